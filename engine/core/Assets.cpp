@@ -1,0 +1,36 @@
+#include "engine/core/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::string& RootStorage() {
+  static std::string root = [] {
+    if (const char* env = std::getenv("PLATFORMER_ASSETS"); env != nullptr && *env != '\0') return std::string(env);
+    if (std::filesystem::exists("assets/project.json")) return std::string("assets");
+#ifdef PLATFORMER_SOURCE_DIR
+    return std::string(PLATFORMER_SOURCE_DIR) + "/assets";
+#else
+    return std::string("assets");
+#endif
+  }();
+  return root;
+}
+
+}  // namespace
+
+const std::string& Assets::Root() { return RootStorage(); }
+void Assets::SetRoot(std::string root) { RootStorage() = std::move(root); }
+std::string Assets::Path(const std::string& relative) { return Root() + "/" + relative; }
+bool Assets::Exists(const std::string& relative) { return std::filesystem::exists(Path(relative)); }
+
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Assets::Cache() {
+  static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+  return cache;
+}
+
+void Assets::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/core/Debug.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<LogCapture*>& Captures() {
+  static std::vector<LogCapture*> captures;
+  return captures;
+}
+
+spdlog::logger& Console() {
+  static std::shared_ptr<spdlog::logger> logger = [] {
+    auto l = spdlog::stderr_color_st("engine");
+    l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+    l->set_level(spdlog::level::info);
+    return l;
+  }();
+  return *logger;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return spdlog::level::debug;
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+}  // namespace
+
+void Debug::Write(LogLevel level, std::string_view text) {
+  for (LogCapture* c : Captures()) c->_lines.push_back({level, std::string(text)});
+  Console().log(ToSpd(level), "{}", text);
+}
+
+void Debug::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
+
+LogCapture::LogCapture() { Captures().push_back(this); }
+
+LogCapture::~LogCapture() {
+  auto& c = Captures();
+  c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+int LogCapture::Count(std::string_view fragment) const {
+  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) {
+    return l.text.find(fragment) != std::string::npos;
+  }));
+}
+
+std::string LogCapture::Text() const {
+  std::string out;
+  for (const auto& l : _lines) {
+    out += l.text;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace engine

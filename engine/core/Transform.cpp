@@ -1,0 +1,210 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+uint64_t g_stampCounter = 0;
+constexpr float DEGENERATE = 1e-12f;
+}  // namespace
+
+void Transform::Touch() { _stamp = ++g_stampCounter; }
+
+uint64_t Transform::changeStamp() const {
+  uint64_t s = _stamp;
+  for (const Transform* p = _parent; p != nullptr; p = p->_parent) s = std::max(s, p->_stamp);
+  return s;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+  _localPosition = p;
+  Touch();
+}
+void Transform::SetLocalRotation(float degrees) {
+  _localRotation = degrees;
+  Touch();
+}
+void Transform::SetLocalScale(Vector3 s) {
+  _localScale = s;
+  Touch();
+}
+
+Transform::Affine Transform::LocalMatrix() const {
+  float r = _localRotation * DEG2RAD;
+  float cs = std::cos(r);
+  float sn = std::sin(r);
+  Affine m;
+  m.a = cs * _localScale.x;
+  m.b = sn * _localScale.x;
+  m.c = -sn * _localScale.y;
+  m.d = cs * _localScale.y;
+  m.tx = _localPosition.x;
+  m.ty = _localPosition.y;
+  m.tz = _localPosition.z;
+  return m;
+}
+
+Transform::Affine Transform::WorldMatrix() const {
+  Affine m = LocalMatrix();
+  for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
+    Affine q = p->LocalMatrix();
+    Affine r;
+    r.a = q.a * m.a + q.c * m.b;
+    r.b = q.b * m.a + q.d * m.b;
+    r.c = q.a * m.c + q.c * m.d;
+    r.d = q.b * m.c + q.d * m.d;
+    r.tx = q.a * m.tx + q.c * m.ty + q.tx;
+    r.ty = q.b * m.tx + q.d * m.ty + q.ty;
+    r.tz = m.tz + q.tz;
+    m = r;
+  }
+  return m;
+}
+
+Vector3 Transform::position() const {
+  Affine m = WorldMatrix();
+  return {m.tx, m.ty, m.tz};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Affine m = WorldMatrix();
+  return {m.a * local.x + m.c * local.y + m.tx, m.b * local.x + m.d * local.y + m.ty, local.z + m.tz};
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const {
+  float r = rotation() * DEG2RAD;
+  return {std::cos(r) * local.x - std::sin(r) * local.y, std::sin(r) * local.x + std::cos(r) * local.y, local.z};
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+  float r = -rotation() * DEG2RAD;
+  return {std::cos(r) * world.x - std::sin(r) * world.y, std::sin(r) * world.x + std::cos(r) * world.y, world.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Affine m = WorldMatrix();
+  float det = m.a * m.d - m.b * m.c;
+  float dx = world.x - m.tx;
+  float dy = world.y - m.ty;
+  if (std::fabs(det) < DEGENERATE) return {dx, dy, world.z - m.tz};
+  return {(m.d * dx - m.c * dy) / det, (-m.b * dx + m.a * dy) / det, world.z - m.tz};
+}
+
+void Transform::SetPosition(Vector3 world) {
+  if (_parent == nullptr) {
+    SetLocalPosition(world);
+    return;
+  }
+  SetLocalPosition(_parent->InverseTransformPoint(world));
+}
+
+float Transform::rotation() const {
+  float r = _localRotation;
+  for (const Transform* p = _parent; p != nullptr; p = p->_parent) r += p->_localRotation;
+  return r;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+  SetLocalRotation(_parent != nullptr ? worldDegrees - _parent->rotation() : worldDegrees);
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = _localScale;
+  for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
+    s = {s.x * p->_localScale.x, s.y * p->_localScale.y, s.z * p->_localScale.z};
+  }
+  return s;
+}
+
+Vector3 Transform::right() const {
+  float r = rotation() * DEG2RAD;
+  return {std::cos(r), std::sin(r), 0};
+}
+
+Vector3 Transform::up() const {
+  float r = rotation() * DEG2RAD;
+  return {-std::sin(r), std::cos(r), 0};
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == _parent) return;
+  if (newParent != nullptr && (newParent == this || newParent->IsChildOf(this))) return;  // would make a cycle
+  Vector3 worldPos = position();
+  float worldRot = rotation();
+  Vector3 worldScale = lossyScale();
+  if (_parent != nullptr) {
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  bool wasActive = gameObject()->activeInHierarchy();
+  _parent = newParent;
+  if (_parent != nullptr) _parent->_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    Vector3 ps = _parent != nullptr ? _parent->lossyScale() : Vector3::one();
+    auto safeDiv = [](float a, float b) { return std::fabs(b) < DEGENERATE ? a : a / b; };
+    _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+  }
+  Touch();
+  World::Current().OnHierarchyChanged(*gameObject(), wasActive);
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (t->_parent != nullptr) t = t->_parent;
+  return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return _children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+  if (_parent == nullptr) return 0;
+  auto& s = _parent->_children;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (_parent == nullptr) return;
+  auto& s = _parent->_children;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (_parent != nullptr) SetSiblingIndex(static_cast<int>(_parent->_children.size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  auto slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (Transform* c : _children) {
+    if (c->gameObject()->name == head) {
+      if (slash == std::string_view::npos) return c;
+      if (Transform* found = c->Find(path.substr(slash + 1))) return found;
+    }
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* t = this; t != nullptr; t = t->_parent) {
+    if (t == ancestor) return true;
+  }
+  return false;
+}
+
+void Transform::DetachChildren() {
+  auto copy = _children;
+  for (Transform* c : copy) c->SetParent(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// Position, z rotation (degrees) and scale of a GameObject, relative to its parent, with the
+// children in sibling order. World values are composed through the parents on each read. A zero
+// scale anywhere in the chain never yields NaN: the inverse of a degenerate parent falls back to
+// plain translation.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform final : public Component {
+ public:
+  Transform() = default;
+
+  Vector3 localPosition() const { return _localPosition; }
+  void SetLocalPosition(Vector3 p);
+  float localRotation() const { return _localRotation; }  // z angle in degrees
+  void SetLocalRotation(float degrees);
+  Vector3 localEulerAngles() const { return {0, 0, _localRotation}; }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(e.z); }
+  Vector3 localScale() const { return _localScale; }
+  void SetLocalScale(Vector3 s);
+
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  float rotation() const;  // world z angle in degrees
+  void SetRotation(float worldDegrees);
+  Vector3 eulerAngles() const { return {0, 0, rotation()}; }
+  void SetEulerAngles(Vector3 e) { SetRotation(e.z); }
+  // Product of the scales up the chain.
+  Vector3 lossyScale() const;
+
+  void Translate(Vector3 delta) { SetPosition(position() + delta); }
+  void Rotate(float degrees) { SetLocalRotation(_localRotation + degrees); }
+  Vector3 right() const;
+  Vector3 up() const;
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const;
+  Vector3 InverseTransformDirection(Vector3 world) const;
+
+  Transform* parent() const { return _parent; }
+  // Keeps the world position, rotation and scale by default.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  Transform* root() const;
+  int childCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return _children; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A child by name, or by a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;
+  void DetachChildren();
+
+  // Incremented by every write to this transform or to any ancestor's; lets systems notice moves.
+  uint64_t changeStamp() const;
+
+ private:
+  friend class World;
+  struct Affine {
+    float a = 1, b = 0, c = 0, d = 1;  // 2x2 linear part, column-major: x' = a*x + c*y
+    float tx = 0, ty = 0, tz = 0;
+  };
+  Affine LocalMatrix() const;
+  Affine WorldMatrix() const;
+  void Touch();
+
+  Vector3 _localPosition;
+  float _localRotation = 0;
+  Vector3 _localScale = Vector3::one();
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  uint64_t _stamp = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,540 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_set>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/serialize/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+
+bool OrderLess(const Component* a, const Component* b) {
+  if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+  return a->creationIndex() < b->creationIndex();
+}
+
+}  // namespace
+
+World::World() {
+  _previous = g_current;
+  g_current = this;
+  Time::state() = Time::State{};
+  _startTime = std::chrono::steady_clock::now();
+}
+
+World::~World() {
+  // Teardown: every object goes, persistent ones included, with their OnDestroy hooks.
+  _inFrame = false;
+  std::vector<GameObject*> roots;
+  for (auto& go : _objects) {
+    if (go->transform()->parent() == nullptr) roots.push_back(go.get());
+  }
+  for (GameObject* r : roots) {
+    if (IsAlive(r)) DestroyNow(*r);
+  }
+  CompactObjects();
+  _systemsSorted.clear();
+  _systemsByType.clear();
+  _systems.clear();
+  g_current = _previous;
+}
+
+World& World::Current() {
+  if (g_current == nullptr) {
+    static World fallback;  // code running outside any frame loop still has a world to talk to
+    return fallback;
+  }
+  return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+void World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
+  System* raw = system.get();
+  _systems.push_back(std::move(system));
+  _systemsByType[type] = raw;
+  _systemsSorted.push_back(raw);
+  std::stable_sort(_systemsSorted.begin(), _systemsSorted.end(),
+                   [](const System* a, const System* b) { return a->Priority() < b->Priority(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and components
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject());  // NOLINT: private constructor
+  GameObject* go = owned.get();
+  go->name = std::move(name);
+  go->_creationIndex = _nextCreationIndex++;
+  go->_sceneHandle = _activeSceneHandle;
+  _objects.push_back(std::move(owned));
+  _byInstanceId[go->GetInstanceID()] = go;
+  auto transform = std::make_unique<Transform>();
+  go->_transform = transform.get();
+  go->AttachComponent(std::move(transform));
+  if (parent != nullptr) {
+    go->_transform->_parent = parent;
+    parent->_children.push_back(go->_transform);
+    go->_sceneHandle = parent->gameObject()->_sceneHandle;
+  }
+  return go;
+}
+
+void World::OnComponentAttached(Component& c) {
+  c._creationIndex = _nextCreationIndex++;
+  if (const TypeInfo* type = c.GetTypeInfo()) c._executionOrder = type->executionOrder;
+  _newComponents.push_back(&c);
+  if (!c.gameObject()->activeInHierarchy()) return;
+  if (_batchDepth > 0) {
+    _batchAwake.push_back(&c);
+    return;
+  }
+  RunAwake(c);
+  Enable(c);
+}
+
+void World::BeginBatch() { ++_batchDepth; }
+
+void World::EndBatch() {
+  if (_batchDepth == 0 || --_batchDepth > 0) return;
+  // Awake for the whole batch first, then OnEnable, so every loaded component sees the others awake.
+  std::vector<Component*> batch;
+  batch.swap(_batchAwake);
+  std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+  for (auto& r : refs) {
+    if (Component* c = r.get(); c != nullptr && c->gameObject()->activeInHierarchy()) RunAwake(*c);
+  }
+  for (auto& r : refs) {
+    if (Component* c = r.get(); c != nullptr && c->gameObject()->activeInHierarchy()) Enable(*c);
+  }
+}
+
+void World::RunAwake(Component& c) {
+  if (c._awoken) return;
+  c._awoken = true;
+  c.Awake();
+}
+
+void World::Enable(Component& c) {
+  if (c._enabledCalled || !c._enabled || !c.gameObject()->activeInHierarchy()) return;
+  if (dynamic_cast<Transform*>(&c) != nullptr) return;
+  c._enabledCalled = true;
+  c.OnEnable();
+}
+
+void World::Disable(Component& c) {
+  if (!c._enabledCalled) return;
+  c._enabledCalled = false;
+  c.OnDisable();
+}
+
+void World::OnComponentEnabledChanged(Component& c) {
+  if (c._enabled) {
+    Enable(c);
+  } else {
+    Disable(c);
+  }
+}
+
+void World::ActivateSubtree(GameObject& go) {
+  if (!go._activeSelf) return;
+  Ref<GameObject> keep(&go);
+  for (size_t i = 0; i < go._components.size(); ++i) {
+    Component& c = *go._components[i];
+    if (_batchDepth > 0) {
+      if (!c._awoken) _batchAwake.push_back(&c);
+      continue;
+    }
+    RunAwake(c);
+    if (!keep || !go.activeInHierarchy()) return;  // a hook deactivated it again
+    Enable(c);
+  }
+  auto children = go._transform->_children;
+  for (Transform* child : children) ActivateSubtree(*child->gameObject());
+}
+
+void World::DeactivateSubtree(GameObject& go) {
+  if (!go._activeSelf) return;
+  for (size_t i = 0; i < go._components.size(); ++i) Disable(*go._components[i]);
+  for (System* s : _systemsSorted) s->OnObjectDeactivated(go);
+  auto children = go._transform->_children;
+  for (Transform* child : children) DeactivateSubtree(*child->gameObject());
+}
+
+void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+  bool now = go.activeInHierarchy();
+  if (now == wasActiveInHierarchy) return;
+  if (now) {
+    ActivateSubtree(go);
+  } else {
+    // The object itself is now inactive; walk as if it were still active to reach what was.
+    go._activeSelf = true;
+    DeactivateSubtree(go);
+    go._activeSelf = false;
+  }
+}
+
+void World::OnHierarchyChanged(GameObject& go, bool wasActiveInHierarchy) {
+  if (Transform* p = go._transform->parent()) go._sceneHandle = p->gameObject()->_sceneHandle;
+  bool now = go.activeInHierarchy();
+  if (now == wasActiveInHierarchy) return;
+  if (now) {
+    ActivateSubtree(go);
+  } else {
+    DeactivateSubtree(go);
+  }
+}
+
+GameObject* World::FindByInstanceId(uint64_t id) const {
+  auto it = _byInstanceId.find(id);
+  return it != _byInstanceId.end() && IsAlive(it->second) ? it->second : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void World::Destroy(Object* object) {
+  if (object == nullptr || !IsAlive(object)) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->_doomed) return;
+    std::vector<GameObject*> subtree;
+    go->CollectSubtree(subtree);
+    for (GameObject* g : subtree) {
+      g->_doomed = true;
+      for (auto& c : g->_components) c->_doomed = true;
+    }
+    _destroyQueue.emplace_back(go);
+    if (!_inFrame) ProcessDestroyQueue();
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c) != nullptr) {
+      Debug::LogError("Destroying the Transform of \"{}\" is not allowed; destroy its GameObject instead",
+                      c->gameObject()->name);
+      return;
+    }
+    if (c->_doomed) return;
+    c->_doomed = true;
+    _destroyQueue.emplace_back(c);
+    if (!_inFrame) ProcessDestroyQueue();
+    return;
+  }
+  Debug::LogWarning("Destroy: object {} is neither a GameObject nor a Component", object->GetInstanceID());
+}
+
+void World::Destroy(Object* object, float delay) {
+  if (object == nullptr) return;
+  if (delay <= 0) {
+    Destroy(object);
+    return;
+  }
+  _delayedDestroys.push_back({Ref<Object>(object), delay});
+}
+
+void World::DestroyImmediate(GameObject* object) {
+  if (object == nullptr || !IsAlive(object)) return;
+  DestroyNow(*object);
+  CompactObjects();
+}
+
+void World::ProcessDestroyQueue() {
+  // OnDestroy hooks may destroy more; those go in the same pass.
+  while (!_destroyQueue.empty()) {
+    std::vector<Ref<Object>> batch;
+    batch.swap(_destroyQueue);
+    for (auto& r : batch) {
+      Object* o = r.get();
+      if (o == nullptr) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyNow(*go);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(*c);
+      }
+    }
+  }
+  CompactObjects();
+}
+
+void World::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  root.CollectSubtree(subtree);
+  for (GameObject* g : subtree) {
+    g->_doomed = true;
+    for (auto& c : g->_components) c->_doomed = true;
+  }
+  if (root.activeInHierarchy()) DeactivateSubtree(root);
+  for (GameObject* g : subtree) {
+    for (size_t i = 0; i < g->_components.size(); ++i) {
+      Component& c = *g->_components[i];
+      if (c._awoken) c.OnDestroy();
+    }
+  }
+  for (GameObject* g : subtree) {
+    for (auto& c : g->_components) {
+      for (System* s : _systemsSorted) s->OnComponentDestroyed(*c);
+    }
+  }
+  if (Transform* p = root._transform->_parent) {
+    auto& siblings = p->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), root._transform), siblings.end());
+    root._transform->_parent = nullptr;
+  }
+  std::unordered_set<const Component*> dead;
+  for (GameObject* g : subtree) {
+    for (auto& c : g->_components) {
+      dead.insert(c.get());
+      c->MarkDead();
+    }
+    g->MarkDead();
+    _byInstanceId.erase(g->GetInstanceID());
+  }
+  auto isDead = [&](Component* c) { return dead.count(c) > 0; };
+  _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), isDead), _ordered.end());
+  _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), isDead), _newComponents.end());
+  _batchAwake.erase(std::remove_if(_batchAwake.begin(), _batchAwake.end(), isDead), _batchAwake.end());
+  _objectsDirty = true;
+}
+
+void World::DestroyComponentNow(Component& c) {
+  Disable(c);
+  if (c._awoken) c.OnDestroy();
+  for (System* s : _systemsSorted) s->OnComponentDestroyed(c);
+  c.MarkDead();
+  auto same = [&](Component* x) { return x == &c; };
+  _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), same), _ordered.end());
+  _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), same), _newComponents.end());
+  _batchAwake.erase(std::remove_if(_batchAwake.begin(), _batchAwake.end(), same), _batchAwake.end());
+  auto& list = c.gameObject()->_components;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
+}
+
+void World::CompactObjects() {
+  if (!_objectsDirty) return;
+  _objectsDirty = false;
+  // Move the dead out first: deleting them may not touch the live list.
+  std::vector<std::unique_ptr<GameObject>> graveyard;
+  auto alive = std::stable_partition(_objects.begin(), _objects.end(), [](const auto& g) { return IsAlive(g.get()); });
+  std::move(alive, _objects.end(), std::back_inserter(graveyard));
+  _objects.erase(alive, _objects.end());
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (object == nullptr) return;
+  Transform* root = object->transform()->root();
+  std::vector<GameObject*> subtree;
+  root->gameObject()->CollectSubtree(subtree);
+  for (GameObject* g : subtree) g->_sceneHandle = KEEP_ACROSS_LOADS_SCENE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invokes
+
+void World::ScheduleInvoke(Component& target, std::string_view method, float delay, float repeatRate) {
+  const TypeInfo* type = target.GetTypeInfo();
+  const MethodInfo* m = type != nullptr ? type->FindMethod(method) : nullptr;
+  if (m == nullptr || m->arity != 0) {
+    Debug::LogWarning("Invoke: \"{}\" has no method \"{}\" without parameters", type ? type->name : "?", method);
+    return;
+  }
+  _invokes.push_back({Ref<Component>(&target), std::string(method), Time::time() + std::max(0.0f, delay), repeatRate});
+}
+
+void World::CancelInvokes(const Component& target, std::string_view method) {
+  for (auto& e : _invokes) {
+    if (e.target.get() == &target && (method.empty() || e.method == method)) e.cancelled = true;
+  }
+}
+
+bool World::IsInvoking(const Component& target, std::string_view method) const {
+  return std::any_of(_invokes.begin(), _invokes.end(), [&](const InvokeEntry& e) {
+    return !e.cancelled && e.target.get() == &target && (method.empty() || e.method == method);
+  });
+}
+
+void World::RunInvokes() {
+  float now = Time::time();
+  for (size_t i = 0; i < _invokes.size(); ++i) {
+    if (_invokes[i].cancelled) continue;
+    Component* c = _invokes[i].target.get();
+    if (c == nullptr) {
+      _invokes[i].cancelled = true;
+      continue;
+    }
+    if (now + 1e-6f < _invokes[i].dueTime) continue;
+    std::string method = _invokes[i].method;
+    if (_invokes[i].repeatRate > 0) {
+      _invokes[i].dueTime += _invokes[i].repeatRate;
+    } else {
+      _invokes[i].cancelled = true;
+    }
+    if (const MethodInfo* m = c->GetTypeInfo()->FindMethod(method)) m->invoke(c, {});
+  }
+  std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+
+  for (auto& d : _delayedDestroys) {
+    d.timeLeft -= Time::deltaTime();
+    if (d.timeLeft <= 0 && d.target) Destroy(d.target.get());
+  }
+  std::erase_if(_delayedDestroys, [](const PendingDestroy& d) { return d.timeLeft <= 0 || !d.target; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame loop
+
+void World::MergeNewComponents() {
+  if (_newComponents.empty()) return;
+  std::vector<Component*> fresh;
+  fresh.swap(_newComponents);
+  std::stable_sort(fresh.begin(), fresh.end(), OrderLess);
+  std::vector<Component*> merged;
+  merged.reserve(_ordered.size() + fresh.size());
+  std::merge(_ordered.begin(), _ordered.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), OrderLess);
+  _ordered.swap(merged);
+}
+
+void World::StartPass() {
+  MergeNewComponents();
+  for (size_t i = 0; i < _ordered.size(); ++i) {
+    Component* c = _ordered[i];
+    if (c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
+    c->_started = true;
+    c->Start();
+  }
+}
+
+void World::UpdatePass(void (Component::*hook)()) {
+  for (size_t i = 0; i < _ordered.size(); ++i) {
+    Component* c = _ordered[i];
+    if (!c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
+    (c->*hook)();
+  }
+}
+
+void World::Frame(float unscaledDelta) {
+  Time::State& t = Time::state();
+  _inFrame = true;
+  unscaledDelta = std::max(0.0f, unscaledDelta);
+  t.unscaledDeltaTime = unscaledDelta;
+  t.unscaledTime += unscaledDelta;
+  t.deltaTime = std::min(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+  t.time += t.deltaTime;
+  t.realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startTime).count();
+  ++t.frameCount;
+
+  for (System* s : _systemsSorted) s->OnInput();
+
+  StartPass();
+  _fixedAccumulator += t.deltaTime;
+  int steps = 0;
+  while (_fixedAccumulator + 1e-7f >= t.fixedDeltaTime && steps < MAX_FIXED_STEPS_PER_FRAME) {
+    _fixedAccumulator -= t.fixedDeltaTime;
+    ++steps;
+    t.fixedTime += t.fixedDeltaTime;
+    t.inFixedStep = true;
+    UpdatePass(&Component::FixedUpdate);
+    for (System* s : _systemsSorted) s->OnFixedStep(t.fixedDeltaTime);
+    t.inFixedStep = false;
+  }
+  if (steps == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = std::min(_fixedAccumulator, t.fixedDeltaTime);
+
+  StartPass();
+  UpdatePass(&Component::Update);
+  for (System* s : _systemsSorted) s->OnAfterUpdate();
+  RunInvokes();
+
+  for (System* s : _systemsSorted) s->OnAnimate();
+  UpdatePass(&Component::LateUpdate);
+  for (System* s : _systemsSorted) s->OnAfterLateUpdate();
+
+  for (System* s : _systemsSorted) s->OnEndOfFrame();
+  ProcessDestroyQueue();
+  ActivatePendingLoads();
+  _inFrame = false;
+
+  for (System* s : _systemsSorted) s->OnDraw();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+bool World::LoadScene(std::string_view name) {
+  if (!Assets::Exists("scenes/" + std::string(name) + ".json")) {
+    Debug::LogError("LoadScene: {} not found", Assets::Path("scenes/" + std::string(name) + ".json"));
+    return false;
+  }
+  if (_inFrame) {
+    _pendingLoads.push_back({std::string(name), nullptr});
+    return true;
+  }
+  return ActivateScene(std::string(name));
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneName = std::string(name);
+  if (!Assets::Exists("scenes/" + op->sceneName + ".json")) {
+    Debug::LogError("LoadSceneAsync: {} not found", Assets::Path("scenes/" + op->sceneName + ".json"));
+    op->failed = true;
+    op->isDone = true;
+    return op;
+  }
+  op->progress = 0.9f;
+  _pendingLoads.push_back({op->sceneName, op});
+  return op;
+}
+
+void World::ActivatePendingLoads() {
+  if (_pendingLoads.empty()) return;
+  std::vector<PendingLoad> waiting;
+  std::vector<PendingLoad> ready;
+  for (auto& p : _pendingLoads) {
+    if (p.op && !p.op->allowSceneActivation) {
+      waiting.push_back(std::move(p));
+    } else {
+      ready.push_back(std::move(p));
+    }
+  }
+  _pendingLoads = std::move(waiting);
+  for (auto& p : ready) {
+    bool ok = ActivateScene(p.name);
+    if (p.op) {
+      p.op->failed = !ok;
+      p.op->progress = 1;
+      p.op->isDone = true;
+      if (p.op->completed) p.op->completed();
+    }
+  }
+}
+
+bool World::ActivateScene(const std::string& name) {
+  auto json = LoadJsonFile(Assets::Path("scenes/" + name + ".json"));
+  if (!json) return false;
+  for (System* s : _systemsSorted) s->OnSceneUnloading();
+  std::vector<GameObject*> roots;
+  for (auto& go : _objects) {
+    if (IsAlive(go.get()) && go->_sceneHandle != KEEP_ACROSS_LOADS_SCENE && go->transform()->parent() == nullptr) {
+      roots.push_back(go.get());
+    }
+  }
+  bool wasInFrame = _inFrame;
+  _inFrame = true;  // destruction requested by OnDestroy hooks waits for the queue below
+  for (GameObject* r : roots) {
+    if (IsAlive(r)) DestroyNow(*r);
+  }
+  _inFrame = wasInFrame;
+  ProcessDestroyQueue();
+  _activeSceneHandle = _nextSceneHandle++;
+  _activeSceneName = name;
+  SceneLoader::Build(*json, Assets::Path("scenes/" + name + ".json"));
+  for (auto& cb : sceneLoaded) cb(name);
+  return true;
+}
+
+}  // namespace engine

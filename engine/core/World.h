@@ -1,0 +1,201 @@
+#pragma once
+// The world: owner of every GameObject, the frame loop, the deferred-destruction queue, the loaded
+// scenes and the modules (systems). One world is current at a time; tests make their own.
+//
+// Guarantees:
+// - Destroy takes effect at the end of the frame (also when requested during Awake); until then the
+//   object still reads alive, afterwards every Ref to it reads absent.
+// - Update order is deterministic: type execution order, then creation order.
+// - Loading a scene or instantiating a template runs every Awake of the new active objects before
+//   returning, and before any of their Start.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Prefab;
+
+// A scene being loaded in the background; it activates once allowed and loaded.
+struct AsyncOperation {
+  std::string sceneName;
+  bool allowSceneActivation = true;
+  float progress = 0;  // 0.9 once loaded and waiting for activation, 1 when done
+  bool isDone = false;
+  bool failed = false;
+  std::function<void()> completed;
+};
+
+class World final {
+ public:
+  static constexpr int KEEP_ACROSS_LOADS_SCENE = -1;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The current world; a world becomes current when made and stops being so when destroyed.
+  static World& Current();
+  static bool HasCurrent();
+
+  // One frame of `unscaledDelta` real seconds (clamped to Time::maximumDeltaTime for game time).
+  void Frame(float unscaledDelta);
+  void Frames(int count, float unscaledDelta) {
+    for (int i = 0; i < count; ++i) Frame(unscaledDelta);
+  }
+  bool inFrame() const { return _inFrame; }
+
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+
+  // Loading: while a batch is open, new components wait for their Awake until the batch closes,
+  // so every Awake of a loaded set runs before any code sees a half-built set.
+  void BeginBatch();
+  void EndBatch();
+
+  void Destroy(Object* object);
+  void Destroy(Object* object, float delay);
+  // Immediate removal, for teardown and tools; game code uses Destroy.
+  void DestroyImmediate(GameObject* object);
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Scenes, by name: assets/scenes/NAME.json.
+  // Outside a frame the load happens at once; inside a frame it happens at the end of the frame.
+  bool LoadScene(std::string_view name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  const std::string& activeSceneName() const { return _activeSceneName; }
+  int activeSceneHandle() const { return _activeSceneHandle; }
+  // Called after every scene activation with the scene's name.
+  std::vector<std::function<void(const std::string&)>> sceneLoaded;
+
+  // Lookups over live objects, in creation order.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+  GameObject* FindByInstanceId(uint64_t id) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& go : _objects) {
+      if (go->doomed() || (!includeInactive && !go->activeInHierarchy())) continue;
+      if (T* c = go->GetComponent<T>()) return c;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& go : _objects) {
+      if (go->doomed() || (!includeInactive && !go->activeInHierarchy())) continue;
+      for (T* c : go->GetComponents<T>()) out.push_back(c);
+    }
+    return out;
+  }
+
+  // Modules.
+  template <class T>
+  T& GetSystem() {
+    auto it = _systemsByType.find(std::type_index(typeid(T)));
+    if (it != _systemsByType.end()) return *static_cast<T*>(it->second);
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    AddSystem(std::type_index(typeid(T)), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = _systemsByType.find(std::type_index(typeid(T)));
+    return it != _systemsByType.end() ? static_cast<T*>(it->second) : nullptr;
+  }
+
+  // Delayed calls by method name (Component::Invoke).
+  void ScheduleInvoke(Component& target, std::string_view method, float delay, float repeatRate);
+  void CancelInvokes(const Component& target, std::string_view method);
+  bool IsInvoking(const Component& target, std::string_view method) const;
+
+  // Called by GameObject/Component/Transform.
+  void OnComponentAttached(Component& c);
+  void OnActiveChanged(GameObject& go, bool wasActiveInHierarchy);
+  void OnHierarchyChanged(GameObject& go, bool wasActiveInHierarchy);
+  void OnComponentEnabledChanged(Component& c);
+
+ private:
+  struct PendingDestroy {
+    Ref<Object> target;
+    float timeLeft;
+  };
+  struct InvokeEntry {
+    Ref<Component> target;
+    std::string method;
+    float dueTime;
+    float repeatRate;  // < 0: once
+    bool cancelled = false;
+  };
+  struct PendingLoad {
+    std::string name;
+    std::shared_ptr<AsyncOperation> op;
+  };
+
+  void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  void StartPass();
+  void UpdatePass(void (Component::*hook)());
+  void MergeNewComponents();
+  void RunAwake(Component& c);
+  void Enable(Component& c);
+  void Disable(Component& c);
+  void ActivateSubtree(GameObject& go);
+  void DeactivateSubtree(GameObject& go);
+  void ProcessDestroyQueue();
+  void DestroyNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void RunInvokes();
+  void ActivatePendingLoads();
+  bool ActivateScene(const std::string& name);
+  void CompactObjects();
+
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::unordered_map<uint64_t, GameObject*> _byInstanceId;
+  std::vector<Component*> _ordered;
+  std::vector<Component*> _newComponents;
+  std::vector<Component*> _batchAwake;
+  int _batchDepth = 0;
+  std::vector<Ref<Object>> _destroyQueue;
+  std::vector<PendingDestroy> _delayedDestroys;
+  std::vector<InvokeEntry> _invokes;
+  std::vector<PendingLoad> _pendingLoads;
+  std::vector<std::unique_ptr<System>> _systems;
+  std::vector<System*> _systemsSorted;
+  std::unordered_map<std::type_index, System*> _systemsByType;
+  uint64_t _nextCreationIndex = 1;
+  bool _inFrame = false;
+  bool _objectsDirty = false;
+  float _fixedAccumulator = 0;
+  std::string _activeSceneName;
+  int _activeSceneHandle = 1;
+  int _nextSceneHandle = 2;
+  World* _previous = nullptr;
+  std::chrono::steady_clock::time_point _startTime;
+};
+
+// Free functions in the style game code reads best.
+inline void Destroy(Object* object) { World::Current().Destroy(object); }
+inline void Destroy(Object* object, float delay) { World::Current().Destroy(object, delay); }
+inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,282 @@
+#include "engine/serialize/Reflect.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------------------------------------
+// Contexts
+
+std::string ReadContext::Path() const {
+  std::string out = "$";
+  for (const auto& segment : _path) {
+    out += '.';
+    out += segment;
+  }
+  return out;
+}
+
+void ReadContext::Error(std::string_view message) const {
+  ++_errors;
+  Debug::LogWarning("{}: {}: {}", origin, Path(), message);
+}
+
+namespace detail {
+void LogBadArguments(std::string_view method) {
+  Debug::LogWarning("method \"{}\" called with arguments of the wrong kind; call skipped", method);
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+// Registry
+
+std::string ShortTypeName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string full = status == 0 && demangled != nullptr ? demangled : type.name();
+  std::free(demangled);  // NOLINT: allocated by the demangler
+  // Strip namespaces outside any template argument list.
+  int depth = 0;
+  size_t cut = 0;
+  for (size_t i = 0; i + 1 < full.size(); ++i) {
+    if (full[i] == '<') ++depth;
+    if (full[i] == '>') --depth;
+    if (depth == 0 && full[i] == ':' && full[i + 1] == ':') cut = i + 2;
+  }
+  return full.substr(cut);
+}
+
+TypeRegistry& TypeRegistry::Get() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+TypeInfo& TypeRegistry::Insert(std::type_index type, std::string name) {
+  auto info = std::make_unique<TypeInfo>();
+  info->name = std::move(name);
+  info->type = type;
+  TypeInfo* raw = info.get();
+  _byType[type] = std::move(info);
+  auto [it, inserted] = _byName.emplace(raw->name, raw);
+  if (!inserted) Debug::LogError("two registered types share the name \"{}\"", raw->name);
+  return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto it = _byName.find(name);
+  return it != _byName.end() ? it->second : nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto it = _byType.find(type);
+  return it != _byType.end() ? it->second.get() : nullptr;
+}
+
+const TypeInfo* TypeRegistry::TypeOf(const Object& object) const { return Find(std::type_index(typeid(object))); }
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+  std::vector<const TypeInfo*> out;
+  for (const auto& [name, info] : _byName) out.push_back(info);
+  return out;
+}
+
+const TypeInfo* TypeInfo::base() const {
+  if (!baseType) return nullptr;
+  return TypeRegistry::Get().Find(baseType());
+}
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+  std::vector<const FieldInfo*> out;
+  if (const TypeInfo* b = base()) out = b->AllFields();
+  for (const auto& f : fields) out.push_back(&f);
+  return out;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+  for (const TypeInfo* t = this; t != nullptr; t = t->base()) {
+    for (const auto& f : t->fields) {
+      if (f.name == fieldName) return &f;
+    }
+  }
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+  for (const TypeInfo* t = this; t != nullptr; t = t->base()) {
+    for (const auto& m : t->methods) {
+      if (m.name == methodName) return &m;
+    }
+  }
+  return nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t != nullptr; t = t->base()) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+void ReadFields(const TypeInfo& info, void* object, const Json& j, ReadContext& ctx) {
+  if (j.is_null()) return;
+  if (!j.is_object()) {
+    ctx.Error("expected an object of type " + info.name);
+    return;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const FieldInfo* field = info.FindField(it.key());
+    if (field == nullptr) {
+      if (ctx.reportUnknownMembers) {
+        ReadContext::Scope scope(ctx, it.key());
+        ctx.Error("unknown field of " + info.name);
+      }
+      continue;
+    }
+    ReadContext::Scope scope(ctx, it.key());
+    field->read(object, it.value(), ctx);
+  }
+}
+
+Json WriteFields(const TypeInfo& info, const void* object, WriteContext& ctx) {
+  Json out = Json::object();
+  for (const FieldInfo* f : info.AllFields()) out[f->name] = f->write(object, ctx);
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scalars
+
+void Serializer<bool>::Read(const Json& j, bool& v, ReadContext& ctx) {
+  if (j.is_boolean()) {
+    v = j.get<bool>();
+  } else if (j.is_number_integer()) {
+    v = j.get<long long>() != 0;
+  } else {
+    ctx.Error("expected true or false");
+  }
+}
+
+void Serializer<float>::Read(const Json& j, float& v, ReadContext& ctx) {
+  if (j.is_number()) {
+    v = j.get<float>();
+  } else {
+    ctx.Error("expected a number");
+  }
+}
+
+void Serializer<double>::Read(const Json& j, double& v, ReadContext& ctx) {
+  if (j.is_number()) {
+    v = j.get<double>();
+  } else {
+    ctx.Error("expected a number");
+  }
+}
+
+void Serializer<std::string>::Read(const Json& j, std::string& v, ReadContext& ctx) {
+  if (j.is_string()) {
+    v = j.get<std::string>();
+  } else if (j.is_null()) {
+    v.clear();
+  } else {
+    ctx.Error("expected a string");
+  }
+}
+
+namespace {
+// Vectors read from [x, y(, z)] or {"x":..,"y":..(,"z":..)}.
+bool ReadFloats(const Json& j, std::initializer_list<const char*> names, float* out, size_t minCount,
+                ReadContext& ctx) {
+  if (j.is_array()) {
+    if (j.size() < minCount) {
+      ctx.Error("too few numbers");
+      return false;
+    }
+    size_t i = 0;
+    for (const char* n : names) {
+      (void)n;
+      if (i < j.size()) {
+        if (!j[i].is_number()) {
+          ctx.Error("expected numbers");
+          return false;
+        }
+        out[i] = j[i].get<float>();
+      }
+      ++i;
+    }
+    return true;
+  }
+  if (j.is_object()) {
+    size_t i = 0;
+    for (const char* n : names) {
+      if (j.contains(n) && j[n].is_number()) out[i] = j[n].get<float>();
+      ++i;
+    }
+    return true;
+  }
+  ctx.Error("expected an array or object of numbers");
+  return false;
+}
+}  // namespace
+
+void Serializer<Vector2>::Read(const Json& j, Vector2& v, ReadContext& ctx) {
+  float f[2] = {v.x, v.y};
+  if (ReadFloats(j, {"x", "y"}, f, 2, ctx)) v = {f[0], f[1]};
+}
+Json Serializer<Vector2>::Write(const Vector2& v, WriteContext&) {
+  Json o = Json::object();
+  o["x"] = FloatToJson(v.x);
+  o["y"] = FloatToJson(v.y);
+  return o;
+}
+
+void Serializer<Vector3>::Read(const Json& j, Vector3& v, ReadContext& ctx) {
+  float f[3] = {v.x, v.y, 0};
+  if (ReadFloats(j, {"x", "y", "z"}, f, 2, ctx)) v = {f[0], f[1], f[2]};
+}
+Json Serializer<Vector3>::Write(const Vector3& v, WriteContext&) {
+  Json o = Json::object();
+  o["x"] = FloatToJson(v.x);
+  o["y"] = FloatToJson(v.y);
+  o["z"] = FloatToJson(v.z);
+  return o;
+}
+
+void Serializer<Color>::Read(const Json& j, Color& v, ReadContext& ctx) {
+  if (j.is_string()) {
+    v = Color::FromHex(j.get<std::string>().c_str());
+    return;
+  }
+  float f[4] = {v.r, v.g, v.b, 1};
+  if (ReadFloats(j, {"r", "g", "b", "a"}, f, 3, ctx)) v = {f[0], f[1], f[2], f[3]};
+}
+Json Serializer<Color>::Write(const Color& v, WriteContext&) {
+  Json o = Json::object();
+  o["r"] = FloatToJson(v.r);
+  o["g"] = FloatToJson(v.g);
+  o["b"] = FloatToJson(v.b);
+  o["a"] = FloatToJson(v.a);
+  return o;
+}
+
+void Serializer<Rect>::Read(const Json& j, Rect& v, ReadContext& ctx) {
+  float f[4] = {v.x, v.y, v.width, v.height};
+  if (ReadFloats(j, {"x", "y", "width", "height"}, f, 4, ctx)) v = {f[0], f[1], f[2], f[3]};
+}
+Json Serializer<Rect>::Write(const Rect& v, WriteContext&) {
+  Json o = Json::object();
+  o["x"] = FloatToJson(v.x);
+  o["y"] = FloatToJson(v.y);
+  o["width"] = FloatToJson(v.width);
+  o["height"] = FloatToJson(v.height);
+  return o;
+}
+
+}  // namespace engine
