@@ -22,7 +22,10 @@ std::string& RootStorage() {
 }  // namespace
 
 const std::string& Assets::Root() { return RootStorage(); }
-void Assets::SetRoot(std::string root) { RootStorage() = std::move(root); }
+void Assets::SetRoot(std::string root) {
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  RootStorage() = std::move(root);
+}
 std::string Assets::Path(const std::string& relative) { return Root() + "/" + relative; }
 bool Assets::Exists(const std::string& relative) { return std::filesystem::exists(Path(relative)); }
 

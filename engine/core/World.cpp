@@ -211,7 +211,6 @@ void World::Destroy(Object* object) {
       for (auto& c : g->_components) c->_doomed = true;
     }
     _destroyQueue.emplace_back(go);
-    if (!_inFrame) ProcessDestroyQueue();
     return;
   }
   if (auto* c = dynamic_cast<Component*>(object)) {
@@ -223,7 +222,6 @@ void World::Destroy(Object* object) {
     if (c->_doomed) return;
     c->_doomed = true;
     _destroyQueue.emplace_back(c);
-    if (!_inFrame) ProcessDestroyQueue();
     return;
   }
   Debug::LogWarning("Destroy: object {} is neither a GameObject nor a Component", object->GetInstanceID());

@@ -64,6 +64,7 @@ class World final {
   void BeginBatch();
   void EndBatch();
 
+  // Takes effect at the end of the current (or next) frame.
   void Destroy(Object* object);
   void Destroy(Object* object, float delay);
   // Immediate removal, for teardown and tools; game code uses Destroy.

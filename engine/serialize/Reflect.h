@@ -104,6 +104,7 @@ class ReadContext {
   // Logs "<origin>: <json path>: <message>".
   void Error(std::string_view message) const;
   std::string Path() const;
+  const std::vector<std::string>& pathSegments() const { return _path; }
   int errorCount() const { return _errors; }
 
   class Scope {
@@ -115,6 +116,21 @@ class ReadContext {
 
    private:
     ReadContext& _ctx;
+  };
+
+  // Puts back a path captured earlier (references are bound after the whole file is read).
+  class PathOverride {
+   public:
+    PathOverride(ReadContext& ctx, std::vector<std::string> path) : _ctx(ctx), _saved(std::move(ctx._path)) {
+      _ctx._path = std::move(path);
+    }
+    ~PathOverride() { _ctx._path = std::move(_saved); }
+    PathOverride(const PathOverride&) = delete;
+    PathOverride& operator=(const PathOverride&) = delete;
+
+   private:
+    ReadContext& _ctx;
+    std::vector<std::string> _saved;
   };
 
  private:

@@ -104,12 +104,12 @@ struct Serializer<Ref<T>> {
       return;
     }
     std::string scope = ctx.builder->scopePrefix();
-    std::string path = ctx.Path();
+    std::vector<std::string> path = ctx.pathSegments();
     Json copy = j;
     SceneBuilder* builder = ctx.builder;
     ctx.builder->Defer([&v, copy, scope, path, builder] {
       ReadContext& c = builder->context();
-      ReadContext::Scope s(c, path);
+      ReadContext::PathOverride s(c, path);
       GameObject* go = detail::ResolveObjectRef(copy, c, scope);
       if (go == nullptr) return;
       if constexpr (std::is_same_v<T, GameObject>) {

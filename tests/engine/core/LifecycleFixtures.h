@@ -1,0 +1,69 @@
+#pragma once
+// Components that record their lifecycle calls into one shared log, for order assertions.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/serialize/Event.h"
+#include "engine/serialize/Reflect.h"
+
+namespace lifecycle {
+
+std::vector<std::string>& Log();
+
+class Recorder : public engine::Component {
+ public:
+  std::string label;
+  engine::Ref<Recorder> peer;
+  bool keepAcrossLoads = false;
+  bool destroySelfInAwake = false;
+  int pings = 0;
+
+  static void Reflect(engine::TypeBuilder<Recorder>& t) {
+    t.Base<engine::Component>()
+        .Field("label", &Recorder::label)
+        .Field("peer", &Recorder::peer)
+        .Field("keepAcrossLoads", &Recorder::keepAcrossLoads)
+        .Method("Ping", &Recorder::Ping)
+        .Method("Add", &Recorder::Add);
+  }
+
+  void Ping() {
+    ++pings;
+    Log().push_back("Ping " + label);
+  }
+  void Add(int amount) {
+    pings += amount;
+    Log().push_back("Add " + label + " " + std::to_string(amount));
+  }
+
+  void Awake() override {
+    Log().push_back("Awake " + label);
+    if (keepAcrossLoads) engine::DontDestroyOnLoad(gameObject());
+    if (destroySelfInAwake) engine::Destroy(gameObject());
+  }
+  void OnEnable() override { Log().push_back("OnEnable " + label); }
+  void Start() override { Log().push_back("Start " + label); }
+  void Update() override { Log().push_back("Update " + label); }
+  void OnDisable() override { Log().push_back("OnDisable " + label); }
+  void OnDestroy() override { Log().push_back("OnDestroy " + label); }
+};
+
+// Updates before every Recorder whatever the creation order.
+class EarlyRecorder final : public Recorder {
+ public:
+  static void Reflect(engine::TypeBuilder<EarlyRecorder>& t) { t.Base<Recorder>().ExecutionOrder(-100); }
+};
+
+// Holds a serialized event that scene data binds.
+class Emitter final : public engine::Component {
+ public:
+  engine::Event<> onFire;
+  engine::Event<int> onAmount;
+  static void Reflect(engine::TypeBuilder<Emitter>& t) {
+    t.Base<engine::Component>().Field("onFire", &Emitter::onFire).Field("onAmount", &Emitter::onAmount);
+  }
+};
+
+}  // namespace lifecycle

@@ -1,0 +1,294 @@
+// Call order of the component lifecycle, recorded and compared whole.
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Project.h"
+#include "engine/serialize/SceneLoader.h"
+#include "tests/engine/core/LifecycleFixtures.h"
+#include "tests/support/TestSupport.h"
+
+using engine::GameObject;
+using lifecycle::Log;
+using lifecycle::Recorder;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Lifecycle : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    previousRoot = engine::Assets::Root();
+    engine::Assets::SetRoot(testing_support::FixturePath(""));
+    engine::Assets::ClearCache();
+    engine::Project::Reload();
+    WorldTest::SetUp();
+    Log().clear();
+  }
+  void TearDown() override {
+    WorldTest::TearDown();
+    engine::Assets::SetRoot(previousRoot);
+    engine::Assets::ClearCache();
+    engine::Project::Reload();
+  }
+  std::string previousRoot;
+};
+
+// Labels the recorder before its Awake, as scene data would.
+Recorder* MakeRecorder(const std::string& label, GameObject* go = nullptr) {
+  engine::World::Current().BeginBatch();
+  if (go == nullptr) go = GameObject::Create(label);
+  auto* r = go->AddComponent<Recorder>();
+  r->label = label;
+  engine::World::Current().EndBatch();
+  return r;
+}
+
+TEST_F(Lifecycle, SceneLoad_AllAwakeBeforeAnyStart_StartBeforeFirstUpdate) {
+  ASSERT_TRUE(world->LoadScene("Alpha"));
+  // Awake runs with the references already bound.
+  EXPECT_THAT(Log(), ElementsAre("Awake a", "Awake b", "Awake keep", "OnEnable a", "OnEnable b", "OnEnable keep"));
+  Log().clear();
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("Start a", "Start b", "Start keep", "Update a", "Update b", "Update keep"));
+  auto* a = GameObject::Find("A")->GetComponent<Recorder>();
+  auto* b = GameObject::Find("B")->GetComponent<Recorder>();
+  EXPECT_EQ(a->peer.get(), b);
+  EXPECT_EQ(b->peer.get(), a);
+  EXPECT_EQ(a->gameObject()->tag, "Player");
+  EXPECT_EQ(a->gameObject()->layer(), 9);
+  EXPECT_EQ(world->activeSceneName(), "Alpha");
+}
+
+TEST_F(Lifecycle, AuthoredInactive_AwakesOnFirstActivationBeforeSetActiveReturns) {
+  ASSERT_TRUE(world->LoadScene("Alpha"));
+  Step();
+  GameObject* b = GameObject::Find("B");
+  GameObject* b1 = b->transform()->GetChild(0)->gameObject();
+  EXPECT_FALSE(b1->activeInHierarchy());
+  Log().clear();
+  b1->SetActive(true);
+  EXPECT_THAT(Log(), ElementsAre("Awake b1", "OnEnable b1"));
+  Log().clear();
+  b1->SetActive(false);
+  b1->SetActive(true);
+  EXPECT_THAT(Log(), ElementsAre("OnDisable b1", "OnEnable b1"));
+  // Deactivating the parent reaches the child too.
+  Log().clear();
+  b->SetActive(false);
+  EXPECT_THAT(Log(), ElementsAre("OnDisable b", "OnDisable b1"));
+}
+
+TEST_F(Lifecycle, DestroyRequestedInAwake_TakesEffectAtEndOfFrame_NeverStarts) {
+  world->BeginBatch();
+  Recorder* r = MakeRecorder("doomed");
+  r->destroySelfInAwake = true;
+  engine::Ref<Recorder> ref(r);
+  world->EndBatch();
+  EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_THAT(Log(), ElementsAre("Awake doomed", "OnEnable doomed", "OnDisable doomed", "OnDestroy doomed"));
+}
+
+TEST_F(Lifecycle, DestroyDuringFrame_ObjectStaysUntilEndOfFrame) {
+  Recorder* victim = MakeRecorder("victim");
+  engine::Ref<Recorder> ref(victim);
+  engine::Ref<GameObject> go(victim->gameObject());
+  Step();
+  Log().clear();
+
+  struct Killer final : engine::Component {
+    engine::Ref<GameObject> target;
+    bool sawAlive = false;
+    void Update() override {
+      if (!target) return;
+      engine::Destroy(target.get());
+      sawAlive = static_cast<bool>(target);
+    }
+  };
+  // Killer is not registered: it still runs, it just has no reflected data.
+  auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
+  killer->target = go;
+  Step();  // killer starts and destroys
+  EXPECT_TRUE(killer->sawAlive);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(go);
+}
+
+TEST_F(Lifecycle, ComponentDoomedInCreationFrame_NeverGetsStart) {
+  Recorder* r = MakeRecorder("brief");
+  engine::Ref<Recorder> ref(r);
+  world->BeginBatch();
+  world->EndBatch();
+  struct Remover final : engine::Component {
+    engine::Ref<Recorder> target;
+    void Update() override {
+      if (target) engine::Destroy(target.get());
+    }
+  };
+  // Destroy the component (not its object) before its first frame.
+  engine::Destroy(r);
+  EXPECT_TRUE(ref);
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_THAT(Log(), ElementsAre("Awake brief", "OnEnable brief", "OnDisable brief", "OnDestroy brief"));
+  Recorder* r2 = MakeRecorder("second");
+  auto* remover = GameObject::Create("remover")->AddComponent<Remover>();
+  remover->target = r2;
+  Log().clear();
+  Step();  // r2 starts and updates in this frame; the remover dooms it during the same Update pass
+  EXPECT_THAT(Log(), ElementsAre("Start second", "Update second", "OnDisable second", "OnDestroy second"));
+  // Doomed before its first frame: no Start, ever.
+  Recorder* r3 = MakeRecorder("third");
+  engine::Destroy(r3->gameObject());
+  Log().clear();
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("OnDisable third", "OnDestroy third"));
+}
+
+TEST_F(Lifecycle, UpdateOrder_ExecutionOrderThenCreationOrder) {
+  MakeRecorder("r1");
+  auto* early = GameObject::Create("e")->AddComponent<lifecycle::EarlyRecorder>();
+  early->label = "early";
+  MakeRecorder("r2");
+  Step();
+  Log().clear();
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("Update early", "Update r1", "Update r2"));
+}
+
+TEST_F(Lifecycle, RefsAndActions_SkipDestroyedOwners) {
+  Recorder* a = MakeRecorder("a");
+  Recorder* b = MakeRecorder("b");
+  engine::Action<int> event;
+  std::vector<std::string> calls;
+  event.Add([&](int v) { calls.push_back("a" + std::to_string(v)); }, a);
+  event.Add([&](int v) { calls.push_back("b" + std::to_string(v)); }, b);
+  event.Add([&](int v) { calls.push_back("free" + std::to_string(v)); });
+  engine::Destroy(a->gameObject());
+  Step();
+  event.Invoke(3);
+  EXPECT_THAT(calls, ElementsAre("b3", "free3"));
+}
+
+TEST_F(Lifecycle, SerializedEvent_CallsBoundMethodsWithStaticOrEventArguments) {
+  const auto scene = engine::Json::parse(R"({"objects": [
+    {"id": "t", "name": "Target", "components": [{"type": "Recorder", "label": "t"}]},
+    {"id": "e", "name": "Emitter", "components": [{"type": "Emitter",
+      "onFire": [{"target": "t", "component": "Recorder", "method": "Ping"},
+                 {"target": "t", "component": "Recorder", "method": "Add", "arg": 5}],
+      "onAmount": [{"target": "t", "component": "Recorder", "method": "Add"}]}]}]})");
+  engine::SceneLoader::Build(scene, "inline");
+  auto* emitter = GameObject::Find("Emitter")->GetComponent<lifecycle::Emitter>();
+  auto* target = GameObject::Find("Target")->GetComponent<Recorder>();
+  int listened = 0;
+  emitter->onFire.AddListener([&] { ++listened; });
+  emitter->onFire.Invoke();
+  emitter->onAmount.Invoke(7);
+  EXPECT_EQ(target->pings, 1 + 5 + 7);
+  EXPECT_EQ(listened, 1);
+  // A gone target is skipped quietly.
+  engine::Destroy(target->gameObject());
+  Step();
+  emitter->onFire.Invoke();
+  EXPECT_EQ(listened, 2);
+}
+
+TEST_F(Lifecycle, LoadScene_DestroysPreviousExceptKept) {
+  ASSERT_TRUE(world->LoadScene("Alpha"));
+  engine::Ref<GameObject> a(GameObject::Find("A"));
+  engine::Ref<GameObject> keeper(GameObject::Find("Keeper"));
+  Step();
+  ASSERT_TRUE(world->LoadScene("Beta"));
+  EXPECT_FALSE(a);
+  EXPECT_TRUE(keeper);
+  EXPECT_NE(GameObject::Find("C"), nullptr);
+  EXPECT_EQ(world->activeSceneName(), "Beta");
+}
+
+TEST_F(Lifecycle, LoadSceneAsync_HoldsActivationUntilAllowed) {
+  ASSERT_TRUE(world->LoadScene("Alpha"));
+  auto op = world->LoadSceneAsync("Beta");
+  op->allowSceneActivation = false;
+  bool completed = false;
+  op->completed = [&] { completed = true; };
+  Step(5);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(world->activeSceneName(), "Alpha");
+  op->allowSceneActivation = true;
+  Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(world->activeSceneName(), "Beta");
+}
+
+TEST_F(Lifecycle, BadSceneData_IsLoggedWithFileAndPath_RestLoads) {
+  engine::LogCapture log;
+  ASSERT_TRUE(world->LoadScene("Broken"));
+  EXPECT_NE(GameObject::Find("Ok"), nullptr);
+  EXPECT_NE(GameObject::Find("Bad")->GetComponent<Recorder>(), nullptr);
+  EXPECT_TRUE(log.Contains("Broken.json: $.objects.1.components.0: unknown component type \"NoSuchType\""))
+      << log.Text();
+  EXPECT_TRUE(log.Contains("$.objects.1.components.1.speed: unknown field of Recorder")) << log.Text();
+  EXPECT_TRUE(log.Contains("$.objects.0.components.0.peer: no object with id \"nobody\"")) << log.Text();
+  EXPECT_TRUE(log.Contains("$.objects.2.layer: unknown layer")) << log.Text();
+  EXPECT_TRUE(log.Contains("$.objects.2.components.0.label: expected a string")) << log.Text();
+
+  EXPECT_FALSE(world->LoadScene("Malformed"));
+  EXPECT_TRUE(log.Contains("Malformed.json: malformed JSON")) << log.Text();
+  EXPECT_FALSE(world->LoadScene("Missing"));
+  EXPECT_TRUE(log.Contains("Missing.json not found")) << log.Text();
+  EXPECT_EQ(world->activeSceneName(), "Broken");
+}
+
+TEST_F(Lifecycle, Instantiate_TemplateAwakesAtOnceWithInternalReferences) {
+  auto prefab = engine::Assets::Get<engine::Prefab>("Pair");
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->SetPosition({10, 0, 0});
+  Log().clear();
+  GameObject* pair = engine::Instantiate(prefab, parent->transform());
+  EXPECT_THAT(Log(), ElementsAre("Awake pair", "Awake inner", "OnEnable pair", "OnEnable inner"));
+  auto* root = pair->GetComponent<Recorder>();
+  auto* inner = pair->transform()->GetChild(0)->gameObject()->GetComponent<Recorder>();
+  EXPECT_EQ(root->peer.get(), inner);
+  EXPECT_EQ(inner->peer.get(), root);
+  EXPECT_FLOAT_EQ(pair->transform()->position().x, 15);
+
+  GameObject* placed = engine::Instantiate(prefab, engine::Vector3{-3, 4, 0});
+  EXPECT_FLOAT_EQ(placed->transform()->position().x, -3);
+  EXPECT_FLOAT_EQ(placed->transform()->GetChild(0)->position().x, -2);
+
+  // A live object used as a template: references inside the copy point inside the copy.
+  GameObject* clone = engine::Instantiate(pair);
+  auto* cloneRoot = clone->GetComponent<Recorder>();
+  auto* cloneInner = clone->transform()->GetChild(0)->gameObject()->GetComponent<Recorder>();
+  EXPECT_EQ(cloneRoot->peer.get(), cloneInner);
+  EXPECT_NE(cloneRoot, root);
+  EXPECT_EQ(cloneRoot->label, "pair");
+}
+
+TEST_F(Lifecycle, Invoke_ScaledTime_RunsWhileInactive_StopsWithObject) {
+  Recorder* r = MakeRecorder("inv");
+  r->Invoke("Ping", 0.5f);
+  r->InvokeRepeating("Ping", 1.0f, 1.0f);
+  Step(20, 0.02f);  // 0.4 s
+  EXPECT_EQ(r->pings, 0);
+  engine::Time::SetTimeScale(0);
+  Step(100, 0.02f);
+  EXPECT_EQ(r->pings, 0) << "delays stand still at time scale 0";
+  engine::Time::SetTimeScale(1);
+  r->gameObject()->SetActive(false);
+  Step(6, 0.02f);  // 0.52 s
+  EXPECT_EQ(r->pings, 1);
+  Step(25, 0.02f);  // 1.02 s
+  EXPECT_EQ(r->pings, 2);
+  EXPECT_TRUE(r->IsInvoking("Ping"));
+  engine::Destroy(r->gameObject());
+  Step(100, 0.02f);
+  EXPECT_EQ(Log().back(), "OnDestroy inv");
+}
+
+}  // namespace

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/MemorySettingsStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqliteSettingsStore.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir final {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    _path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(_path, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const fs::path& path() const { return _path; }
+  fs::path File() const { return _path / SETTINGS_FILE_NAME; }
+
+ private:
+  fs::path _path;
+};
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// ---- the behaviour every store shares --------------------------------------------------------------
+
+struct MemoryStoreMaker {
+  std::unique_ptr<SettingsStore> Make() { return std::make_unique<MemorySettingsStore>(); }
+};
+
+struct SqliteStoreMaker {
+  TempDir dir;
+  std::unique_ptr<SettingsStore> Make() { return std::make_unique<SqliteSettingsStore>(dir.File()); }
+};
+
+template <class Maker>
+class SettingsStoreContract : public ::testing::Test {
+ protected:
+  Maker maker;
+  std::unique_ptr<SettingsStore> store = maker.Make();
+};
+
+using StoreMakers = ::testing::Types<MemoryStoreMaker, SqliteStoreMaker>;
+TYPED_TEST_SUITE(SettingsStoreContract, StoreMakers);
+
+const std::vector<std::pair<std::string, std::string>>& SampleTexts() {
+  static const std::vector<std::pair<std::string, std::string>> texts = {
+      {"empty", ""},
+      {"plain", "triggered"},
+      {"unicode", "caf\xC3\xA9 \xE2\x9C\x93"},
+      {"with-nul", std::string("a\0b", 3)},
+      {"json", R"({"Currency":{"Coin":10},"DateDict":{"date_create":"12/26/2026 7:51:03 AM"}})"},
+      {"large", std::string(4096, 'x')},
+      {"it's \"quoted\"'); DROP TABLE settings; --", "value'); DELETE FROM settings; --"},
+      {"", "empty key"},
+  };
+  return texts;
+}
+
+TYPED_TEST(SettingsStoreContract, ValuesRoundTripPerType) {
+  SettingsStore& store = *this->store;
+  for (const auto& [key, value] : SampleTexts()) store.SetString(key, value);
+  store.SetFloat("bgm", 0.35f);
+  store.SetFloat("tiny", -1e-30f);
+  store.SetFloat("inf", std::numeric_limits<float>::infinity());
+  store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  store.SetInt("min", INT_MIN);
+  store.SetInt("max", INT_MAX);
+  store.SetInt("zero", 0);
+  store.Save();
+
+  for (const auto& [key, value] : SampleTexts()) {
+    EXPECT_TRUE(store.HasKey(key)) << key;
+    EXPECT_EQ(store.GetString(key, "default"), value) << key;
+  }
+  EXPECT_EQ(store.GetFloat("bgm"), 0.35f);
+  EXPECT_EQ(store.GetFloat("tiny"), -1e-30f);
+  EXPECT_EQ(store.GetFloat("inf"), std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan", 1.0f)));
+  EXPECT_EQ(store.GetInt("min"), INT_MIN);
+  EXPECT_EQ(store.GetInt("max"), INT_MAX);
+  EXPECT_EQ(store.GetInt("zero", 9), 0);
+}
+
+TYPED_TEST(SettingsStoreContract, AnotherTypeOrAnAbsentKeyGivesTheDefault) {
+  SettingsStore& store = *this->store;
+  store.SetString("text", "5");
+  store.SetFloat("float", 2.5f);
+  store.SetInt("int", 3);
+
+  EXPECT_EQ(store.GetInt("text", 7), 7);
+  EXPECT_EQ(store.GetFloat("text", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetString("float", "d"), "d");
+  EXPECT_EQ(store.GetInt("float", -1), -1);
+  EXPECT_EQ(store.GetString("int"), "");
+  EXPECT_EQ(store.GetFloat("int", 0.25f), 0.25f);
+  EXPECT_EQ(store.GetString("absent", "fallback"), "fallback");
+  EXPECT_EQ(store.GetFloat("absent"), 0.0f);
+  EXPECT_EQ(store.GetInt("absent"), 0);
+  EXPECT_FALSE(store.HasKey("absent"));
+
+  // A set replaces the type along with the value.
+  store.SetInt("text", 11);
+  EXPECT_EQ(store.GetInt("text"), 11);
+  EXPECT_EQ(store.GetString("text", "gone"), "gone");
+}
+
+TYPED_TEST(SettingsStoreContract, DeleteKeyAndDeleteAllRemoveValues) {
+  SettingsStore& store = *this->store;
+  store.SetString("star_1", "triggered");
+  store.SetString("star_2", "triggered");
+  store.SetFloat("sfx", 1.0f);
+
+  store.DeleteKey("star_1");
+  store.DeleteKey("never-set");
+  EXPECT_FALSE(store.HasKey("star_1"));
+  EXPECT_EQ(store.GetString("star_1", "none"), "none");
+  EXPECT_TRUE(store.HasKey("star_2"));
+
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("star_2"));
+  EXPECT_FALSE(store.HasKey("sfx"));
+  store.SetInt("after", 1);
+  EXPECT_EQ(store.GetInt("after"), 1);
+}
+
+// ---- the SQLite file ---------------------------------------------------------------------------------
+
+TEST(SqliteSettingsStore, ValuesSurviveReopening) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.File());
+    ASSERT_TRUE(store.IsPersistent());
+    for (const auto& [key, value] : SampleTexts()) store.SetString(key, value);
+    store.SetFloat("bgm", 0.8f);
+    store.SetInt("count", -42);
+    store.SetString("replaced", "old");
+    store.SetInt("replaced", 5);
+    store.SetString("deleted", "x");
+    store.DeleteKey("deleted");
+    store.Save();
+  }
+  {
+    SqliteSettingsStore store(dir.File());
+    for (const auto& [key, value] : SampleTexts()) EXPECT_EQ(store.GetString(key, "default"), value) << key;
+    EXPECT_EQ(store.GetFloat("bgm"), 0.8f);
+    EXPECT_EQ(store.GetInt("count"), -42);
+    EXPECT_EQ(store.GetInt("replaced"), 5);
+    EXPECT_EQ(store.GetString("replaced", "default"), "default");
+    EXPECT_FALSE(store.HasKey("deleted"));
+    store.DeleteAll();
+    store.Save();
+  }
+  SqliteSettingsStore store(dir.File());
+  EXPECT_FALSE(store.HasKey("bgm"));
+  EXPECT_FALSE(store.HasKey("plain"));
+}
+
+TEST(SqliteSettingsStore, SetValuesSurviveTheProcessBeingKilled) {
+  TempDir dir;
+  const std::string record(4096, 'r');
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    SqliteSettingsStore store(dir.File());
+    store.SetString("user_info", record);
+    store.Save();
+    store.SetInt("unsaved", 42);  // committed by the set alone
+    raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+  SqliteSettingsStore store(dir.File());
+  ASSERT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.GetString("user_info"), record);
+  EXPECT_EQ(store.GetInt("unsaved"), 42);
+}
+
+TEST(SqliteSettingsStore, UnusableFileKeepsValuesInMemory) {
+  TempDir dir;
+  fs::path blocker = dir.path() / "not-a-folder";
+  std::ofstream(blocker) << "a file where a folder should be";
+
+  LogCapture log;
+  SqliteSettingsStore store(blocker / SETTINGS_FILE_NAME);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(log.Contains("in memory")) << log.Text();
+  store.SetString("bgm", "still works");
+  store.Save();
+  EXPECT_EQ(store.GetString("bgm"), "still works");
+  store.DeleteKey("bgm");
+  EXPECT_FALSE(store.HasKey("bgm"));
+}
+
+TEST(SqliteSettingsStore, DamagedFileIsKeptAsideAndReplaced) {
+  TempDir dir;
+  const std::string garbage = "this was never an SQLite database " + std::string(200, '#');
+  std::ofstream(dir.File(), std::ios::binary) << garbage;
+
+  LogCapture log;
+  {
+    SqliteSettingsStore store(dir.File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("kept it as")) << log.Text();
+    store.SetString("fresh", "start");
+    store.Save();
+  }
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().rfind("settings.sqlite.damaged-", 0) == 0)
+      kept.push_back(entry.path());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadFile(kept[0]), garbage);
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetString("fresh"), "start");
+}
+
+TEST(SqliteSettingsStore, RowsThatDoNotMatchTheirTypeAreIgnored) {
+  TempDir dir;
+  { SqliteSettingsStore create(dir.File()); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.File().c_str(), &db), SQLITE_OK);
+  const char* rows =
+      "INSERT INTO settings (key, type, value) VALUES ('good', 'int', 7), ('text-as-int', 'int', 'seven'), "
+      "('huge-int', 'int', 9999999999), ('odd-type', 'date', 'x')";
+  EXPECT_EQ(sqlite3_exec(db, rows, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  LogCapture log;
+  SqliteSettingsStore store(dir.File());
+  EXPECT_EQ(store.GetInt("good"), 7);
+  for (const char* key : {"text-as-int", "huge-int", "odd-type"}) {
+    EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains(key)) << log.Text();
+  }
+  // The bad row is replaced by the next set of its key.
+  store.SetInt("text-as-int", 8);
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetInt("text-as-int"), 8);
+}
+
+// ---- the facade and the data folder ----------------------------------------------------------------
+
+TEST(PlayerPrefs, CallsGoToTheChosenStore) {
+  PlayerPrefs::Use(nullptr);
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::SetString("where", "built-in");
+
+  MemorySettingsStore chosen;
+  PlayerPrefs::Use(&chosen);
+  EXPECT_FALSE(PlayerPrefs::HasKey("where"));
+  PlayerPrefs::SetFloat("bgm", 0.5f);
+  PlayerPrefs::SetInt("level", 3);
+  PlayerPrefs::Save();
+  EXPECT_EQ(chosen.GetFloat("bgm"), 0.5f);
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+  EXPECT_EQ(&PlayerPrefs::Current(), &chosen);
+
+  PlayerPrefs::Use(nullptr);
+  EXPECT_EQ(PlayerPrefs::GetString("where"), "built-in");
+  EXPECT_FALSE(PlayerPrefs::HasKey("bgm"));
+  PlayerPrefs::DeleteAll();
+}
+
+// Sets or clears environment variables for one test and puts the old values back.
+class EnvGuard final {
+ public:
+  explicit EnvGuard(std::vector<std::string> names) : _names(std::move(names)) {
+    for (const std::string& name : _names) {
+      const char* value = std::getenv(name.c_str());
+      _saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  ~EnvGuard() {
+    for (size_t i = 0; i < _names.size(); ++i) Set(_names[i], _saved[i]);
+    SetDataFolderOverride({});
+  }
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
+
+  static void Set(const std::string& name, const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::string> _names;
+  std::vector<std::optional<std::string>> _saved;
+};
+
+TEST(DataFolder, ResolvesInOrderAndCreatesTheFolder) {
+  EnvGuard env({"PLATFORMER_DATA_DIR", "XDG_DATA_HOME", "HOME"});
+  TempDir dir;
+  fs::path home = dir.path() / "home";
+  fs::path xdg = dir.path() / "xdg";
+  fs::path explicitDir = dir.path() / "env-dir";
+  fs::path overridden = dir.path() / "option" / "nested";
+
+  struct Case {
+    std::optional<std::string> dataDir;
+    std::optional<std::string> xdgHome;
+    fs::path override;
+    fs::path expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {explicitDir.string(), xdg.string(), overridden, overridden},
+           {explicitDir.string(), xdg.string(), {}, explicitDir},
+           {std::string(), xdg.string(), {}, xdg / "platformer"},
+           {std::nullopt, xdg.string(), {}, xdg / "platformer"},
+           {std::nullopt, std::string("relative/xdg"), {}, home / ".local" / "share" / "platformer"},
+           {std::nullopt, std::nullopt, {}, home / ".local" / "share" / "platformer"},
+       }) {
+    EnvGuard::Set("PLATFORMER_DATA_DIR", c.dataDir);
+    EnvGuard::Set("XDG_DATA_HOME", c.xdgHome);
+    EnvGuard::Set("HOME", home.string());
+    SetDataFolderOverride(c.override);
+    EXPECT_EQ(DataFolder(), c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected)) << c.expected;
+    EXPECT_EQ(SettingsFilePath(), c.expected / "settings.sqlite");
+  }
+}
+
+}  // namespace
+}  // namespace engine
