@@ -8,7 +8,8 @@ namespace {
 
 std::string& RootStorage() {
   static std::string root = [] {
-    if (const char* env = std::getenv("PLATFORMER_ASSETS"); env != nullptr && *env != '\0') return std::string(env);
+    if (const char* env = std::getenv("PLATFORMER_ASSETS"); env != nullptr && *env != '\0')
+      return std::string(env);
     if (std::filesystem::exists("assets/project.json")) return std::string("assets");
 #ifdef PLATFORMER_SOURCE_DIR
     return std::string(PLATFORMER_SOURCE_DIR) + "/assets";

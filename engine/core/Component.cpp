@@ -27,7 +27,9 @@ void Component::InvokeRepeating(std::string_view method, float delay, float repe
 }
 void Component::CancelInvoke() { World::Current().CancelInvokes(*this, {}); }
 void Component::CancelInvoke(std::string_view method) { World::Current().CancelInvokes(*this, method); }
-bool Component::IsInvoking(std::string_view method) const { return World::Current().IsInvoking(*this, method); }
+bool Component::IsInvoking(std::string_view method) const {
+  return World::Current().IsInvoking(*this, method);
+}
 
 const TypeInfo* Component::GetTypeInfo() const { return TypeRegistry::Get().TypeOf(*this); }
 

@@ -121,7 +121,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   if (!includeInactive && !activeInHierarchy()) return out;
   for (T* t : GetComponents<T>()) out.push_back(t);
   for (int i = 0; i < _transform->childCount(); ++i) {
-    for (T* t : _transform->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    for (T* t : _transform->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive))
+      out.push_back(t);
   }
   return out;
 }

@@ -27,7 +27,9 @@ Color Color::FromHex(const char* hex) {
   for (size_t i = 1; i <= n; ++i) {
     if (!std::isxdigit(static_cast<unsigned char>(hex[i]))) return white();
   }
-  auto channel = [&](int i) { return static_cast<float>(std::stoi(std::string(hex + 1 + i * 2, 2), nullptr, 16)) / 255.0f; };
+  auto channel = [&](int i) {
+    return static_cast<float>(std::stoi(std::string(hex + 1 + i * 2, 2), nullptr, 16)) / 255.0f;
+  };
   return {channel(0), channel(1), channel(2), n == 8 ? channel(3) : 1.0f};
 }
 

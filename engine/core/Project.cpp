@@ -59,7 +59,8 @@ ProjectSettings Load() {
     if (j.contains("gravity")) s.gravity = {j["gravity"].at(0).get<float>(), j["gravity"].at(1).get<float>()};
     if (j.contains("fixedStep")) s.fixedStep = j["fixedStep"].get<float>();
     if (j.contains("referenceResolution")) {
-      s.referenceResolution = {j["referenceResolution"].at(0).get<float>(), j["referenceResolution"].at(1).get<float>()};
+      s.referenceResolution = {j["referenceResolution"].at(0).get<float>(),
+                               j["referenceResolution"].at(1).get<float>()};
     }
     if (j.contains("scenes")) s.scenes = j["scenes"].get<std::vector<std::string>>();
   } catch (const Json::exception& e) {

@@ -13,8 +13,8 @@
 namespace engine {
 
 struct ProjectSettings {
-  std::vector<std::string> tags{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player",
-                                "GameController"};
+  std::vector<std::string> tags{"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                "MainCamera", "Player",  "GameController"};
   std::array<std::string, 32> layers{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
   // collides[a] has bit b set when layers a and b collide (symmetric); everything collides by default.
   std::array<uint32_t, 32> collides{};

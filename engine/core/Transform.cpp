@@ -77,12 +77,14 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
   float r = rotation() * DEG2RAD;
-  return {std::cos(r) * local.x - std::sin(r) * local.y, std::sin(r) * local.x + std::cos(r) * local.y, local.z};
+  return {std::cos(r) * local.x - std::sin(r) * local.y, std::sin(r) * local.x + std::cos(r) * local.y,
+          local.z};
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 world) const {
   float r = -rotation() * DEG2RAD;
-  return {std::cos(r) * world.x - std::sin(r) * world.y, std::sin(r) * world.x + std::cos(r) * world.y, world.z};
+  return {std::cos(r) * world.x - std::sin(r) * world.y, std::sin(r) * world.x + std::cos(r) * world.y,
+          world.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -132,7 +134,8 @@ Vector3 Transform::up() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == _parent) return;
-  if (newParent != nullptr && (newParent == this || newParent->IsChildOf(this))) return;  // would make a cycle
+  if (newParent != nullptr && (newParent == this || newParent->IsChildOf(this)))
+    return;  // would make a cycle
   Vector3 worldPos = position();
   float worldRot = rotation();
   Vector3 worldScale = lossyScale();

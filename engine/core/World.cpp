@@ -295,7 +295,8 @@ void World::DestroyNow(GameObject& root) {
   }
   auto isDead = [&](Component* c) { return dead.count(c) > 0; };
   _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), isDead), _ordered.end());
-  _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), isDead), _newComponents.end());
+  _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), isDead),
+                       _newComponents.end());
   _batchAwake.erase(std::remove_if(_batchAwake.begin(), _batchAwake.end(), isDead), _batchAwake.end());
   _objectsDirty = true;
 }
@@ -307,10 +308,12 @@ void World::DestroyComponentNow(Component& c) {
   c.MarkDead();
   auto same = [&](Component* x) { return x == &c; };
   _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), same), _ordered.end());
-  _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), same), _newComponents.end());
+  _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), same),
+                       _newComponents.end());
   _batchAwake.erase(std::remove_if(_batchAwake.begin(), _batchAwake.end(), same), _batchAwake.end());
   auto& list = c.gameObject()->_components;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
+             list.end());
 }
 
 void World::CompactObjects() {
@@ -318,7 +321,8 @@ void World::CompactObjects() {
   _objectsDirty = false;
   // Move the dead out first: deleting them may not touch the live list.
   std::vector<std::unique_ptr<GameObject>> graveyard;
-  auto alive = std::stable_partition(_objects.begin(), _objects.end(), [](const auto& g) { return IsAlive(g.get()); });
+  auto alive =
+      std::stable_partition(_objects.begin(), _objects.end(), [](const auto& g) { return IsAlive(g.get()); });
   std::move(alive, _objects.end(), std::back_inserter(graveyard));
   _objects.erase(alive, _objects.end());
 }
@@ -338,10 +342,12 @@ void World::ScheduleInvoke(Component& target, std::string_view method, float del
   const TypeInfo* type = target.GetTypeInfo();
   const MethodInfo* m = type != nullptr ? type->FindMethod(method) : nullptr;
   if (m == nullptr || m->arity != 0) {
-    Debug::LogWarning("Invoke: \"{}\" has no method \"{}\" without parameters", type ? type->name : "?", method);
+    Debug::LogWarning("Invoke: \"{}\" has no method \"{}\" without parameters", type ? type->name : "?",
+                      method);
     return;
   }
-  _invokes.push_back({Ref<Component>(&target), std::string(method), Time::time() + std::max(0.0f, delay), repeatRate});
+  _invokes.push_back(
+      {Ref<Component>(&target), std::string(method), Time::time() + std::max(0.0f, delay), repeatRate});
 }
 
 void World::CancelInvokes(const Component& target, std::string_view method) {
@@ -393,7 +399,8 @@ void World::MergeNewComponents() {
   std::stable_sort(fresh.begin(), fresh.end(), OrderLess);
   std::vector<Component*> merged;
   merged.reserve(_ordered.size() + fresh.size());
-  std::merge(_ordered.begin(), _ordered.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), OrderLess);
+  std::merge(_ordered.begin(), _ordered.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
+             OrderLess);
   _ordered.swap(merged);
 }
 
@@ -517,7 +524,8 @@ bool World::ActivateScene(const std::string& name) {
   for (System* s : _systemsSorted) s->OnSceneUnloading();
   std::vector<GameObject*> roots;
   for (auto& go : _objects) {
-    if (IsAlive(go.get()) && go->_sceneHandle != KEEP_ACROSS_LOADS_SCENE && go->transform()->parent() == nullptr) {
+    if (IsAlive(go.get()) && go->_sceneHandle != KEEP_ACROSS_LOADS_SCENE &&
+        go->transform()->parent() == nullptr) {
       roots.push_back(go.get());
     }
   }

@@ -105,7 +105,8 @@ class Action {
   int count() const { return static_cast<int>(_handlers.size()); }
 
   void Invoke(Args... args) {
-    std::erase_if(_handlers, [](const Entry& e) { return e.owned && (!e.owner || e.owner->object == nullptr); });
+    std::erase_if(_handlers,
+                  [](const Entry& e) { return e.owned && (!e.owner || e.owner->object == nullptr); });
     auto copy = _handlers;
     for (auto& e : copy) {
       if (e.owned && e.owner->object == nullptr) continue;  // destroyed by an earlier handler

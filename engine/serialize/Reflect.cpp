@@ -77,7 +77,9 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
   return it != _byType.end() ? it->second.get() : nullptr;
 }
 
-const TypeInfo* TypeRegistry::TypeOf(const Object& object) const { return Find(std::type_index(typeid(object))); }
+const TypeInfo* TypeRegistry::TypeOf(const Object& object) const {
+  return Find(std::type_index(typeid(object)));
+}
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
   std::vector<const TypeInfo*> out;

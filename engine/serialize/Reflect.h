@@ -46,14 +46,16 @@ struct EnumTable {
 
 // Declares the value names of an enum, found by argument-dependent lookup:
 //   ENGINE_ENUM_NAMES(Currency, {Currency::Life, "Life"}, {Currency::Coin, "Coin"})
-#define ENGINE_ENUM_NAMES(E, ...)                                 \
-  inline const ::engine::EnumTable<E>& EngineEnumTable(E) {      \
-    static const ::engine::EnumTable<E> table{{__VA_ARGS__}};     \
-    return table;                                                 \
+#define ENGINE_ENUM_NAMES(E, ...)                             \
+  inline const ::engine::EnumTable<E>& EngineEnumTable(E) {   \
+    static const ::engine::EnumTable<E> table{{__VA_ARGS__}}; \
+    return table;                                             \
   }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EngineEnumTable(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  EngineEnumTable(e);
+};
 
 // The value's name, or its number as text when the enum has no name for it.
 template <class E>
@@ -154,7 +156,9 @@ template <class T>
 class TypeBuilder;
 
 template <class T>
-concept Reflected = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept Reflected = requires(TypeBuilder<T>& b) {
+  T::Reflect(b);
+};
 
 template <class T>
 concept Serializable = requires(const Json& j, T& v, ReadContext& r, WriteContext& w) {
@@ -198,7 +202,7 @@ struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::type_index()> baseType;  // resolved lazily: registration order is free
-  std::vector<FieldInfo> fields;               // own fields, in declared order
+  std::vector<FieldInfo> fields;              // own fields, in declared order
   std::vector<MethodInfo> methods;
   std::function<std::unique_ptr<Component>()> createComponent;  // set for concrete components
   std::function<void*()> createRecord;                          // set for default-constructible records
@@ -238,7 +242,8 @@ std::string ShortTypeName(const std::type_info& type);
 namespace detail {
 template <class T>
 std::any ToAny(T v) {
-  if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+  if constexpr (std::is_pointer_v<T> &&
+                std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
     return std::any(static_cast<Object*>(const_cast<std::remove_cv_t<std::remove_pointer_t<T>>*>(v)));
   } else {
     return std::any(std::move(v));
@@ -360,8 +365,8 @@ const TypeInfo& TypeRegistry::Of() {
     info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   }
   if constexpr (!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
-    info.createRecord = []() -> void* { return new T(); };                   // NOLINT: paired below
-    info.destroyRecord = [](void* p) { delete static_cast<T*>(p); };         // NOLINT
+    info.createRecord = []() -> void* { return new T(); };            // NOLINT: paired below
+    info.destroyRecord = [](void* p) { delete static_cast<T*>(p); };  // NOLINT
   }
   if constexpr (Reflected<T>) {
     TypeBuilder<T> builder(info);
@@ -431,8 +436,7 @@ struct Serializer<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Serializer<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Serializer<T> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
     if (j.is_number_integer() || j.is_number_unsigned()) {
       v = static_cast<T>(j.get<long long>());
@@ -464,7 +468,7 @@ struct Serializer<std::string> {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Serializer<E> {
   static void Read(const Json& j, E& v, ReadContext& ctx) {
     if (j.is_number()) {
@@ -547,7 +551,9 @@ struct Serializer<std::optional<T>> {
     if (!v) v.emplace();
     ReadValue(j, *v, ctx);
   }
-  static Json Write(const std::optional<T>& v, WriteContext& ctx) { return v ? WriteValue(*v, ctx) : Json(nullptr); }
+  static Json Write(const std::optional<T>& v, WriteContext& ctx) {
+    return v ? WriteValue(*v, ctx) : Json(nullptr);
+  }
 };
 
 // An owned nested record that may be absent (null).
@@ -561,7 +567,9 @@ struct Serializer<std::unique_ptr<T>> {
     if (!v) v = std::make_unique<T>();
     ReadValue(j, *v, ctx);
   }
-  static Json Write(const std::unique_ptr<T>& v, WriteContext& ctx) { return v ? WriteValue(*v, ctx) : Json(nullptr); }
+  static Json Write(const std::unique_ptr<T>& v, WriteContext& ctx) {
+    return v ? WriteValue(*v, ctx) : Json(nullptr);
+  }
 };
 
 template <class K>
@@ -572,7 +580,7 @@ struct MapKey<std::string> {
   static std::string Text(const std::string& k) { return k; }
 };
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct MapKey<E> {
   // Enum keys are written by value name, and read by name or by number.
   static std::optional<E> Parse(const std::string& s) {
@@ -585,8 +593,7 @@ struct MapKey<E> {
   static std::string Text(E k) { return EnumName(k); }
 };
 template <class I>
-  requires(std::is_integral_v<I>)
-struct MapKey<I> {
+requires(std::is_integral_v<I>) struct MapKey<I> {
   static std::optional<I> Parse(const std::string& s) {
     char* end = nullptr;
     long long n = std::strtoll(s.c_str(), &end, 10);

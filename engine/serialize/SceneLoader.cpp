@@ -14,7 +14,8 @@ std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& name) {
   prefab->origin = Assets::Path("prefabs/" + name + ".json");
   auto json = LoadJsonFile(prefab->origin);
   if (!json || !json->is_object()) {
-    Debug::LogError("{}: template \"{}\" is missing or malformed; an empty object stands in", prefab->origin, name);
+    Debug::LogError("{}: template \"{}\" is missing or malformed; an empty object stands in", prefab->origin,
+                    name);
     prefab->root = Json::object();
     prefab->root["name"] = name;
   } else {
@@ -52,7 +53,7 @@ Vector3 ReadVec3(const Json& j, Vector3 fallback, ReadContext& ctx) {
 }  // namespace
 
 void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadContext& ctx) {
-  static const char* KNOWN[] = {"id",    "name",     "tag",      "layer",      "active",    "position",
+  static const char* KNOWN[] = {"id",       "name",  "tag",        "layer",    "active", "position",
                                 "rotation", "scale", "components", "children", "prefab", "overrides"};
   for (auto it = entry.begin(); it != entry.end(); ++it) {
     bool known = false;
@@ -76,7 +77,8 @@ void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadCon
   if (entry.contains("layer")) {
     ReadContext::Scope s(ctx, "layer");
     const Json& l = entry["layer"];
-    int layer = l.is_string() ? Project::LayerIndex(l.get<std::string>()) : (l.is_number() ? l.get<int>() : -1);
+    int layer =
+        l.is_string() ? Project::LayerIndex(l.get<std::string>()) : (l.is_number() ? l.get<int>() : -1);
     if (layer < 0 || layer > 31) {
       ctx.Error("unknown layer " + l.dump());
     } else {
@@ -202,7 +204,7 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
   }
 
   std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>()
-                                                                           : (id.empty() ? "GameObject" : id);
+                                                                         : (id.empty() ? "GameObject" : id);
   go = World::Current().CreateGameObject(name, parent);
   if (entry.contains("active") && entry["active"].is_boolean() && !entry["active"].get<bool>()) {
     go->_activeSelf = false;  // before any component exists, so none wakes up
@@ -341,7 +343,9 @@ Json WriteObjectRef(const Object* target, const GameObject*, WriteContext& ctx) 
 
 }  // namespace detail
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return SceneLoader::Instantiate(prefab, parent); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+  return SceneLoader::Instantiate(prefab, parent);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation, Transform* parent) {
   GameObject* go = SceneLoader::Instantiate(prefab, parent);
@@ -360,7 +364,8 @@ GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent
   return Instantiate(*prefab, parent);
 }
 
-GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Vector3 position, float rotation, Transform* parent) {
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Vector3 position, float rotation,
+                        Transform* parent) {
   if (!prefab) {
     Debug::LogWarning("Instantiate: no template given");
     return nullptr;

@@ -38,7 +38,8 @@ class SceneBuilder {
  public:
   SceneBuilder(std::string origin, Transform* parent);
 
-  GameObject* BuildObject(const Json& entry, Transform* parent, const std::string& idPrefix, ReadContext& ctx);
+  GameObject* BuildObject(const Json& entry, Transform* parent, const std::string& idPrefix,
+                          ReadContext& ctx);
   // Binds every deferred reference; call once all objects exist.
   void ResolveAll();
 
@@ -75,13 +76,15 @@ class SceneLoader final {
 
 // Instantiation in the forms game code uses.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation = 0, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation = 0,
+                        Transform* parent = nullptr);
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Vector3 position, float rotation = 0,
                         Transform* parent = nullptr);
 // Clones a live object tree (a scene object used as a template).
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
-GameObject* Instantiate(GameObject* original, Vector3 position, float rotation = 0, Transform* parent = nullptr);
+GameObject* Instantiate(GameObject* original, Vector3 position, float rotation = 0,
+                        Transform* parent = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // References in data.
@@ -92,8 +95,7 @@ Json WriteObjectRef(const Object* target, const GameObject* owner, WriteContext&
 }  // namespace detail
 
 template <class T>
-  requires std::is_base_of_v<Object, T> && (!std::is_base_of_v<Asset, T>)
-struct Serializer<Ref<T>> {
+requires std::is_base_of_v<Object, T> &&(!std::is_base_of_v<Asset, T>)struct Serializer<Ref<T>> {
   static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
     if (j.is_null()) {
       v.reset();
@@ -133,7 +135,7 @@ struct Serializer<Ref<T>> {
 
 // Shared assets are named in data ("jump" -> the asset type's own folder).
 template <class T>
-  requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 struct Serializer<std::shared_ptr<T>> {
   static void Read(const Json& j, std::shared_ptr<T>& v, ReadContext& ctx) {
     if (j.is_null()) {

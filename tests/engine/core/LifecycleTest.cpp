@@ -48,7 +48,8 @@ Recorder* MakeRecorder(const std::string& label, GameObject* go = nullptr) {
 TEST_F(Lifecycle, SceneLoad_AllAwakeBeforeAnyStart_StartBeforeFirstUpdate) {
   ASSERT_TRUE(world->LoadScene("Alpha"));
   // Awake runs with the references already bound.
-  EXPECT_THAT(Log(), ElementsAre("Awake a", "Awake b", "Awake keep", "OnEnable a", "OnEnable b", "OnEnable keep"));
+  EXPECT_THAT(Log(),
+              ElementsAre("Awake a", "Awake b", "Awake keep", "OnEnable a", "OnEnable b", "OnEnable keep"));
   Log().clear();
   Step();
   EXPECT_THAT(Log(), ElementsAre("Start a", "Start b", "Start keep", "Update a", "Update b", "Update keep"));

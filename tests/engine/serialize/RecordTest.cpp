@@ -14,7 +14,9 @@ ENGINE_ENUM_NAMES(Fruit, {Fruit::Apple, "Apple"}, {Fruit::Pear, "Pear"}, {Fruit:
 struct Inner {
   int count = 0;
   std::string label;
-  static void Reflect(engine::TypeBuilder<Inner>& t) { t.Field("count", &Inner::count).Field("label", &Inner::label); }
+  static void Reflect(engine::TypeBuilder<Inner>& t) {
+    t.Field("count", &Inner::count).Field("label", &Inner::label);
+  }
 };
 
 struct Record {
