@@ -1,1 +1,23 @@
-int main() { return 0; }
+// The platformer executable: parses the command line and hands over to the engine's runners.
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Application.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"2D platformer"};
+  engine::AppOptions options;
+  cli.add_option("--scene", options.scene,
+                 "Scene to start (default: the first scene of assets/project.json)");
+  cli.add_flag("--headless", options.headless, "Run without a window, at a fixed frame time");
+  cli.add_option("--frames", options.frames,
+                 "Frames to run (headless default: the replay's length, else 600)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--dt", options.dt, "Headless frame time in seconds (default: the replay's, else 1/60)")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--replay", options.replay, "Replay file of timed button presses and keys");
+  cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame");
+  cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data");
+  CLI11_PARSE(cli, argc, argv);
+  return engine::RunApplication(options);
+}

@@ -163,7 +163,7 @@ void World::ActivateSubtree(GameObject& go) {
 void World::DeactivateSubtree(GameObject& go) {
   if (!go._activeSelf) return;
   for (size_t i = 0; i < go._components.size(); ++i) Disable(*go._components[i]);
-  for (System* s : _systemsSorted) s->OnObjectDeactivated(go);
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnObjectDeactivated(go);
   auto children = go._transform->_children;
   for (Transform* child : children) DeactivateSubtree(*child->gameObject());
 }
@@ -276,7 +276,7 @@ void World::DestroyNow(GameObject& root) {
   }
   for (GameObject* g : subtree) {
     for (auto& c : g->_components) {
-      for (System* s : _systemsSorted) s->OnComponentDestroyed(*c);
+      for (System* s : std::vector<System*>(_systemsSorted)) s->OnComponentDestroyed(*c);
     }
   }
   if (Transform* p = root._transform->_parent) {
@@ -304,7 +304,7 @@ void World::DestroyNow(GameObject& root) {
 void World::DestroyComponentNow(Component& c) {
   Disable(c);
   if (c._awoken) c.OnDestroy();
-  for (System* s : _systemsSorted) s->OnComponentDestroyed(c);
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnComponentDestroyed(c);
   c.MarkDead();
   auto same = [&](Component* x) { return x == &c; };
   _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), same), _ordered.end());
@@ -433,7 +433,7 @@ void World::Frame(float unscaledDelta) {
   t.realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startTime).count();
   ++t.frameCount;
 
-  for (System* s : _systemsSorted) s->OnInput();
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnInput();
 
   StartPass();
   _fixedAccumulator += t.deltaTime;
@@ -444,26 +444,26 @@ void World::Frame(float unscaledDelta) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     UpdatePass(&Component::FixedUpdate);
-    for (System* s : _systemsSorted) s->OnFixedStep(t.fixedDeltaTime);
+    for (System* s : std::vector<System*>(_systemsSorted)) s->OnFixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
   }
   if (steps == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = std::min(_fixedAccumulator, t.fixedDeltaTime);
 
   StartPass();
   UpdatePass(&Component::Update);
-  for (System* s : _systemsSorted) s->OnAfterUpdate();
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnAfterUpdate();
   RunInvokes();
 
-  for (System* s : _systemsSorted) s->OnAnimate();
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnAnimate();
   UpdatePass(&Component::LateUpdate);
-  for (System* s : _systemsSorted) s->OnAfterLateUpdate();
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnAfterLateUpdate();
 
-  for (System* s : _systemsSorted) s->OnEndOfFrame();
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnEndOfFrame();
   ProcessDestroyQueue();
   ActivatePendingLoads();
   _inFrame = false;
 
-  for (System* s : _systemsSorted) s->OnDraw();
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnDraw();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,7 +521,7 @@ void World::ActivatePendingLoads() {
 bool World::ActivateScene(const std::string& name) {
   auto json = LoadJsonFile(Assets::Path("scenes/" + name + ".json"));
   if (!json) return false;
-  for (System* s : _systemsSorted) s->OnSceneUnloading();
+  for (System* s : std::vector<System*>(_systemsSorted)) s->OnSceneUnloading();
   std::vector<GameObject*> roots;
   for (auto& go : _objects) {
     if (IsAlive(go.get()) && go->_sceneHandle != KEEP_ACROSS_LOADS_SCENE &&

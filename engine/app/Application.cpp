@@ -1,0 +1,112 @@
+#include "engine/app/Application.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Project.h"
+#include "engine/core/Time.h"
+#include "engine/render/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlSurfaceBackend.h"
+#include "engine/serialize/Json.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+Application::StartupHook& Hook() {
+  static Application::StartupHook hook;
+  return hook;
+}
+
+// Scene names come from the command line and data; they name a file inside assets/scenes only.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+void Application::SetStartupHook(StartupHook hook) { Hook() = std::move(hook); }
+
+Application::Application(AppOptions options) : _options(std::move(options)) {
+  Input::Reset();
+  if (!_options.dataDir.empty()) SetDataFolderOverride(_options.dataDir);
+  Project::Reload();
+  _world = std::make_unique<World>();
+  Time::SetFixedDeltaTime(Project::Settings().fixedStep);
+  _world->GetSystem<Renderer>().SetBackend(
+      std::make_unique<NullBackend>(ScreenInfo{_options.width, _options.height}));
+}
+
+Application::~Application() {
+  _world.reset();
+  Input::Reset();
+}
+
+void Application::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  _world->GetSystem<Renderer>().SetBackend(std::move(backend));
+}
+
+std::string Application::StartSceneName() const {
+  if (!_options.scene.empty()) return _options.scene;
+  const auto& scenes = Project::Settings().scenes;
+  return scenes.empty() ? std::string() : scenes.front();
+}
+
+bool Application::Start() {
+  if (Hook()) Hook()(*this);
+  const std::string name = StartSceneName();
+  if (name.empty()) {
+    Debug::LogError("No scene to start: pass --scene NAME or list scenes in {}",
+                    Assets::Path("project.json"));
+    return false;
+  }
+  const std::string path = Assets::Path("scenes/" + name + ".json");
+  if (!IsPlainName(name)) {
+    Debug::LogError("Scene name \"{}\" is not a plain name (no folders); not loading {}", name, path);
+    return false;
+  }
+  if (!Assets::Exists("scenes/" + name + ".json")) {
+    Debug::LogError("Scene \"{}\" not found: {} is missing", name, path);
+    return false;
+  }
+  auto json = LoadJsonFile(path);
+  if (!json || !json->is_object()) {
+    Debug::LogError("Scene \"{}\" is malformed: {} is not a JSON object", name, path);
+    return false;
+  }
+  if (!_world->LoadScene(name)) {
+    Debug::LogError("Scene \"{}\" could not be loaded from {}", name, path);
+    return false;
+  }
+  return true;
+}
+
+void Application::Frame(float dt) { _world->Frame(dt); }
+
+bool Application::SaveScreenshot(const std::string& path) {
+  Renderer& renderer = _world->GetSystem<Renderer>();
+  if (renderer.backend().SavePng(path)) return true;
+  SdlSurfaceBackend offscreen(renderer.screen());
+  if (!offscreen.ok()) return false;
+  offscreen.Present(renderer.lastFrame(), renderer.lastBackground());
+  return offscreen.SavePng(path);
+}
+
+int RunApplication(const AppOptions& options) {
+  if (options.headless) return RunHeadless(options);
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    std::cerr << "platformer: no display found (DISPLAY is not set), so no window can open.\n"
+                 "Run without a window:  platformer --headless [--scene NAME] [--frames N] [--replay FILE] "
+                 "[--screenshot FILE]\n";
+    return 1;
+  }
+  return RunWindowed(options);
+}
+
+}  // namespace engine

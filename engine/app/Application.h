@@ -1,0 +1,67 @@
+#pragma once
+// The program around the world: loads the project settings, owns the World and a render backend,
+// loads the start-up scene and runs frames. Runners (headless, windowed) drive it.
+//
+// Start-up order: project settings (fixed step) -> startup hook (game services) -> first scene.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+struct AppOptions {
+  std::string scene;  // empty: the first scene of the project's list
+  bool headless = false;
+  int frames =
+      -1;  // headless: frames to run (-1: the replay's length, else 600); windowed: -1 runs until closed
+  float dt = -1;           // headless frame time in seconds (-1: the replay's frameTime, else 1/60)
+  std::string replay;      // replay file of timed input (see Replay.h)
+  std::string screenshot;  // PNG written after the last frame
+  std::string dataDir;     // overrides the user data folder
+  int width = 1280;
+  int height = 720;
+};
+
+class Application final {
+ public:
+  using StartupHook = std::function<void(Application&)>;
+
+  explicit Application(AppOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Installed by the game before the Application is made; runs once the world exists, before the
+  // first scene loads (register services, keep-across-loads objects).
+  static void SetStartupHook(StartupHook hook);
+
+  // Settings, hook and first scene. False (and a message naming the file) when the scene is
+  // missing or malformed.
+  bool Start();
+  // One frame of `dt` real seconds (drawn through the backend).
+  void Frame(float dt);
+
+  World& world() { return *_world; }
+  const AppOptions& options() const { return _options; }
+  // The name of the scene Start loads: the option, else the project's first scene.
+  std::string StartSceneName() const;
+  void SetBackend(std::unique_ptr<RenderBackend> backend);
+  // Writes the last drawn frame as a PNG (through an offscreen surface when the backend cannot).
+  bool SaveScreenshot(const std::string& path);
+
+ private:
+  AppOptions _options;
+  std::unique_ptr<World> _world;
+};
+
+// The runners; each returns the process exit code.
+int RunHeadless(const AppOptions& options);
+int RunWindowed(const AppOptions& options);
+// Picks the runner: headless when asked, windowed when a display exists, else a message and 1.
+int RunApplication(const AppOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/app/Replay.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Input.h"
+#include "engine/serialize/Json.h"
+
+namespace engine {
+namespace {
+
+constexpr double MOMENT_EPSILON = 1e-6;
+
+bool ReadPoint(const Json& j, Vector2& out) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>()};
+  return true;
+}
+
+}  // namespace
+
+std::optional<Replay> Replay::Load(const std::string& path) {
+  auto json = LoadJsonFile(path);
+  if (!json) return std::nullopt;
+  if (!json->is_object() || !json->contains("events") || !(*json)["events"].is_array()) {
+    Debug::LogError("{}: a replay is an object with an \"events\" array", path);
+    return std::nullopt;
+  }
+  Replay replay;
+  if (json->contains("frameTime")) {
+    const Json& ft = (*json)["frameTime"];
+    if (!ft.is_number() || ft.get<double>() <= 0) {
+      Debug::LogError("{}: frameTime must be a positive number", path);
+      return std::nullopt;
+    }
+    replay.frameTime = ft.get<double>();
+  }
+  const Json& list = (*json)["events"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Json& e = list[i];
+    auto bad = [&](const char* why) {
+      Debug::LogError("{}: events/{}: {}", path, i, why);
+      return std::nullopt;
+    };
+    if (!e.is_object()) return bad("expected an object");
+    double time = 0;
+    if (e.contains("t") && e["t"].is_number()) {
+      time = e["t"].get<double>();
+    } else if (e.contains("frame") && e["frame"].is_number_integer()) {
+      time = static_cast<double>(e["frame"].get<long long>()) * replay.frameTime;
+    } else {
+      return bad("needs \"t\" (seconds) or \"frame\" (index)");
+    }
+    if (time < 0) return bad("negative moment");
+    ReplayEvent ev;
+    ev.time = time;
+    auto name = [&](const char* member) { return e.contains(member) && e[member].is_string(); };
+    if (name("press")) {
+      ev.kind = ReplayEvent::Kind::Press;
+      ev.name = e["press"].get<std::string>();
+    } else if (name("release")) {
+      ev.kind = ReplayEvent::Kind::Release;
+      ev.name = e["release"].get<std::string>();
+    } else if (name("keyDown")) {
+      ev.kind = ReplayEvent::Kind::KeyDown;
+      ev.name = e["keyDown"].get<std::string>();
+    } else if (name("keyUp")) {
+      ev.kind = ReplayEvent::Kind::KeyUp;
+      ev.name = e["keyUp"].get<std::string>();
+    } else if (e.contains("pointerDown")) {
+      ev.kind = ReplayEvent::Kind::PointerDown;
+      if (!ReadPoint(e["pointerDown"], ev.position)) return bad("pointerDown needs [x, y]");
+    } else if (e.contains("pointerUp")) {
+      ev.kind = ReplayEvent::Kind::PointerUp;
+      if (!ReadPoint(e["pointerUp"], ev.position)) return bad("pointerUp needs [x, y]");
+    } else if (e.contains("tap")) {
+      ev.kind = ReplayEvent::Kind::PointerDown;
+      if (!ReadPoint(e["tap"], ev.position)) return bad("tap needs [x, y]");
+      replay.events.push_back(ev);
+      ev.kind = ReplayEvent::Kind::PointerUp;
+      ev.time = time + replay.frameTime;
+    } else {
+      return bad("needs one of press, release, keyDown, keyUp, tap, pointerDown, pointerUp");
+    }
+    replay.events.push_back(ev);
+  }
+  std::stable_sort(replay.events.begin(), replay.events.end(),
+                   [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
+  return replay;
+}
+
+double Replay::duration() const { return events.empty() ? 0.0 : events.back().time; }
+
+void Replay::FeedUntil(double elapsed) {
+  while (_next < events.size() && events[_next].time <= elapsed + MOMENT_EPSILON) {
+    const ReplayEvent& e = events[_next++];
+    switch (e.kind) {
+      case ReplayEvent::Kind::Press:
+        Input::PressButton(e.name);
+        break;
+      case ReplayEvent::Kind::Release:
+        Input::ReleaseButton(e.name);
+        break;
+      case ReplayEvent::Kind::KeyDown:
+        Input::KeyDown(e.name);
+        break;
+      case ReplayEvent::Kind::KeyUp:
+        Input::KeyUp(e.name);
+        break;
+      case ReplayEvent::Kind::PointerDown:
+        Input::PointerDown(e.position);
+        break;
+      case ReplayEvent::Kind::PointerUp:
+        Input::PointerUp(e.position);
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Timed input for a headless run: assets/replays/NAME.json or any file.
+//   {"frameTime": 0.0166667,
+//    "events": [{"t": 1.0, "press": "Right"}, {"t": 1.5, "release": "Right"},
+//               {"frame": 120, "press": "Jump"}, {"t": 2.0, "keyDown": "Space"}, {"t": 2.2, "keyUp":
+//               "Space"},
+//               {"t": 3.0, "tap": [640, 360]}, {"t": 4, "pointerDown": [10, 20]}, {"t": 4.5, "pointerUp":
+//               [10, 20]}]}
+// Each event names its moment by "t" (seconds since the run started) or "frame" (0-based frame
+// index, i.e. t = frame x frameTime). An event is fed before the first frame that starts at or
+// after its moment; events of one moment are fed in file order. "press"/"release" drive the
+// on-screen button bound to that name; keys use the key names of Input; pointer positions are
+// surface pixels (origin top left); a tap presses and releases one frame later.
+// frameTime (default 1/60) is the headless frame time unless the command line gives one.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct ReplayEvent {
+  enum class Kind { Press, Release, KeyDown, KeyUp, PointerDown, PointerUp };
+  double time = 0;
+  Kind kind = Kind::Press;
+  std::string name;
+  Vector2 position;
+};
+
+class Replay final {
+ public:
+  static constexpr double DEFAULT_FRAME_TIME = 1.0 / 60.0;
+
+  double frameTime = DEFAULT_FRAME_TIME;
+  std::vector<ReplayEvent> events;  // in feeding order
+
+  // A missing or malformed file logs its path and the reason and gives nothing.
+  static std::optional<Replay> Load(const std::string& path);
+  // Time of the last event (0 for none).
+  double duration() const;
+  // Feeds into Input every event not fed yet whose moment is at or before `elapsed`.
+  void FeedUntil(double elapsed);
+  bool finished() const { return _next >= events.size(); }
+
+ private:
+  size_t _next = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x);
+  float y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width);
+  float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+DrawCommand& DrawList::Add(DrawCommand command) {
+  if (!_clips.empty()) command.clip = command.clip ? Intersect(*command.clip, _clips.back()) : _clips.back();
+  _commands.push_back(std::move(command));
+  return _commands.back();
+}
+
+void DrawList::FillRect(const Rect& r, Color c, SortKey key, float rotation) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::FilledRect;
+  cmd.rect = r;
+  cmd.color = c;
+  cmd.key = key;
+  cmd.rotation = rotation;
+  Add(std::move(cmd));
+}
+
+void DrawList::StrokeRect(const Rect& r, Color c, float thickness, SortKey key) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::RectOutline;
+  cmd.rect = r;
+  cmd.color = c;
+  cmd.thickness = thickness;
+  cmd.key = key;
+  Add(std::move(cmd));
+}
+
+void DrawList::FillEllipse(const Rect& box, Color c, SortKey key) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::FilledEllipse;
+  cmd.rect = box;
+  cmd.color = c;
+  cmd.key = key;
+  Add(std::move(cmd));
+}
+
+void DrawList::StrokeEllipse(const Rect& box, Color c, float thickness, SortKey key) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::EllipseOutline;
+  cmd.rect = box;
+  cmd.color = c;
+  cmd.thickness = thickness;
+  cmd.key = key;
+  Add(std::move(cmd));
+}
+
+void DrawList::Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key) {
+  Polyline({a, b}, c, thickness, false, key);
+}
+
+void DrawList::Polyline(std::vector<Vector2> points, Color c, float thickness, bool closed, SortKey key) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::Polyline;
+  cmd.points = std::move(points);
+  cmd.color = c;
+  cmd.thickness = thickness;
+  cmd.closed = closed;
+  cmd.key = key;
+  Add(std::move(cmd));
+}
+
+void DrawList::FillPolygon(std::vector<Vector2> points, Color c, SortKey key) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::FilledPolygon;
+  cmd.points = std::move(points);
+  cmd.color = c;
+  cmd.key = key;
+  Add(std::move(cmd));
+}
+
+DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::Image;
+  cmd.rect = destination;
+  cmd.color = tint;
+  cmd.key = key;
+  return Add(std::move(cmd));
+}
+
+DrawCommand& DrawList::Text(std::string text, const Rect& box, float fontSize, Color c, TextAnchor anchor,
+                            SortKey key) {
+  DrawCommand cmd;
+  cmd.kind = DrawKind::Text;
+  cmd.text = std::move(text);
+  cmd.rect = box;
+  cmd.fontSize = fontSize;
+  cmd.color = c;
+  cmd.anchor = anchor;
+  cmd.key = key;
+  return Add(std::move(cmd));
+}
+
+void DrawList::PushClip(const Rect& r) { _clips.push_back(_clips.empty() ? r : Intersect(_clips.back(), r)); }
+
+void DrawList::PopClip() {
+  if (!_clips.empty()) _clips.pop_back();
+}
+
+void DrawList::Sort() {
+  std::stable_sort(_commands.begin(), _commands.end(),
+                   [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+}
+
+void DrawList::Clear() {
+  _commands.clear();
+  _clips.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+// One frame's drawing, as a flat list of commands in pixels of the output surface (origin top
+// left, y down). Producers (world drawables through the camera, canvases) append commands with a
+// sort key; the Renderer sorts the list once and a backend draws it front to back in list order.
+//
+// Contracts:
+// - Coordinates and sizes are pixels; rotations are degrees, clockwise on screen, about the
+//   centre of the command's rect.
+// - Colours are multiplied by nothing further: a command's colour is what lands on the surface
+//   (alpha-blended). Channels outside 0..1 are clamped when drawn.
+// - Sort() is stable: commands with equal keys keep the order they were added in.
+// - A command with a clip rect is drawn only inside that rect (pixels).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/serialize/Reflect.h"
+
+namespace engine {
+
+// The output surface: what producers need to lay out their drawing.
+struct ScreenInfo {
+  int width = 1280;
+  int height = 720;
+  Vector2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+};
+
+// World drawing comes first, then canvases (screen-space UI), then the overlay (diagnostics).
+enum class DrawGroup : int { World = 0, Canvas = 1, Overlay = 2 };
+
+// Orders commands: group, then layer, then order. World: layer = sorting-layer index, order =
+// order in layer. Canvas: layer = the canvas's sorting order, order = the element's drawing order
+// inside the canvas (depth first, parents before children).
+struct SortKey {
+  DrawGroup group = DrawGroup::World;
+  int layer = 0;
+  int order = 0;
+
+  static constexpr SortKey World(int sortingLayerIndex, int orderInLayer) {
+    return {DrawGroup::World, sortingLayerIndex, orderInLayer};
+  }
+  static constexpr SortKey Canvas(int canvasSortingOrder, int elementOrder) {
+    return {DrawGroup::Canvas, canvasSortingOrder, elementOrder};
+  }
+  static constexpr SortKey Overlay(int order = 0) { return {DrawGroup::Overlay, 0, order}; }
+  constexpr bool operator<(const SortKey& o) const {
+    if (group != o.group) return group < o.group;
+    if (layer != o.layer) return layer < o.layer;
+    return order < o.order;
+  }
+  constexpr bool operator==(const SortKey&) const = default;
+};
+
+enum class DrawKind : uint8_t {
+  FilledRect,
+  RectOutline,
+  FilledEllipse,
+  EllipseOutline,
+  Polyline,
+  FilledPolygon,
+  Image,
+  Text,
+};
+
+// What an image stands in for when it has no PNG (or the PNG cannot be read).
+enum class ImageShape : uint8_t { Rect, Circle, Triangle };
+
+// Text placement inside its box.
+enum class TextAnchor : uint8_t {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+// Value names as authored data writes them.
+ENGINE_ENUM_NAMES(ImageShape, {ImageShape::Rect, "rect"}, {ImageShape::Circle, "circle"},
+                  {ImageShape::Triangle, "triangle"})
+
+ENGINE_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
+                  {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
+                  {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+                  {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
+                  {TextAnchor::LowerRight, "LowerRight"})
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::FilledRect;
+  SortKey key;
+  Color color = Color::white();
+  // Rects and ellipses: the shape's box. Images: the destination. Texts: the layout box.
+  Rect rect;
+  float rotation = 0;
+  // Outlines and polylines: stroke width in pixels.
+  float thickness = 1;
+  // Polylines (closed or open) and polygons (convex or simple, filled by triangle fan).
+  std::vector<Vector2> points;
+  bool closed = false;
+  std::optional<Rect> clip;
+
+  // Images: an optional PNG (path as given to the loader; empty for none) and the shape drawn
+  // in its place. `source` selects a part of the PNG in normalised coordinates (0..1, origin
+  // top left), e.g. {0, 0, fill, 1} for a horizontal fill.
+  std::string imagePath;
+  ImageShape shape = ImageShape::Rect;
+  bool flipX = false;
+  bool flipY = false;
+  std::optional<Rect> source;
+
+  // Texts: UTF-8 text, font size in pixels, placement; `wrap` breaks lines at the box width.
+  std::string text;
+  float fontSize = 24;
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  bool wrap = false;
+};
+
+class DrawList final {
+ public:
+  void FillRect(const Rect& r, Color c, SortKey key, float rotation = 0);
+  void StrokeRect(const Rect& r, Color c, float thickness, SortKey key);
+  void FillEllipse(const Rect& box, Color c, SortKey key);
+  void StrokeEllipse(const Rect& box, Color c, float thickness, SortKey key);
+  void Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key);
+  void Polyline(std::vector<Vector2> points, Color c, float thickness, bool closed, SortKey key);
+  void FillPolygon(std::vector<Vector2> points, Color c, SortKey key);
+  // An image command with every image field at its default; fill in the rest on the result.
+  DrawCommand& Image(const Rect& destination, Color tint, SortKey key);
+  DrawCommand& Text(std::string text, const Rect& box, float fontSize, Color c, TextAnchor anchor,
+                    SortKey key);
+  DrawCommand& Add(DrawCommand command);
+
+  // Applies to every command added from here until the matching PopClip (nested clips intersect).
+  void PushClip(const Rect& r);
+  void PopClip();
+
+  void Sort();
+  void Clear();
+  const std::vector<DrawCommand>& commands() const { return _commands; }
+  size_t size() const { return _commands.size(); }
+  bool empty() const { return _commands.empty(); }
+
+ private:
+  std::vector<DrawCommand> _commands;
+  std::vector<Rect> _clips;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Base of every component drawn in the world (sprite renderers, tile maps, lines, particles,
+// texts, skeletons). The Renderer collects the active and enabled ones each drawn frame, asks
+// each for its commands through the main camera's WorldView, and sorts them by sorting layer
+// (project order) and then sortingOrder.
+//
+// Visibility: `isVisible()` is true while the drawable's world bounds overlap the view of any
+// enabled camera (as of the last end of frame); changes are reported to the object's
+// VisibilityListener components.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldView.h"
+#include "engine/serialize/Reflect.h"
+
+namespace engine {
+
+class Drawable : public Component {
+ public:
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+
+  bool isVisible() const { return _visible; }
+  SortKey sortKey() const;
+  int sortingLayerID() const;
+  void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
+  void SetSortingOrder(int order) { sortingOrder = order; }
+  int GetSortingOrder() const { return sortingOrder; }
+
+  // World-space box around what is drawn; false when nothing is drawn (empty map, no points).
+  virtual bool GetWorldBounds(Bounds& out) const = 0;
+  // Appends this drawable's commands; `view` maps world units to pixels.
+  virtual void Draw(DrawList& list, const WorldView& view) const = 0;
+
+  // Both make sure the world has a Renderer (visibility and drawing need one). OnEnable does it
+  // only outside a frame, since modules must not be added while the world walks them; Start
+  // always runs outside the module phases.
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+  static void Reflect(TypeBuilder<Drawable>& t);
+
+ private:
+  friend class Renderer;
+  void SetVisible(bool visible);
+  bool _visible = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The drawing module. Each frame, at the end of the frame, it updates the visibility of every
+// world drawable against the enabled cameras; in the draw phase it collects the world drawables
+// through the main camera, then every registered CanvasDrawer, sorts the list and hands it to the
+// backend. Get it with World::Current().GetSystem<Renderer>().
+//
+// The default backend draws nothing (tests). The surface size always comes from the backend;
+// Screen::width()/height() read it too.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/WorldView.h"
+
+namespace engine {
+
+class Camera;
+
+class Renderer final : public System {
+ public:
+  Renderer();
+  ~Renderer() override;
+
+  // Late in every phase: cameras (OnAfterLateUpdate) have moved before visibility is evaluated.
+  int Priority() const override { return 1000; }
+  void OnEndOfFrame() override;
+  void OnDraw() override;
+  void OnComponentDestroyed(Component& component) override;
+
+  void SetBackend(std::unique_ptr<RenderBackend> backend);
+  RenderBackend& backend() { return *_backend; }
+  ScreenInfo screen() const { return _backend->screen(); }
+
+  // Drawers are asked in registration order; registering twice has no effect.
+  void AddCanvasDrawer(CanvasDrawer& drawer);
+  void RemoveCanvasDrawer(CanvasDrawer& drawer);
+
+  // The last frame's sorted commands (what the backend was given).
+  const DrawList& lastFrame() const { return _list; }
+  // The background the last frame was cleared to (the main camera's, else black).
+  Color lastBackground() const { return _background; }
+  // Builds and sorts a frame without presenting it (tests, screenshots).
+  const DrawList& BuildFrame();
+  // Re-evaluates visibility now (the end-of-frame pass does this every frame).
+  void UpdateVisibility();
+
+  // The view of `camera` on the current surface.
+  WorldView ViewOf(const Camera& camera) const;
+
+ private:
+  std::unique_ptr<RenderBackend> _backend;
+  std::vector<CanvasDrawer*> _drawers;
+  DrawList _list;
+  Color _background = Color::black();
+  bool _warnedNoCamera = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+struct Placement {
+  Vector2 center;
+  Vector2 size;    // world units, always positive
+  float rotation;  // world degrees, counter-clockwise
+  bool mirrorX;
+  bool mirrorY;
+};
+
+Placement Place(const Sprite& sprite, const Transform& t) {
+  const Vector3 scale = t.lossyScale();
+  const float rotation = t.rotation();
+  const Vector2 size{sprite.size.x * std::fabs(scale.x), sprite.size.y * std::fabs(scale.y)};
+  // The pivot sits on the object's position; the box centre is offset from it.
+  Vector2 offset{(0.5f - sprite.pivot.x) * sprite.size.x * scale.x,
+                 (0.5f - sprite.pivot.y) * sprite.size.y * scale.y};
+  const float rad = rotation * DEG2RAD;
+  const float c = std::cos(rad);
+  const float s = std::sin(rad);
+  offset = {offset.x * c - offset.y * s, offset.x * s + offset.y * c};
+  return {Vector2(t.position()) + offset, size, rotation, scale.x < 0, scale.y < 0};
+}
+
+}  // namespace
+
+void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
+  t.Base<Drawable>()
+      .Field("sprite", &SpriteRenderer::sprite)
+      .Field("color", &SpriteRenderer::color)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY);
+}
+ENGINE_REGISTER_TYPE(SpriteRenderer)
+
+bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
+  if (!sprite) return false;
+  const Placement p = Place(*sprite, *transform());
+  const float rad = p.rotation * DEG2RAD;
+  const float c = std::fabs(std::cos(rad));
+  const float s = std::fabs(std::sin(rad));
+  out = {p.center, {p.size.x * c + p.size.y * s, p.size.x * s + p.size.y * c}};
+  return true;
+}
+
+void SpriteRenderer::Draw(DrawList& list, const WorldView& view) const {
+  if (!sprite) return;
+  const Placement p = Place(*sprite, *transform());
+  const Vector2 center = view.WorldToPixel(p.center);
+  const Vector2 size = p.size * view.pixelsPerUnit;
+  const Rect dest{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  sprite->Draw(list, dest, color, sortKey(), flipX != p.mirrorX, flipY != p.mirrorY, -p.rotation);
+}
+
+}  // namespace engine

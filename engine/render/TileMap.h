@@ -1,0 +1,71 @@
+#pragma once
+// A grid of cells authored as rows of characters with a palette.
+// Scene data: {"type": "TileMap", "cellSize": [1, 1], "color": "#FFFFFF",
+//              "rows": ["..........", "####..####"],
+//              "palette": {"#": {"color": "#6B4F2A"}, "G": {"sprite": "grass", "solid": true}}}
+// Layout (shared with the tile map collider): row 0 is the top row; cell (x, y) is column x of
+// row y; the object's position is the top-left corner of cell (0, 0); cells extend right (+x) and
+// down (-y), each cellSize (times the object's scale) large. The object's rotation is not applied.
+// A space or a character without a palette entry is an empty cell.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+struct TileInfo {
+  Color color = Color::white();
+  std::shared_ptr<Sprite> sprite;  // drawn in place of the colour when set
+  bool solid = true;               // read by the tile map collider
+
+  static void Reflect(TypeBuilder<TileInfo>& t) {
+    t.Field("color", &TileInfo::color).Field("sprite", &TileInfo::sprite).Field("solid", &TileInfo::solid);
+  }
+};
+
+class TileMap final : public Drawable {
+ public:
+  static constexpr char EMPTY = ' ';
+
+  std::vector<std::string> rows;
+  std::map<std::string, TileInfo> palette;  // keys are one character
+  Vector2 cellSize{1, 1};
+  Color color = Color::white();  // tint over every tile
+
+  Color GetColor() const { return color; }
+  void SetColor(Color c) { color = c; }
+
+  int width() const;  // longest row
+  int height() const { return static_cast<int>(rows.size()); }
+  // EMPTY outside the grid.
+  char GetCell(int x, int y) const;
+  // Grows the grid (with EMPTY) as needed; negative coordinates are logged and ignored.
+  void SetCell(int x, int y, char tile);
+  // The palette entry of a cell, or nullptr for an empty cell.
+  const TileInfo* GetTile(int x, int y) const;
+  bool IsSolid(int x, int y) const;
+
+  // Cell size in world units (cellSize times the object's scale).
+  Vector2 worldCellSize() const;
+  // World centre of a cell.
+  Vector2 CellCenter(int x, int y) const;
+  // World box of a cell.
+  Bounds CellBounds(int x, int y) const;
+  // The cell containing a world point (may lie outside the grid).
+  void WorldToCell(Vector2 world, int& x, int& y) const;
+
+  // Reports characters that have no palette entry (they draw as empty cells).
+  void Awake() override;
+
+  bool GetWorldBounds(Bounds& out) const override;
+  void Draw(DrawList& list, const WorldView& view) const override;
+
+  static void Reflect(TypeBuilder<TileMap>& t);
+};
+
+}  // namespace engine

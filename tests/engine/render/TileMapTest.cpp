@@ -1,0 +1,124 @@
+// Tile map cells: reading, writing, the top-left layout convention, and what gets drawn.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TileMap.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using engine::GameObject;
+using engine::TileMap;
+
+namespace {
+
+class TileMapCells : public render_tests::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    GameObject* go = GameObject::Create("Map");
+    go->transform()->SetPosition({-2, 3, 0});
+    map = go->AddComponent<TileMap>();
+    map->rows = {"#..", "##", "###"};
+    map->palette["#"].color = engine::Color::FromHex("#6B4F2A");
+    map->palette["."] = engine::TileInfo{engine::Color::white(), nullptr, false};
+    map->cellSize = {2, 1};
+  }
+  TileMap* map = nullptr;
+};
+
+TEST_F(TileMapCells, GetCell_RowZeroIsTop_OutsideIsEmpty) {
+  EXPECT_EQ(map->width(), 3);
+  EXPECT_EQ(map->height(), 3);
+  EXPECT_EQ(map->GetCell(0, 0), '#');
+  EXPECT_EQ(map->GetCell(1, 0), '.');
+  EXPECT_EQ(map->GetCell(2, 1), TileMap::EMPTY);  // short row
+  EXPECT_EQ(map->GetCell(-1, 0), TileMap::EMPTY);
+  EXPECT_EQ(map->GetCell(0, 3), TileMap::EMPTY);
+  EXPECT_TRUE(map->IsSolid(0, 0));
+  EXPECT_FALSE(map->IsSolid(1, 0));  // palette says not solid
+  EXPECT_FALSE(map->IsSolid(2, 1));
+}
+
+TEST_F(TileMapCells, SetCell_GrowsTheGrid_NegativeIsRefused) {
+  map->SetCell(4, 5, '#');
+  EXPECT_EQ(map->GetCell(4, 5), '#');
+  EXPECT_EQ(map->height(), 6);
+  EXPECT_EQ(map->GetCell(3, 5), TileMap::EMPTY);
+  map->SetCell(0, 0, TileMap::EMPTY);
+  EXPECT_EQ(map->GetTile(0, 0), nullptr);
+
+  engine::LogCapture log;
+  map->SetCell(-1, 0, '#');
+  EXPECT_TRUE(log.Contains("outside the map"));
+  EXPECT_EQ(map->height(), 6);
+}
+
+TEST_F(TileMapCells, Layout_PositionIsTopLeftOfCellZero_CellsGrowRightAndDown) {
+  const engine::Bounds c00 = map->CellBounds(0, 0);
+  EXPECT_FLOAT_EQ(c00.min().x, -2);
+  EXPECT_FLOAT_EQ(c00.max().y, 3);
+  const engine::Vector2 c21 = map->CellCenter(2, 1);
+  EXPECT_FLOAT_EQ(c21.x, -2 + 2 * 2.5f);
+  EXPECT_FLOAT_EQ(c21.y, 3 - 1.5f);
+
+  int x = 0;
+  int y = 0;
+  map->WorldToCell({c21.x, c21.y}, x, y);
+  EXPECT_EQ(x, 2);
+  EXPECT_EQ(y, 1);
+  map->WorldToCell({-2.5f, 3.5f}, x, y);  // above and left of the map
+  EXPECT_EQ(x, -1);
+  EXPECT_EQ(y, -1);
+
+  map->transform()->SetLocalScale({0.5f, 2, 1});
+  const engine::Bounds scaled = map->CellBounds(1, 1);
+  EXPECT_FLOAT_EQ(scaled.size.x, 1);
+  EXPECT_FLOAT_EQ(scaled.size.y, 2);
+  EXPECT_FLOAT_EQ(scaled.max().y, 3 - 2);
+
+  engine::Bounds all;
+  ASSERT_TRUE(map->GetWorldBounds(all));
+  EXPECT_FLOAT_EQ(all.min().x, -2);
+  EXPECT_FLOAT_EQ(all.max().y, 3);
+  EXPECT_FLOAT_EQ(all.size.y, 6);
+}
+
+TEST_F(TileMapCells, Drawing_MergesRunsOfOneColour_TintMultiplies_SkipsUnknownCharacters) {
+  map->rows = {"###?#"};
+  map->color = {1, 1, 1, 0.5f};
+  GameObject* cam = GameObject::Create("Cam");
+  cam->transform()->SetPosition({0, 0, -10});
+  cam->AddComponent<engine::Camera>();
+  const engine::DrawList& list = world->GetSystem<engine::Renderer>().BuildFrame();
+  ASSERT_EQ(list.size(), 2u);  // "###" and "#"; "?" has no palette entry
+  const engine::DrawCommand& run = list.commands()[0];
+  EXPECT_EQ(run.kind, engine::DrawKind::FilledRect);
+  // Cells 2 units wide at 72 px per unit (720 px for a view 10 units high).
+  EXPECT_NEAR(run.rect.width, 3 * 2 * 72.0f, 1e-3f);
+  EXPECT_NEAR(run.rect.height, 72.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(run.color.a, 0.5f);
+}
+
+TEST_F(TileMapCells, SceneData_ReadsRowsPaletteAndWarnsAboutUnknownCharacters) {
+  engine::LogCapture log;
+  ASSERT_TRUE(world->LoadScene("RenderBasic"));
+  auto* terrain = GameObject::Find("Terrain")->GetComponent<TileMap>();
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_EQ(terrain->height(), 10);
+  EXPECT_EQ(terrain->GetCell(0, 9), '#');
+  EXPECT_EQ(terrain->GetCell(11, 4), 'B');
+  EXPECT_FALSE(log.Contains("no palette entry"));
+
+  GameObject* go = GameObject::Create("Odd");
+  world->BeginBatch();
+  auto* odd = go->AddComponent<TileMap>();
+  odd->rows = {"#x"};
+  odd->palette["#"] = {};
+  world->EndBatch();
+  EXPECT_TRUE(log.Contains("no palette entry for \"x\"")) << log.Text();
+}
+
+}  // namespace
