@@ -1,0 +1,26 @@
+#include "game/services/EditorLogService.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Secrets.h"
+
+namespace game {
+
+void EditorLogService::Init() { engine::Debug::Log("EditorLogService initialized"); }
+
+void EditorLogService::LogEvent(const std::string& eventName) {
+  engine::Debug::Log("EditorLogService: event " + eventName);
+}
+
+void EditorLogService::LogEvent(const std::string& eventName, const EventParameters& parameter) {
+  for (const auto& [key, value] : parameter.entries()) {
+    engine::Debug::Log(engine::RedactSecrets("EditorLogService: event " + eventName + "| key: " + key +
+                                             " |value: " + EventParameters::ToText(value)));
+  }
+}
+
+void EditorLogService::LogUserProperties(const std::string& property, const std::string& value) {
+  engine::Debug::Log(
+      engine::RedactSecrets("EditorLogService: UserProperties " + property + " | value: " + value));
+}
+
+}  // namespace game
