@@ -1,0 +1,208 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// Frame times summed over a tween drift by a few ulps; this close to the end is the end, so a
+// 0.5-second tween at 60 frames per second completes on its 30th frame.
+constexpr float TIME_EPSILON = 1e-5f;
+
+}  // namespace
+
+Tween::Tween() : _createdFrame(Time::frameCount()) {}
+
+void Tween::SetEaseImpl(Ease ease, float overshoot) {
+  _ease = ease;
+  _overshoot = overshoot;
+}
+
+void Tween::SetDelayImpl(float seconds) {
+  if (_started) return;
+  _delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+  _delayLeft = _delay;
+}
+
+void Tween::SetLoopsImpl(int loops, LoopType type) {
+  _loops = loops < 0 ? -1 : std::max(1, loops);
+  _loopType = type;
+}
+
+void Tween::SetTargetImpl(const void* key, const Object* object) {
+  _targetKey = key;
+  if (object != nullptr) _links.push_back(object->lifeToken());
+}
+
+void Tween::SetOwnerImpl(const Object* owner) {
+  if (owner != nullptr) _links.push_back(owner->lifeToken());
+}
+
+float Tween::Duration(bool includeLoops) const {
+  return includeLoops && _loops > 1 ? _duration * static_cast<float>(_loops) : _duration;
+}
+
+float Tween::EaseAt(float progress) const { return Easing::Evaluate(_ease, progress, _overshoot); }
+
+bool Tween::LinksAlive() const {
+  for (const auto& link : _links) {
+    if (link->object == nullptr) return false;
+  }
+  return ChildrenAlive();
+}
+
+void Tween::Play() {
+  if (_killed || _parent != nullptr) return;
+  _paused = false;
+}
+
+void Tween::Pause() {
+  if (_killed || _parent != nullptr) return;
+  _paused = true;
+}
+
+void Tween::TogglePause() {
+  if (_killed || _parent != nullptr) return;
+  _paused = !_paused;
+}
+
+void Tween::Kill(bool complete) {
+  if (_killed || _parent != nullptr) return;  // a sequence controls its own tweens
+  if (!LinksAlive()) {
+    Die(true);
+    return;
+  }
+  if (complete && !_complete) {
+    if (!_started) {
+      DoStartup();
+      if (_killed) return;
+    }
+    Finish(true);
+    return;
+  }
+  Die(false);
+}
+
+void Tween::DoStartup() {
+  _started = true;
+  Startup();
+  Fire(_onStart);
+}
+
+void Tween::RenderCurrent() {
+  float t = std::clamp(_loopTime, 0.0f, _duration);
+  bool backwards = _loopType == LoopType::Yoyo && _loopIndex % 2 == 1;
+  Render(_loopIndex, backwards ? _duration - t : t);
+}
+
+void Tween::Advance(float dt) {
+  if (_killed || _paused || _complete) return;
+  if (!LinksAlive()) {
+    Die(true);
+    return;
+  }
+  if (_delayLeft > 0) {
+    _delayLeft -= dt;
+    if (_delayLeft > TIME_EPSILON) return;
+    dt = std::max(0.0f, -_delayLeft);
+    _delayLeft = 0;
+  }
+  if (!_started) {
+    DoStartup();
+    if (_killed) return;
+  }
+  _loopTime += dt;
+  while (_loopTime + TIME_EPSILON >= _duration) {
+    if (_loops >= 0 && _loopIndex + 1 >= _loops) {
+      Finish(true);
+      return;
+    }
+    // Show the end of the loop before the next one begins, so nothing inside it is skipped.
+    float over = _loopTime - _duration;
+    _loopTime = _duration;
+    RenderCurrent();
+    if (_killed) return;
+    ++_loopIndex;
+    _loopTime = std::max(0.0f, over);
+    if (_duration <= TIME_EPSILON) {
+      _loopTime = 0;
+      break;
+    }
+  }
+  RenderCurrent();
+  if (_killed) return;
+  Fire(_onUpdate);
+}
+
+void Tween::GotoFromSequence(float position) {
+  if (_killed) return;
+  if (!_started) {
+    DoStartup();
+    if (_killed) return;
+  }
+  const int loops = std::max(1, _loops);
+  const float total = _duration * static_cast<float>(loops);
+  if (position + TIME_EPSILON >= total) {
+    if (!_complete) Finish(false);
+    return;
+  }
+  _complete = false;
+  int loop = _duration > 0 ? std::min(loops - 1, static_cast<int>(std::max(0.0f, position) / _duration)) : 0;
+  _loopIndex = loop;
+  _loopTime = std::max(0.0f, position - static_cast<float>(loop) * _duration);
+  RenderCurrent();
+  if (_killed) return;
+  Fire(_onUpdate);
+}
+
+void Tween::Rewind() {
+  if (!_started || _killed) return;
+  _complete = false;
+  _loopIndex = 0;
+  _loopTime = 0;
+  Render(0, 0);
+}
+
+float Tween::LengthInSequence() const { return _delay + _duration * static_cast<float>(std::max(1, _loops)); }
+
+void Tween::Finish(bool standalone) {
+  int loops = _loops < 0 ? (standalone ? _loopIndex + 1 : 1) : _loops;
+  _loopIndex = loops - 1;
+  _loopTime = _duration;
+  RenderCurrent();
+  if (_killed) return;
+  _complete = true;
+  if (!Fire(_onUpdate)) return;
+  if (!Fire(_onComplete)) return;
+  if (standalone) Die(false);
+}
+
+bool Tween::Fire(const std::function<void()>& callback) {
+  if (_killed) return false;
+  if (!callback) return true;
+  if (!LinksAlive()) {
+    Die(true);
+    return false;
+  }
+  callback();
+  return !_killed;
+}
+
+void Tween::Die(bool quietly) {
+  if (_killed) return;
+  _killed = true;
+  OnKilled(quietly);
+  if (!quietly && _onKill && LinksAlive()) _onKill();
+}
+
+void Tween::ReleaseCallbacks() {
+  _onStart = nullptr;
+  _onUpdate = nullptr;
+  _onComplete = nullptr;
+  _onKill = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#pragma once
+// One animation over time: a property tween (Tweener<T>), a Sequence of tweens, or a delayed call.
+// The TweenSystem owns every running tween and advances it once per frame, after the components'
+// Update and before their LateUpdate; code keeps std::shared_ptr handles that read inactive once the
+// tween completed or was killed, and every call on an inactive tween is harmless.
+//
+// Guarantees:
+// - A tween created during a frame first advances in the next frame; its start value is read then
+//   (after its delay), so writes made right after creating it are its starting point.
+// - While it plays, its setter runs every frame; when it completes, the setter receives exactly the
+//   end value of its last loop, then OnUpdate, then OnComplete, then OnKill run.
+// - Kill() stops it where it is and runs only OnKill; Kill(true) first completes it (OnComplete too).
+// - A tween whose target or owner engine object is destroyed dies quietly: neither its setter nor any
+//   of its callbacks runs again. Sequences die with any of their tweens' objects.
+// - Scaled tweens stand still at time scale 0; SetUpdate(true) runs them on unscaled time.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+class Sequence;
+class TweenSystem;
+
+enum class LoopType {
+  Restart,      // every loop runs from the start to the end
+  Yoyo,         // every other loop runs back from the end to the start
+  Incremental,  // every loop continues from where the last one ended
+};
+
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  virtual ~Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  void Play();
+  void Pause();
+  void TogglePause();
+  // Stops the tween; with `complete` it first jumps to its end and runs OnComplete.
+  void Kill(bool complete = false);
+  void Complete() { Kill(true); }
+
+  // Neither killed nor (for a tween outside a sequence) completed.
+  bool IsActive() const { return !_killed; }
+  bool IsPlaying() const { return !_killed && !_paused && !_complete; }
+  bool IsPaused() const { return _paused; }
+  bool IsComplete() const { return _complete; }
+  bool IsInSequence() const { return _parent != nullptr; }
+  // One loop, or every loop (an infinite tween counts one).
+  float Duration(bool includeLoops = false) const;
+  // Time in the current loop since it started (or was re-aimed with a new start).
+  float Elapsed() const { return _loopTime; }
+  int CompletedLoops() const { return _loopIndex; }
+  float Delay() const { return _delay; }
+  const void* target() const { return _targetKey; }
+
+ protected:
+  Tween();
+
+  // Settings, used by the fluent TweenApi below.
+  void SetEaseImpl(Ease ease, float overshoot);
+  void SetDelayImpl(float seconds);
+  void SetLoopsImpl(int loops, LoopType type);
+  void SetTargetImpl(const void* key, const Object* object);
+  void SetOwnerImpl(const Object* owner);
+
+  // Reads the start values (first update after the delay, or when a sequence first reaches it).
+  virtual void Startup() = 0;
+  // Renders loop `loop` at `time` seconds into it, already mirrored for yoyo loops.
+  virtual void Render(int loop, float time) = 0;
+  virtual bool ChildrenAlive() const { return true; }
+  virtual void OnKilled(bool quietly) { (void)quietly; }
+  // Drops the callbacks (and what they capture) of a dead tween, outside any callback.
+  virtual void ReleaseCallbacks();
+
+  float EaseAt(float progress) const;
+  bool LinksAlive() const;
+  bool started() const { return _started; }
+  float duration() const { return _duration; }
+  void SetDuration(float seconds) { _duration = seconds; }
+  int loopIndex() const { return _loopIndex; }
+  LoopType loopType() const { return _loopType; }
+  bool killed() const { return _killed; }
+  void RestartLoopTime() { _loopTime = 0; }
+  float loopTime() const { return _loopTime; }
+  bool complete() const { return _complete; }
+  void RenderNow() { RenderCurrent(); }
+
+  float _durationParam = 0;  // duration, or speed for speed-based tweens
+  bool _speedBased = false;
+  bool _relative = false;
+  bool _unscaled = false;
+  std::function<void()> _onStart;
+  std::function<void()> _onUpdate;
+  std::function<void()> _onComplete;
+  std::function<void()> _onKill;
+
+ private:
+  friend class Sequence;
+  friend class TweenSystem;
+
+  // Standalone: the system's frame step.
+  void Advance(float dt);
+  // Inside a sequence: jump to `position` seconds after this tween's start (its delay excluded).
+  void GotoFromSequence(float position);
+  // Inside a restarting sequence: back to the start values, without callbacks.
+  void Rewind();
+  float LengthInSequence() const;
+  void DoStartup();
+  void RenderCurrent();
+  void Finish(bool standalone);
+  void Die(bool quietly);
+  // Runs a callback unless the tween's objects are gone; false when the tween must stop now.
+  bool Fire(const std::function<void()>& callback);
+
+  Ease _ease = Ease::Unset;
+  float _overshoot = Easing::BACK_OVERSHOOT;
+  float _duration = 0;
+  float _delay = 0;
+  float _delayLeft = 0;
+  int _loops = 1;
+  LoopType _loopType = LoopType::Restart;
+  int _loopIndex = 0;
+  float _loopTime = 0;
+  bool _started = false;
+  bool _complete = false;
+  bool _killed = false;
+  bool _paused = false;
+  int64_t _createdFrame = 0;
+  Tween* _parent = nullptr;
+  const void* _targetKey = nullptr;
+  std::vector<std::shared_ptr<detail::LifeToken>> _links;
+};
+
+using TweenHandle = std::shared_ptr<Tween>;
+
+// The fluent settings, returning the tween's own handle type:
+//   Tweens::Move(t, end, 0.5f)->SetEase(Ease::OutBack)->SetUpdate(true)->OnComplete([this] { ... });
+// Settings that shape the timing (duration, loops, delay, speed, relative) take effect when the tween
+// starts; set them right after creating it.
+template <class Self>
+class TweenApi : public Tween {
+ public:
+  std::shared_ptr<Self> SetEase(Ease ease, float overshoot = Easing::BACK_OVERSHOOT) {
+    SetEaseImpl(ease, overshoot);
+    return Me();
+  }
+  std::shared_ptr<Self> SetDelay(float seconds) {
+    SetDelayImpl(seconds);
+    return Me();
+  }
+  // -1 loops for ever.
+  std::shared_ptr<Self> SetLoops(int loops, LoopType type = LoopType::Restart) {
+    SetLoopsImpl(loops, type);
+    return Me();
+  }
+  std::shared_ptr<Self> SetUpdate(bool ignoreTimeScale) {
+    _unscaled = ignoreTimeScale;
+    return Me();
+  }
+  // The duration given at creation is then a speed in units per second.
+  std::shared_ptr<Self> SetSpeedBased(bool speedBased = true) {
+    _speedBased = speedBased;
+    return Me();
+  }
+  // The end value given at creation is then an offset from the start value.
+  std::shared_ptr<Self> SetRelative(bool relative = true) {
+    _relative = relative;
+    return Me();
+  }
+  // What Tweens::Kill(target) finds it by; an engine object also ends it when destroyed.
+  std::shared_ptr<Self> SetTarget(const Object* target) {
+    SetTargetImpl(static_cast<const void*>(target), target);
+    return Me();
+  }
+  std::shared_ptr<Self> SetTarget(const void* target) {
+    SetTargetImpl(target, nullptr);
+    return Me();
+  }
+  // The tween dies quietly when this object is destroyed (use it for the object its callbacks touch).
+  std::shared_ptr<Self> SetOwner(const Object* owner) {
+    SetOwnerImpl(owner);
+    return Me();
+  }
+  std::shared_ptr<Self> OnStart(std::function<void()> callback) {
+    _onStart = std::move(callback);
+    return Me();
+  }
+  std::shared_ptr<Self> OnUpdate(std::function<void()> callback) {
+    _onUpdate = std::move(callback);
+    return Me();
+  }
+  std::shared_ptr<Self> OnComplete(std::function<void()> callback) {
+    _onComplete = std::move(callback);
+    return Me();
+  }
+  std::shared_ptr<Self> OnKill(std::function<void()> callback) {
+    _onKill = std::move(callback);
+    return Me();
+  }
+
+ protected:
+  TweenApi() = default;
+  std::shared_ptr<Self> Me() { return std::static_pointer_cast<Self>(shared_from_this()); }
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/tween/TweenSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+constexpr int SHAKE_SEED = 1234;
+}
+
+TweenSystem::TweenSystem() : _shakeRandom(SHAKE_SEED) {}
+
+TweenSystem& TweenSystem::Get() { return World::Current().GetSystem<TweenSystem>(); }
+
+void TweenSystem::Add(const TweenHandle& tween) {
+  if (!tween) return;
+  if (tween->_ease == Ease::Unset) tween->_ease = _defaultEase;
+  tween->_createdFrame = Time::frameCount();
+  _tweens.push_back(tween);
+}
+
+void TweenSystem::OnAnimate() {
+  const int64_t frame = Time::frameCount();
+  const float scaled = Time::deltaTime();
+  const float unscaled = Time::unscaledDeltaTime();
+  const size_t count = _tweens.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenHandle t = _tweens[i];  // a callback may drop every other handle to it
+    if (t->_killed || t->_parent != nullptr || t->_createdFrame >= frame) continue;
+    t->Advance(t->_unscaled ? unscaled : scaled);
+  }
+  Compact();
+}
+
+void TweenSystem::Compact() {
+  std::vector<TweenHandle> dead;
+  auto keep = std::stable_partition(_tweens.begin(), _tweens.end(), [](const TweenHandle& t) {
+    return !t->_killed && t->_parent == nullptr;
+  });
+  std::move(keep, _tweens.end(), std::back_inserter(dead));
+  _tweens.erase(keep, _tweens.end());
+  // Their callbacks may hold the last handles to other tweens or objects; let them go now, outside
+  // any callback. Tweens now inside a sequence live on in it.
+  for (auto& t : dead) {
+    if (t->_killed) t->ReleaseCallbacks();
+  }
+}
+
+template <class F>
+int TweenSystem::ForEachActive(F&& f) {
+  int touched = 0;
+  const size_t count = _tweens.size();
+  for (size_t i = 0; i < count && i < _tweens.size(); ++i) {
+    TweenHandle t = _tweens[i];
+    if (t->_killed || t->_parent != nullptr) continue;
+    if (f(*t)) ++touched;
+  }
+  return touched;
+}
+
+int TweenSystem::Kill(const void* target, bool complete) {
+  if (target == nullptr) return 0;
+  return ForEachActive([&](Tween& t) {
+    if (t._targetKey != target) return false;
+    t.Kill(complete);
+    return true;
+  });
+}
+
+int TweenSystem::KillAll(bool complete) {
+  return ForEachActive([&](Tween& t) {
+    t.Kill(complete);
+    return true;
+  });
+}
+
+int TweenSystem::TogglePauseAll() {
+  return ForEachActive([](Tween& t) {
+    t.TogglePause();
+    return true;
+  });
+}
+
+int TweenSystem::PauseAll() {
+  return ForEachActive([](Tween& t) {
+    if (t._paused) return false;
+    t.Pause();
+    return true;
+  });
+}
+
+int TweenSystem::PlayAll() {
+  return ForEachActive([](Tween& t) {
+    if (!t._paused) return false;
+    t.Play();
+    return true;
+  });
+}
+
+bool TweenSystem::IsTweening(const void* target) const {
+  return target != nullptr && std::any_of(_tweens.begin(), _tweens.end(), [&](const TweenHandle& t) {
+           return !t->_killed && t->_parent == nullptr && t->_targetKey == target && !t->_paused;
+         });
+}
+
+size_t TweenSystem::activeCount() const {
+  return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const TweenHandle& t) {
+    return !t->_killed && t->_parent == nullptr;
+  }));
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#pragma once
+// A tween of one property, read through a getter and written through a setter: float, int (rounded
+// to the nearest whole number), Vector2, Vector3 or Color. Punches and shakes are tweeners too: a
+// row of offsets from the start value, each eased on its own, ending back on the start value.
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// Fast: the end angle is reached the short way round (end angles above 360 are first wrapped to
+// 0..360; when the turn would exceed 180 degrees it goes the other way). FastBeyond360: straight
+// from the start angle to the end angle, however far.
+enum class RotateMode { Fast, FastBeyond360 };
+
+namespace detail {
+
+inline float TweenAdd(float a, float b) { return a + b; }
+inline int TweenAdd(int a, int b) { return a + b; }
+inline Vector2 TweenAdd(Vector2 a, Vector2 b) { return a + b; }
+inline Vector3 TweenAdd(Vector3 a, Vector3 b) { return a + b; }
+inline Color TweenAdd(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+
+inline float TweenSub(float a, float b) { return a - b; }
+inline int TweenSub(int a, int b) { return a - b; }
+inline Vector2 TweenSub(Vector2 a, Vector2 b) { return a - b; }
+inline Vector3 TweenSub(Vector3 a, Vector3 b) { return a - b; }
+inline Color TweenSub(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+
+// a + change * e
+inline float TweenLerp(float a, float change, float e) { return a + change * e; }
+inline int TweenLerp(int a, int change, float e) {
+  return static_cast<int>(std::lround(static_cast<float>(a) + static_cast<float>(change) * e));
+}
+inline Vector2 TweenLerp(Vector2 a, Vector2 change, float e) { return a + change * e; }
+inline Vector3 TweenLerp(Vector3 a, Vector3 change, float e) { return a + change * e; }
+inline Color TweenLerp(Color a, Color change, float e) {
+  return {a.r + change.r * e, a.g + change.g * e, a.b + change.b * e, a.a + change.a * e};
+}
+
+inline float TweenMagnitude(float v) { return std::fabs(v); }
+inline float TweenMagnitude(int v) { return static_cast<float>(std::abs(v)); }
+inline float TweenMagnitude(Vector2 v) { return v.magnitude(); }
+inline float TweenMagnitude(Vector3 v) { return v.magnitude(); }
+inline float TweenMagnitude(Color v) { return std::sqrt(v.r * v.r + v.g * v.g + v.b * v.b + v.a * v.a); }
+
+template <class T>
+T TweenZero() {
+  if constexpr (std::is_same_v<T, Color>) {
+    return Color{0, 0, 0, 0};
+  } else {
+    return T{};
+  }
+}
+
+}  // namespace detail
+
+template <class T>
+class Tweener final : public TweenApi<Tweener<T>> {
+ public:
+  using Getter = std::function<T()>;
+  using Setter = std::function<void(T)>;
+  // An offset from the start value, reached `duration` seconds after the previous one.
+  struct Key {
+    T offset;
+    float duration;
+  };
+
+  Tweener(Getter getter, Setter setter, T end, float duration)
+      : _getter(std::move(getter)), _setter(std::move(setter)), _endParam(end) {
+    this->_durationParam = duration;
+    this->SetDuration(std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f);
+  }
+
+  // Re-aims the tween at `end`. With snapStartValue it goes on from the property's current value:
+  // the loop restarts there and lasts `newDuration`, or what was left of it; a speed-based tween
+  // keeps its speed (or takes `newDuration` as its new speed). Without, the start stays and the
+  // value moves onto the new path at once. Before the tween has started only the end is replaced.
+  std::shared_ptr<Tweener> ChangeEndValue(T end, bool snapStartValue = false, float newDuration = -1) {
+    if (this->killed() || this->complete()) return this->Me();
+    _endParam = end;
+    this->_relative = false;
+    if (!this->started()) {
+      if (newDuration > 0) {
+        this->_durationParam = newDuration;
+        this->SetDuration(newDuration);
+      }
+      return this->Me();
+    }
+    float remaining = std::max(0.0f, this->duration() - this->loopTime());
+    if (snapStartValue) {
+      _start = _getter();
+      _incrementBase = this->loopIndex();
+      this->RestartLoopTime();
+    }
+    _end = end;
+    ComputeChange();
+    if (this->_speedBased) {
+      if (newDuration > 0) this->_durationParam = newDuration;
+      this->SetDuration(SpeedDuration());
+    } else if (newDuration > 0) {
+      this->SetDuration(newDuration);
+    } else if (snapStartValue) {
+      this->SetDuration(remaining);
+    }
+    if (!snapStartValue) this->RenderNow();
+    return this->Me();
+  }
+
+  T startValue() const { return _start; }
+  T endValue() const { return _end; }
+
+  std::shared_ptr<Tweener> SetRotateMode(RotateMode mode) requires std::is_same_v<T, float> {
+    _rotation = true;
+    _rotateMode = mode;
+    return this->Me();
+  }
+  // Punch and shake offsets; their durations add up to the tween's duration.
+  void SetKeys(std::vector<Key> keys) { _keys = std::move(keys); }
+
+ protected:
+  void Startup() override {
+    _start = _getter();
+    if (!_keys.empty()) {
+      _end = _start;
+      _change = detail::TweenZero<T>();
+    } else {
+      _end = this->_relative ? detail::TweenAdd(_start, _endParam) : _endParam;
+      ComputeChange();
+    }
+    if (this->_speedBased) this->SetDuration(SpeedDuration());
+  }
+
+  void Render(int loop, float time) override { _setter(ValueAt(loop, time)); }
+
+ private:
+  float SpeedDuration() const {
+    float speed = this->_durationParam;
+    return speed > 0 ? detail::TweenMagnitude(_change) / speed : 0.0f;
+  }
+
+  void ComputeChange() {
+    if constexpr (std::is_same_v<T, float>) {
+      if (_rotation && _rotateMode == RotateMode::Fast && !this->_relative) {
+        float start = Mathf::Repeat(_start, 360.0f);
+        float end = _end > 360.0f ? std::fmod(_end, 360.0f) : _end;
+        float change = end - start;
+        float size = std::fabs(change);
+        if (size > 180.0f) change = change > 0 ? -(360.0f - size) : 360.0f - size;
+        _start = start;
+        _change = change;
+        _end = start + change;
+        return;
+      }
+    }
+    _change = detail::TweenSub(_end, _start);
+  }
+
+  T KeyOffset(float time) const {
+    T previous = detail::TweenZero<T>();
+    for (size_t i = 0; i < _keys.size(); ++i) {
+      const Key& k = _keys[i];
+      if (time <= k.duration || i + 1 == _keys.size()) {
+        float p = k.duration > 0 ? std::clamp(time / k.duration, 0.0f, 1.0f) : 1.0f;
+        return detail::TweenLerp(previous, detail::TweenSub(k.offset, previous), this->EaseAt(p));
+      }
+      time -= k.duration;
+      previous = k.offset;
+    }
+    return previous;
+  }
+
+  T ValueAt(int loop, float time) const {
+    int steps = this->loopType() == LoopType::Incremental ? loop - _incrementBase : 0;
+    T base = _start;
+    if (steps > 0) base = detail::TweenLerp(_start, _change, static_cast<float>(steps));
+    if (!_keys.empty()) return detail::TweenAdd(base, KeyOffset(time));
+    float d = this->duration();
+    float p = d > 0 ? time / d : 1.0f;
+    if (p >= 1) return steps == 0 ? _end : detail::TweenAdd(base, _change);
+    if (p <= 0) return base;
+    return detail::TweenLerp(base, _change, this->EaseAt(p));
+  }
+
+  Getter _getter;
+  Setter _setter;
+  T _endParam;
+  T _start = detail::TweenZero<T>();
+  T _end = detail::TweenZero<T>();
+  T _change = detail::TweenZero<T>();
+  std::vector<Key> _keys;
+  bool _rotation = false;
+  RotateMode _rotateMode = RotateMode::Fast;
+  int _incrementBase = 0;
+};
+
+}  // namespace engine
