@@ -180,6 +180,15 @@ Json WriteValue(const T& value) {
   return Serializer<T>::Write(value, ctx);
 }
 
+// Reads one value that may be taken as missing: false (with the reason logged) when it could not be
+// read, so a dictionary entry or an absent object is not replaced by a default.
+template <class T>
+bool ReadValueOrSkip(const Json& j, T& value, ReadContext& ctx) {
+  int before = ctx.errorCount();
+  Serializer<T>::Read(j, value, ctx);
+  return ctx.errorCount() == before;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Type information
 
@@ -513,6 +522,26 @@ struct Serializer<Json> {
   static Json Write(const Json& v, WriteContext&) { return v; }
 };
 
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+}  // namespace detail
+
+// Whether JSON of this kind is what T is read from, for containers and records whose reading can
+// fail inside a value of the right kind.
+template <class T>
+bool JsonKindFits(const Json& j) {
+  if constexpr (Reflected<T>) {
+    return j.is_object();
+  } else if constexpr (detail::IsVector<T>::value) {
+    return j.is_array();
+  } else {
+    return false;
+  }
+}
+
 template <class T>
 struct Serializer<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
@@ -525,12 +554,19 @@ struct Serializer<std::vector<T>> {
       return;
     }
     if (!ctx.appendCollections) v.clear();
+    // Read in place, into storage that does not move while the file loads: references inside the
+    // elements are bound to their addresses once the whole file has been read.
+    v.reserve(v.size() + j.size());
     size_t index = 0;
     for (const Json& item : j) {
       ReadContext::Scope scope(ctx, std::to_string(index++));
-      T element{};
-      ReadValue(item, element, ctx);
-      v.push_back(std::move(element));
+      if constexpr (std::is_same_v<T, bool>) {
+        bool element = false;  // vector<bool> has no element addresses
+        ReadValue(item, element, ctx);
+        v.push_back(element);
+      } else {
+        ReadValue(item, v.emplace_back(), ctx);
+      }
     }
   }
   static Json Write(const std::vector<T>& v, WriteContext& ctx) {
@@ -548,8 +584,14 @@ struct Serializer<std::optional<T>> {
       v.reset();
       return;
     }
-    if (!v) v.emplace();
-    ReadValue(j, *v, ctx);
+    if (v) {
+      ReadValue(j, *v, ctx);
+      return;
+    }
+    // A value of the wrong kind reads as missing; one of the right kind with a bad part inside keeps
+    // the parts that could be read.
+    T fresh{};
+    if (ReadValueOrSkip(j, fresh, ctx) || JsonKindFits<T>(j)) v = std::move(fresh);
   }
   static Json Write(const std::optional<T>& v, WriteContext& ctx) {
     return v ? WriteValue(*v, ctx) : Json(nullptr);
@@ -564,8 +606,12 @@ struct Serializer<std::unique_ptr<T>> {
       v.reset();
       return;
     }
-    if (!v) v = std::make_unique<T>();
-    ReadValue(j, *v, ctx);
+    if (v) {
+      ReadValue(j, *v, ctx);
+      return;
+    }
+    auto fresh = std::make_unique<T>();
+    if (ReadValueOrSkip(j, *fresh, ctx) || JsonKindFits<T>(j)) v = std::move(fresh);
   }
   static Json Write(const std::unique_ptr<T>& v, WriteContext& ctx) {
     return v ? WriteValue(*v, ctx) : Json(nullptr);
@@ -620,7 +666,8 @@ struct Serializer<std::map<K, V, C, A>> {
         continue;
       }
       V element{};
-      ReadValue(it.value(), element, ctx);
+      // An entry of the wrong kind reads as missing.
+      if (!ReadValueOrSkip(it.value(), element, ctx) && !JsonKindFits<V>(it.value())) continue;
       v[*key] = std::move(element);
     }
   }
@@ -693,7 +740,8 @@ struct Serializer<OrderedMap<K, V>> {
         continue;
       }
       V element{};
-      ReadValue(it.value(), element, ctx);
+      // An entry of the wrong kind reads as missing.
+      if (!ReadValueOrSkip(it.value(), element, ctx) && !JsonKindFits<V>(it.value())) continue;
       v[*key] = std::move(element);
     }
   }

@@ -1,0 +1,92 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void SkeletonAnimation::Reflect(TypeBuilder<SkeletonAnimation>& t) {
+  t.Base<Drawable>()
+      .Field("skeletonData", &SkeletonAnimation::skeletonData)
+      .Field("initialSkin", &SkeletonAnimation::initialSkin)
+      .Field("animationName", &SkeletonAnimation::animationName)
+      .Field("loop", &SkeletonAnimation::loop)
+      .Field("timeScale", &SkeletonAnimation::timeScale)
+      .Field("unscaledTime", &SkeletonAnimation::unscaledTime)
+      .Field("material", &SkeletonAnimation::material)
+      .Method("SetVisible", &SkeletonAnimation::SetVisible)
+      .Method("SetTimeScale", &SkeletonAnimation::SetTimeScale);
+}
+ENGINE_REGISTER_TYPE(SkeletonAnimation)
+
+void SkeletonAnimation::Awake() { Initialize(false); }
+
+void SkeletonAnimation::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this); }
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+  if (_instance.initialized() && !overwrite) return;
+  _instance.Initialize(skeletonData, initialSkin, animationName, loop);
+}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<SkeletonData> data) {
+  skeletonData = std::move(data);
+  Initialize(true);
+}
+
+void SkeletonAnimation::EnsureInitialized() {
+  if (!_instance.initialized() || _instance.data() != skeletonData) Initialize(true);
+}
+
+AnimationState& SkeletonAnimation::animationState() {
+  EnsureInitialized();
+  return _instance.state();
+}
+
+Skeleton& SkeletonAnimation::skeleton() {
+  EnsureInitialized();
+  return _instance.skeleton();
+}
+
+float SkeletonAnimation::GetPropertyFloat(const std::string& name) const {
+  if (auto it = _properties.find(name); it != _properties.end()) return it->second;
+  return material ? material->GetFloat(name) : 0.0f;
+}
+
+void SkeletonAnimation::AdvanceSkeleton(float scaledDelta, float unscaledDelta) {
+  EnsureInitialized();
+  _instance.Update((unscaledTime ? unscaledDelta : scaledDelta) * timeScale);
+}
+
+bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
+  if (!_rendererEnabled) return false;
+  Rect local;
+  if (!_instance.LocalBounds(local)) return false;
+  const Transform* t = transform();
+  const Vector2 corners[4] = {Vector2(t->TransformPoint({local.x, local.y, 0})),
+                              Vector2(t->TransformPoint({local.x + local.width, local.y, 0})),
+                              Vector2(t->TransformPoint({local.x, local.y + local.height, 0})),
+                              Vector2(t->TransformPoint({local.x + local.width, local.y + local.height, 0}))};
+  Vector2 lo = corners[0];
+  Vector2 hi = corners[0];
+  for (const Vector2& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  out = {(lo + hi) * 0.5f, hi - lo};
+  return true;
+}
+
+void SkeletonAnimation::Draw(DrawList& list, const WorldView& view) const {
+  if (!_rendererEnabled) return;
+  const Transform* t = transform();
+  _instance.Draw(
+      list, sortKey(),
+      [&](Vector2 local) {
+        return view.WorldToPixel(Vector2(t->TransformPoint({local.x, local.y, 0})));
+      },
+      Color::white(), material.get(), fillPhase());
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/anim/SkeletonInstance.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+SkeletonInstance::SkeletonInstance() : _state(std::make_unique<AnimationState>()) {}
+
+void SkeletonInstance::Initialize(std::shared_ptr<SkeletonData> data, const std::string& skin,
+                                  const std::string& animation, bool loop) {
+  _data = std::move(data);
+  _skeleton = Skeleton(_data);
+  if (_state->busy()) _replaced.push_back(std::move(_state));
+  _state = std::make_unique<AnimationState>(_data);
+  _initialized = true;
+  if (!_data) return;
+  if (!skin.empty()) _skeleton.SetSkin(skin);
+  _skeleton.SetSlotsToSetupPose();
+  if (!animation.empty()) _state->SetAnimation(0, animation, loop);
+}
+
+void SkeletonInstance::Update(float delta) {
+  std::erase_if(_replaced, [](const auto& s) { return !s->busy(); });
+  _state->Update(delta);
+}
+
+std::vector<SkeletonInstance::Part> SkeletonInstance::Parts(Color tint, const Material* material,
+                                                            float fillPhase) const {
+  std::vector<Part> parts;
+  if (!_data) return parts;
+  const Color overall = MultiplyColors(_skeleton.color, tint);
+  auto finish = [&](Color c, bool hasImage) {
+    if (material != nullptr) c = material->ApplyShader(c, hasImage);
+    return ApplyFillPhase(c, fillPhase);
+  };
+  const Vector2 size = _skeleton.bodySize();
+  const SkeletonSkinData* skin = _skeleton.skin();
+  if (size.x > 0 && size.y > 0) {
+    Part body;
+    body.local = {-_data->pivot.x * size.x, -_data->pivot.y * size.y, size.x, size.y};
+    body.sprite = skin != nullptr ? skin->sprite.get() : nullptr;
+    Color skinColor = skin != nullptr ? skin->color : Color::white();
+    if (body.sprite != nullptr) skinColor = MultiplyColors(skinColor, body.sprite->color);
+    body.color =
+        finish(MultiplyColors(skinColor, overall), body.sprite != nullptr && !body.sprite->image.empty());
+    parts.push_back(body);
+  }
+  for (const Slot& slot : _skeleton.slots()) {
+    if (slot.data == nullptr || !slot.data->rect) continue;
+    parts.push_back(Part{*slot.data->rect, finish(MultiplyColors(slot.color, overall), false), nullptr});
+  }
+  return parts;
+}
+
+bool SkeletonInstance::LocalBounds(Rect& out) const {
+  const auto parts = Parts(Color::white(), nullptr, 0);
+  if (parts.empty()) return false;
+  float x0 = parts[0].local.x, y0 = parts[0].local.y;
+  float x1 = x0 + parts[0].local.width, y1 = y0 + parts[0].local.height;
+  for (const Part& p : parts) {
+    x0 = std::min(x0, p.local.x);
+    y0 = std::min(y0, p.local.y);
+    x1 = std::max(x1, p.local.x + p.local.width);
+    y1 = std::max(y1, p.local.y + p.local.height);
+  }
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen,
+                            Color tint, const Material* material, float fillPhase) const {
+  for (const Part& p : Parts(tint, material, fillPhase)) {
+    if (p.color.a <= 0) continue;
+    const Rect& r = p.local;
+    const PixelQuad q =
+        PixelQuad::FromCorners({toScreen({r.x, r.y}), toScreen({r.x, r.y + r.height}),
+                                toScreen({r.x + r.width, r.y + r.height}), toScreen({r.x + r.width, r.y})});
+    if (p.sprite != nullptr) {
+      // The part colour already holds the sprite's tint chain; draw the sprite's image in it.
+      DrawCommand& cmd = list.Image(q.rect, p.color, key);
+      cmd.imagePath = p.sprite->imagePath();
+      cmd.shape = p.sprite->shape;
+      cmd.flipY = q.flipY;
+      cmd.rotation = q.rotation;
+    } else {
+      list.FillRect(q.rect, p.color, key, q.rotation);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The part shared by the world and UI skeleton components: the data, the posed skeleton, the
+// animation state, and the stand-in look (a body box in the skin's colour or sprite, then every
+// slot that has a rectangle, in slot order, in the slot's colour).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Material.h"
+
+namespace engine {
+
+class SkeletonInstance final {
+ public:
+  SkeletonInstance();
+
+  // Rebuilds skeleton and state for `data` (none: an empty skeleton whose state plays nothing):
+  // skin `skin` (the default skin when empty or unknown, logged), setup pose, then `animation`
+  // on track 0 when not empty. Callbacks added to the old state are gone.
+  void Initialize(std::shared_ptr<SkeletonData> data, const std::string& skin, const std::string& animation,
+                  bool loop);
+  const std::shared_ptr<SkeletonData>& data() const { return _data; }
+  bool initialized() const { return _initialized; }
+
+  Skeleton& skeleton() { return _skeleton; }
+  const Skeleton& skeleton() const { return _skeleton; }
+  AnimationState& state() { return *_state; }
+  const AnimationState& state() const { return *_state; }
+  // Advances the animation state.
+  void Update(float delta);
+
+  // One drawn piece in skeleton units (world units around the pivot), with its final colour.
+  struct Part {
+    Rect local;
+    Color color;
+    const Sprite* sprite = nullptr;
+  };
+  // `tint` multiplies every colour; the shader of `material` and then `fillPhase` (white flash,
+  // 0..1, the caller's effective value) apply after.
+  std::vector<Part> Parts(Color tint, const Material* material, float fillPhase) const;
+  // Box around every part, skeleton units; false when nothing is drawn.
+  bool LocalBounds(Rect& out) const;
+
+  // Draws the parts: `toScreen` maps skeleton units to pixels.
+  void Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen, Color tint,
+            const Material* material, float fillPhase) const;
+
+ private:
+  std::shared_ptr<SkeletonData> _data;
+  Skeleton _skeleton;
+  std::unique_ptr<AnimationState> _state;
+  // States replaced from inside their own callbacks, kept until they have returned.
+  std::vector<std::unique_ptr<AnimationState>> _replaced;
+  bool _initialized = false;
+};
+
+}  // namespace engine

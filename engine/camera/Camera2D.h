@@ -1,0 +1,106 @@
+#pragma once
+// The 2D camera controller on the camera's object: follows the weighted average of its targets,
+// keeps the view inside the active camera room, and yields to a running cinematic. It moves the
+// object's Transform (x, y; z is kept) and sets the Camera's orthographic size for zooms.
+//
+// Contracts:
+// - Follow point: per axis, the influence-weighted average of the live targets' positions plus
+//   their offsets, plus `offset`. An axis whose influences sum to 0 (no targets) stays put.
+// - `followSmoothness` (seconds, 0 = none) eases the camera towards that point; the first update
+//   snaps to it.
+// - Updates in the chosen timing: after LateUpdate on scaled frame time, or in every fixed step.
+//   Cinematics always run after LateUpdate on unscaled time, so they play at time scale 0.
+// Scene data: {"type": "Camera2D", "targets": [{"target": "player", "influenceH": 1, "influenceV": 1,
+//              "offset": [0, 1]}], "offset": [0, 0], "followSmoothness": 0.15,
+//              "updateTiming": "LateUpdate" | "FixedUpdate"}
+
+#include <vector>
+
+#include "engine/camera/CameraEase.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/serialize/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
+
+namespace engine {
+
+class Camera;
+class CameraRooms;
+class Cinematics;
+
+struct CameraTarget {
+  Ref<Transform> target;
+  float influenceH = 1;
+  float influenceV = 1;
+  Vector2 offset;
+
+  static void Reflect(TypeBuilder<CameraTarget>& t);
+};
+
+enum class CameraUpdateTiming { LateUpdate = 0, FixedUpdate = 1 };
+ENGINE_ENUM_NAMES(CameraUpdateTiming, {CameraUpdateTiming::LateUpdate, "LateUpdate"},
+                  {CameraUpdateTiming::FixedUpdate, "FixedUpdate"})
+
+class Camera2D final : public Component {
+ public:
+  std::vector<CameraTarget> targets;
+  Vector2 offset;
+  float followSmoothness = 0.15f;
+  CameraUpdateTiming updateTiming = CameraUpdateTiming::LateUpdate;
+
+  // The camera controller of the main camera, or the first one in the scene.
+  static Camera2D* Main();
+
+  CameraTarget& AddCameraTarget(Transform* target, float influenceH = 1, float influenceV = 1,
+                                Vector2 targetOffset = {});
+  void RemoveCameraTarget(Transform* target);
+  void RemoveAllCameraTargets() { targets.clear(); }
+  // False when the transform is not a target.
+  bool AdjustCameraTargetInfluence(Transform* target, float influenceH, float influenceV);
+  CameraTarget* FindCameraTarget(Transform* target);
+
+  // Where the targets put the camera now (before smoothing and rooms).
+  Vector2 FollowPoint() const;
+  // The followed position after smoothing and the room limits (what a cinematic returns to).
+  Vector2 basePosition() const;
+  // Jumps the follow to a point (rooms still apply).
+  void MoveCameraInstantlyToPosition(Vector2 position);
+  // Orthographic size at zoom 1.
+  float baseOrthographicSize() const { return _baseSize; }
+
+  // Half the view at zoom 1, world units.
+  Vector2 HalfViewSize() const;
+
+  // Camera rooms: `rooms` (nullptr to leave) becomes the active room set; the view moves from
+  // where it is to the new limits over `duration` seconds of the camera's update time.
+  void BeginRoomTransition(CameraRooms* rooms, float duration, CameraEase ease);
+  CameraRooms* activeRooms() const;
+  bool inRoomTransition() const { return _transitionTime < _transitionDuration; }
+  // The cinematic that drives the camera now, if any.
+  void SetCinematic(Cinematics* cinematic);
+  Cinematics* activeCinematic() const;
+
+  // Called by the camera system: advance the follow and room transition; write the pose.
+  void Step(float delta);
+  void Apply();
+
+  void Awake() override;
+  void OnEnable() override;
+
+  static void Reflect(TypeBuilder<Camera2D>& t);
+
+ private:
+  Vector2 _follow;
+  bool _started = false;
+  float _baseSize = 5;
+  Ref<CameraRooms> _room;
+  Ref<Cinematics> _cinematic;
+  Vector2 _transitionFrom;
+  float _transitionTime = 0;
+  float _transitionDuration = 0;
+  CameraEase _transitionEase = CameraEase::EaseInOut;
+  Vector2 _lastBase;
+};
+
+}  // namespace engine

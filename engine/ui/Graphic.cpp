@@ -1,0 +1,91 @@
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+}  // namespace
+
+bool PixelQuad::Contains(Vector2 p) const {
+  // Inside a convex quad: on the same side of every edge.
+  bool anyPositive = false;
+  bool anyNegative = false;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vector2 a = corners[i];
+    const Vector2 b = corners[(i + 1) % 4];
+    const float c = Cross(b - a, p - a);
+    if (c > 0) anyPositive = true;
+    if (c < 0) anyNegative = true;
+  }
+  if (Cross(corners[3] - corners[0], corners[1] - corners[0]) == 0) return false;  // no area
+  return !(anyPositive && anyNegative);
+}
+
+Rect UIDrawContext::localRect() const { return rectTransform != nullptr ? rectTransform->rect() : Rect{}; }
+
+Vector2 UIDrawContext::LocalToScreen(Vector2 local) const {
+  if (rectTransform == nullptr || canvas == nullptr) return {};
+  return canvas->CanvasToScreenPoint(canvas->WorldToCanvasPoint(rectTransform->LocalToWorld(local)));
+}
+
+PixelQuad PixelQuad::FromCorners(const std::array<Vector2, 4>& corners) {
+  PixelQuad q;
+  q.corners = corners;
+  const Vector2 ex = q.corners[3] - q.corners[0];
+  const Vector2 ey = q.corners[1] - q.corners[0];
+  const float w = ex.magnitude();
+  const float h = ey.magnitude();
+  const Vector2 centre = q.corners[0] + (ex + ey) * 0.5f;
+  q.rect = {centre.x - w / 2, centre.y - h / 2, w, h};
+  q.rotation = w > 0 ? std::atan2(ex.y, ex.x) * RAD2DEG : 0;
+  if (std::fabs(q.rotation) < 1e-3f) q.rotation = 0;
+  // Unmirrored, the element's up edge points up the screen: a negative cross product.
+  q.flipY = Cross(ex, ey) > 0;
+  return q;
+}
+
+PixelQuad UIDrawContext::Project(const Rect& r) const {
+  return PixelQuad::FromCorners({LocalToScreen({r.x, r.y}), LocalToScreen({r.x, r.y + r.height}),
+                                 LocalToScreen({r.x + r.width, r.y + r.height}),
+                                 LocalToScreen({r.x + r.width, r.y})});
+}
+
+float UIDrawContext::PixelScale() const {
+  const Vector2 a = LocalToScreen({0, 0});
+  const Vector2 b = LocalToScreen({0, 1});
+  return (b - a).magnitude();
+}
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+  t.Base<Component>()
+      .Field("color", &Graphic::color)
+      .Field("raycastTarget", &Graphic::raycastTarget)
+      .Field("material", &Graphic::material);
+}
+ENGINE_REGISTER_TYPE(Graphic)
+
+void Graphic::Awake() {
+  if (GetComponent<RectTransform>() == nullptr) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
+
+std::shared_ptr<Material> Graphic::GetMaterial() {
+  if (!material) material = std::make_shared<Material>();
+  return material;
+}
+
+bool Graphic::HitTest(const UIDrawContext& ctx, Vector2 screenPoint) const {
+  return ctx.Project(ctx.localRect()).Contains(screenPoint);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Base of every drawn UI element (images, texts, UI skeletons, click blockers). A graphic is drawn
+// when it lies below an enabled Canvas; the UI system calls Draw with its placement and takes the
+// topmost `raycastTarget` graphic under the pointer as the hit. A graphic without a
+// RectTransform gets one on Awake.
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/serialize/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
+#include "engine/ui/Material.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+// A rectangle of an element's frame as it lands on the screen (pixels, origin top left).
+struct PixelQuad {
+  std::array<Vector2, 4> corners;  // bottom left, top left, top right, bottom right (element frame)
+  Rect rect;                       // the unrotated box, centred where the quad is
+  float rotation = 0;              // degrees clockwise on screen
+  bool flipY = false;              // the element is mirrored
+
+  bool Contains(Vector2 point) const;
+  // From screen corners in the order above.
+  static PixelQuad FromCorners(const std::array<Vector2, 4>& corners);
+};
+
+// Placement of one element for drawing and hit tests.
+struct UIDrawContext {
+  DrawList* list = nullptr;  // absent during hit tests
+  SortKey key;
+  float alpha = 1;  // canvas-group alpha above the element
+  const RectTransform* rectTransform = nullptr;
+  const Canvas* canvas = nullptr;  // the element's root canvas
+  ScreenInfo screen;
+
+  Rect localRect() const;
+  Vector2 LocalToScreen(Vector2 local) const;
+  PixelQuad Project(const Rect& local) const;
+  // Pixels per local unit along the element's y axis (for font sizes).
+  float PixelScale() const;
+};
+
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+  std::shared_ptr<Material> material;
+
+  void SetColor(Color c) { color = c; }
+  RectTransform* rectTransform() const;
+  // The nearest canvas at or above the element.
+  Canvas* canvas() const;
+
+  // The material drawing uses; the default is `material`.
+  virtual std::shared_ptr<Material> GetMaterialForRendering() const { return material; }
+  // `material`, made on first use when none is set, so code can change it without touching
+  // other elements.
+  std::shared_ptr<Material> GetMaterial();
+
+  virtual void Draw(const UIDrawContext& ctx) const = 0;
+  // Whether a screen point hits this element (default: inside its rectangle).
+  virtual bool HitTest(const UIDrawContext& ctx, Vector2 screenPoint) const;
+
+  void Awake() override;
+
+  static void Reflect(TypeBuilder<Graphic>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Rectangle placement of a UI element, beside the object's Transform, in canvas units (the
+// project's reference resolution scaled to the screen; y up, (0, 0) at the screen centre for a
+// root canvas).
+//
+// The parent rectangle is the parent's RectTransform; for a root canvas it is the whole screen.
+// The anchors are fractions of the parent rectangle; the element's pivot sits at the anchor
+// reference point (anchors lerped by the pivot) plus `anchoredPosition`; its size is the anchors'
+// span plus `sizeDelta`.
+//
+// Transform sync: the UI keeps the Transform's local x/y equal to the pivot's place in the
+// parent's frame (before input and before drawing, and on every setter below), so local moves,
+// rotations and scales of the Transform (tweens) apply to the element and world positions of UI
+// objects are canvas positions. When code writes the Transform's local position, that write wins
+// and `anchoredPosition` follows it. Author `anchoredPosition`, not the object's "position".
+// Scene data: {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+//              "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/serialize/Reflect.h"
+
+namespace engine {
+
+class RectTransform final : public Component {
+ public:
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition;
+  Vector2 sizeDelta{100, 100};
+
+  // The element's rectangle in its own frame, relative to its pivot.
+  Rect rect() const;
+  Vector2 size() const;
+  // The parent rectangle in the parent's frame (relative to the parent's pivot).
+  Rect parentRect() const;
+  // Where anchoredPosition (0, 0) puts the pivot, in the parent's frame.
+  Vector2 AnchorReference() const;
+
+  void SetAnchoredPosition(Vector2 position);
+  void SetSizeDelta(Vector2 size);
+  void SetAnchors(Vector2 min, Vector2 max);
+  void SetPivot(Vector2 value);
+  // Sets the size along one axis (0 = x, 1 = y) whatever the anchors span.
+  void SetSizeWithCurrentAnchors(int axis, float size);
+
+  // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
+  std::array<Vector3, 4> GetWorldCorners() const;
+  // A point of the rectangle's frame (relative to the pivot) in world space.
+  Vector3 LocalToWorld(Vector2 local) const;
+
+  // Brings the Transform's local position in line (see above); the UI calls it every pass.
+  void SyncTransform();
+
+  static void Reflect(TypeBuilder<RectTransform>& t);
+
+ private:
+  Vector2 _applied;  // the local x/y last written to the Transform
+  Vector2 _lastRef;  // the anchor reference used for that write
+};
+
+}  // namespace engine

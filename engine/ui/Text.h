@@ -1,0 +1,26 @@
+#pragma once
+// A UI text: UTF-8 `text` in `color`, `fontSize` canvas units high, placed in the element's
+// rectangle by `alignment` and wrapped at its width.
+// Scene data: {"type": "Text", "text": "Play", "fontSize": 40, "alignment": "MiddleCenter",
+//              "color": "#FFFFFF", "raycastTarget": false}
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text final : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+
+  void SetText(std::string value) { text = std::move(value); }
+
+  void Draw(const UIDrawContext& ctx) const override;
+
+  static void Reflect(TypeBuilder<Text>& t);
+};
+
+}  // namespace engine

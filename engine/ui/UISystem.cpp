@@ -1,0 +1,397 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// Sibling path from the root object down: orders objects as the hierarchy lists them.
+std::vector<uint64_t> HierarchyPath(const Transform* t) {
+  std::vector<uint64_t> path;
+  for (; t->parent() != nullptr; t = t->parent()) path.push_back(static_cast<uint64_t>(t->GetSiblingIndex()));
+  // Root objects list in creation order, which instance ids follow.
+  path.push_back(t->gameObject()->GetInstanceID());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+template <class T>
+void PruneDead(std::vector<Ref<T>>& refs) {
+  std::erase_if(refs, [](const Ref<T>& r) { return r.get() == nullptr; });
+}
+
+}  // namespace
+
+UISystem::UISystem() {
+  World::Current().GetSystem<Renderer>().AddCanvasDrawer(*this);
+  _registeredDrawer = true;
+}
+
+UISystem::~UISystem() {
+  if (!_registeredDrawer || !World::HasCurrent()) return;
+  if (Renderer* r = World::Current().FindSystem<Renderer>()) r->RemoveCanvasDrawer(*this);
+}
+
+void UISystem::RegisterCanvas(Canvas& canvas) {
+  PruneDead(_canvases);
+  if (std::none_of(_canvases.begin(), _canvases.end(),
+                   [&](const Ref<Canvas>& c) { return c.get() == &canvas; })) {
+    _canvases.emplace_back(&canvas);
+  }
+}
+
+void UISystem::RegisterButton(Button& button) {
+  PruneDead(_buttons);
+  if (std::none_of(_buttons.begin(), _buttons.end(),
+                   [&](const Ref<Button>& b) { return b.get() == &button; })) {
+    _buttons.emplace_back(&button);
+  }
+}
+
+void UISystem::OnComponentDestroyed(Component& component) {
+  // Elements hold Refs; dropping them now keeps a destroyed graphic out of the current order.
+  if (dynamic_cast<Graphic*>(&component) != nullptr) {
+    std::erase_if(_elements, [&](const Element& e) { return e.graphic.get() == &component; });
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout and drawing order
+
+void UISystem::UpdateLayout() { Collect(World::Current().GetSystem<Renderer>().screen()); }
+
+void UISystem::Collect(const ScreenInfo& screen) {
+  _batches.clear();
+  _elements.clear();
+  PruneDead(_canvases);
+  std::vector<std::pair<std::vector<uint64_t>, Canvas*>> roots;
+  for (const Ref<Canvas>& ref : _canvases) {
+    Canvas* c = ref.get();
+    if (c == nullptr || c->doomed() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    roots.emplace_back(HierarchyPath(c->transform()), c);
+  }
+  std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [path, canvas] : roots) {
+    _batches.push_back({canvas->sortingOrder, static_cast<int>(_batches.size()), {}});
+    Visit(*canvas->gameObject(), _batches.size() - 1, GroupState{}, *canvas, true, screen);
+  }
+  std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  });
+  int index = 0;
+  for (Batch& batch : _batches) {
+    for (Element& e : batch.elements) {
+      e.ctx.key = SortKey::Canvas(batch.order, index++);
+      _elements.push_back(std::move(e));
+    }
+  }
+  _batches.clear();
+}
+
+void UISystem::Visit(GameObject& go, size_t batch, GroupState state, const Canvas& root, bool isBatchRoot,
+                     const ScreenInfo& screen) {
+  if (go.doomed() || !go.activeInHierarchy()) return;
+  if (!isBatchRoot) {
+    if (auto* nested = go.GetComponent<Canvas>()) {
+      if (!nested->enabled()) return;
+      if (nested->overrideSorting) {
+        _batches.push_back({nested->sortingOrder, static_cast<int>(_batches.size()), {}});
+        batch = _batches.size() - 1;
+      }
+    }
+  }
+  auto* rt = go.GetComponent<RectTransform>();
+  if (rt != nullptr) {
+    if (&go == root.gameObject()) {
+      // A root canvas always covers the screen.
+      rt->anchorMin = {0, 0};
+      rt->anchorMax = {1, 1};
+      rt->sizeDelta = {0, 0};
+    }
+    rt->SyncTransform();
+  }
+  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    if (g->ignoreParentGroups) state = GroupState{};
+    state.alpha *= g->alpha();
+    state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+  }
+  for (LayoutGroup* layout : go.GetComponents<LayoutGroup>()) {
+    if (layout->enabled()) layout->Arrange();
+  }
+  if (rt != nullptr) {
+    for (Graphic* g : go.GetComponents<Graphic>()) {
+      if (!g->enabled() || g->doomed()) continue;
+      Element e;
+      e.graphic = g;
+      e.ctx.alpha = state.alpha;
+      e.ctx.rectTransform = rt;
+      e.ctx.canvas = &root;
+      e.ctx.screen = screen;
+      e.blocksRaycasts = state.blocksRaycasts;
+      _batches[batch].elements.push_back(std::move(e));
+    }
+  }
+  const std::vector<Transform*> children = go.transform()->children();
+  for (Transform* child : children) Visit(*child->gameObject(), batch, state, root, false, screen);
+}
+
+void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
+  Collect(screen);
+  for (Element& e : _elements) {
+    Graphic* g = e.graphic.get();
+    if (g == nullptr) continue;
+    e.ctx.list = &list;
+    g->Draw(e.ctx);
+    e.ctx.list = nullptr;
+  }
+}
+
+std::vector<Graphic*> UISystem::drawOrder() const {
+  std::vector<Graphic*> out;
+  for (const Element& e : _elements) {
+    if (Graphic* g = e.graphic.get()) out.push_back(g);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit tests
+
+std::vector<Graphic*> UISystem::RaycastAll(Vector2 screenPoint) const {
+  std::vector<Graphic*> hits;
+  for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
+    Graphic* g = it->graphic.get();
+    if (g == nullptr || !g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled()) continue;
+    if (g->HitTest(it->ctx, screenPoint)) hits.push_back(g);
+  }
+  return hits;
+}
+
+Graphic* UISystem::Raycast(Vector2 screenPoint) const {
+  for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
+    Graphic* g = it->graphic.get();
+    if (g == nullptr || !g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled()) continue;
+    if (g->HitTest(it->ctx, screenPoint)) return g;
+  }
+  return nullptr;
+}
+
+GameObject* UISystem::FindPointerHandlerObject(GameObject* hit) {
+  if (hit == nullptr) return nullptr;
+  for (Transform* t = hit->transform(); t != nullptr; t = t->parent()) {
+    GameObject* go = t->gameObject();
+    for (const auto& c : go->components()) {
+      if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get()) != nullptr) return go;
+    }
+  }
+  return nullptr;
+}
+
+bool UISystem::ScreenPointToLocalPoint(const RectTransform& rt, Vector2 screenPoint, Vector2& local) {
+  const Canvas* canvas = rt.GetComponentInParent<Canvas>(true);
+  if (canvas == nullptr) return false;
+  const Vector3 world = canvas->CanvasToWorldPoint(canvas->ScreenToCanvasPoint(screenPoint));
+  local = Vector2(rt.transform()->InverseTransformPoint(world));
+  return true;
+}
+
+Vector2 UISystem::LocalPointToScreenPoint(const RectTransform& rt, Vector2 local) {
+  const Canvas* canvas = rt.GetComponentInParent<Canvas>(true);
+  if (canvas == nullptr) return {};
+  return canvas->CanvasToScreenPoint(canvas->WorldToCanvasPoint(rt.LocalToWorld(local)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pointer and key events
+
+void UISystem::Send(GameObject* target, void (PointerHandler::*hook)(PointerEventData&),
+                    PointerEventData& e) {
+  if (target == nullptr || !IsAlive(target)) return;
+  // Handlers may add or destroy components; call a snapshot of the live ones.
+  std::vector<Ref<Component>> handlers;
+  for (const auto& c : target->components()) {
+    if (dynamic_cast<PointerHandler*>(c.get()) != nullptr) handlers.emplace_back(c.get());
+  }
+  for (const Ref<Component>& ref : handlers) {
+    Component* c = ref.get();
+    if (c == nullptr || c->doomed() || !c->isActiveAndEnabled()) continue;
+    (dynamic_cast<PointerHandler*>(c)->*hook)(e);
+  }
+}
+
+GameObject* UISystem::hovered(int pointerId) const {
+  auto it = _tracks.find(pointerId);
+  return it != _tracks.end() ? it->second.hovered.get() : nullptr;
+}
+
+GameObject* UISystem::pressed(int pointerId) const {
+  auto it = _tracks.find(pointerId);
+  return it != _tracks.end() ? it->second.pressed.get() : nullptr;
+}
+
+void UISystem::OnInput() {
+  Collect(World::Current().GetSystem<Renderer>().screen());
+  const std::vector<PointerState> pointers = Input::pointers();
+  for (const PointerState& p : pointers) HandlePointer(p);
+  HandleKeys();
+}
+
+void UISystem::SetHover(PointerTrack& track, GameObject* target, PointerEventData& e) {
+  GameObject* old = track.hovered.get();
+  if (old == target) return;
+  track.hovered = target;
+  if (old != nullptr) Send(old, &PointerHandler::OnPointerExit, e);
+  if (target != nullptr) Send(target, &PointerHandler::OnPointerEnter, e);
+}
+
+void UISystem::HandlePointer(const PointerState& p) {
+  const bool known = _tracks.contains(p.id);
+  PointerTrack& track = _tracks[p.id];
+  Graphic* hitGraphic = Raycast(p.position);
+  GameObject* hit = hitGraphic != nullptr ? hitGraphic->gameObject() : nullptr;
+  GameObject* target = FindPointerHandlerObject(hit);
+
+  PointerEventData e;
+  e.pointerId = p.id;
+  e.position = p.position;
+  e.delta = known ? p.position - track.lastPosition : Vector2{};
+  e.pointerCurrentRaycast = hit;
+  e.pressPosition = track.pressPosition;
+  e.pointerPress = track.pressed.get();
+
+  if (p.pressedThisFrame) {
+    SetHover(track, target, e);
+    track.pressed = target;
+    track.pressPosition = p.position;
+    e.pressPosition = p.position;
+    e.pointerPress = target;
+    if (target != nullptr) Send(target, &PointerHandler::OnPointerDown, e);
+  } else if (p.held) {
+    SetHover(track, target, e);
+    if (GameObject* pressedObject = track.pressed.get(); pressedObject != nullptr && e.delta != Vector2{}) {
+      Send(pressedObject, &PointerHandler::OnDrag, e);
+    }
+  }
+  track.lastPosition = p.position;
+
+  if (p.releasedThisFrame) {
+    GameObject* pressedObject = track.pressed.get();
+    e.pointerPress = pressedObject;
+    if (pressedObject != nullptr) {
+      Send(pressedObject, &PointerHandler::OnPointerUp, e);
+      if (pressedObject == target) Send(pressedObject, &PointerHandler::OnPointerClick, e);
+    }
+    // Handlers may have run anything; look the track up again.
+    PointerTrack& after = _tracks[p.id];
+    SetHover(after, nullptr, e);
+    _tracks.erase(p.id);
+  }
+}
+
+bool UISystem::Reachable(const Button& button) const {
+  auto* rt = button.GetComponent<RectTransform>();
+  if (rt == nullptr) return false;
+  Graphic* hit = Raycast(LocalPointToScreenPoint(*rt, rt->rect().center()));
+  return hit != nullptr && FindPointerHandlerObject(hit->gameObject()) == button.gameObject();
+}
+
+void UISystem::PressByKey(Button& button, const std::string& key, bool isVirtual) {
+  for (const KeyPress& kp : _keyPresses) {
+    if (kp.button.get() == &button && kp.key == key && kp.isVirtual == isVirtual) return;
+  }
+  if (!button.IsInteractable()) return;
+  if (!Reachable(button)) {
+    Debug::LogVerbose(
+        fmt::format("UI: \"{}\" ignored: button {} is covered or off screen", key, button.name()));
+    return;
+  }
+  _keyPresses.push_back({&button, key, isVirtual});
+  auto* rt = button.GetComponent<RectTransform>();
+  PointerEventData e;
+  e.pointerId = -1;
+  e.position = LocalPointToScreenPoint(*rt, rt->rect().center());
+  e.pressPosition = e.position;
+  e.pointerCurrentRaycast = button.gameObject();
+  e.pointerPress = button.gameObject();
+  e.fromKey = true;
+  e.keyName = key;
+  Send(button.gameObject(), &PointerHandler::OnPointerDown, e);
+}
+
+void UISystem::ReleaseByKey(const KeyPress& press) {
+  Button* button = press.button.get();
+  if (button == nullptr || !button->isActiveAndEnabled()) return;
+  PointerEventData e;
+  e.pointerId = -1;
+  if (auto* rt = button->GetComponent<RectTransform>())
+    e.position = LocalPointToScreenPoint(*rt, rt->rect().center());
+  e.pressPosition = e.position;
+  e.pointerCurrentRaycast = button->gameObject();
+  e.pointerPress = button->gameObject();
+  e.fromKey = true;
+  e.keyName = press.key;
+  Send(button->gameObject(), &PointerHandler::OnPointerUp, e);
+  Send(button->gameObject(), &PointerHandler::OnPointerClick, e);
+}
+
+void UISystem::HandleKeys() {
+  PruneDead(_buttons);
+  std::erase_if(_keyPresses, [](const KeyPress& kp) { return kp.button.get() == nullptr; });
+  const std::vector<Ref<Button>> buttons = _buttons;
+
+  // Presses before releases, so a key tapped within one frame still clicks.
+  for (const Ref<Button>& ref : buttons) {
+    Button* b = ref.get();
+    if (b == nullptr || !b->isActiveAndEnabled()) continue;
+    for (const std::string& key : b->keys) {
+      if (Input::GetKeyDown(key)) PressByKey(*b, key, false);
+    }
+  }
+  const std::vector<KeyPress> held = _keyPresses;
+  for (const KeyPress& kp : held) {
+    const bool inactive = kp.button.get() == nullptr || !kp.button->isActiveAndEnabled();
+    if (inactive || (!kp.isVirtual && Input::GetKeyUp(kp.key))) {
+      std::erase_if(_keyPresses, [&](const KeyPress& k) {
+        return k.button.get() == kp.button.get() && k.key == kp.key && k.isVirtual == kp.isVirtual;
+      });
+      if (!inactive) ReleaseByKey(kp);
+    }
+  }
+
+  const std::vector<ButtonEvent> events = Input::buttonEvents();
+  for (const ButtonEvent& ev : events) {
+    if (!ev.pressed) {
+      const std::vector<KeyPress> current = _keyPresses;
+      for (const KeyPress& kp : current) {
+        if (!kp.isVirtual || kp.key != ev.name) continue;
+        std::erase_if(_keyPresses, [&](const KeyPress& k) {
+          return k.isVirtual && k.key == ev.name && k.button.get() == kp.button.get();
+        });
+        ReleaseByKey(kp);
+      }
+      continue;
+    }
+    bool found = false;
+    for (const Ref<Button>& ref : buttons) {
+      Button* b = ref.get();
+      if (b == nullptr || !b->isActiveAndEnabled() || b->buttonName != ev.name) continue;
+      found = true;
+      PressByKey(*b, ev.name, true);
+    }
+    if (!found) Debug::LogWarning("UI: no active button is named \"{}\"", ev.name);
+  }
+}
+
+}  // namespace engine

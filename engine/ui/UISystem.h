@@ -1,0 +1,111 @@
+#pragma once
+// The UI module: lays out every canvas, hit-tests pointers and delivers pointer events (input
+// phase), and draws the canvases (as a CanvasDrawer of the Renderer). Made on first use by any
+// Canvas or Button; get it with World::Current().GetSystem<UISystem>().
+//
+// Each pass (before input and before drawing): root canvases are stretched over the screen, layout
+// groups place their children, every RectTransform under a canvas syncs its Transform (parents
+// first), and the drawing order is rebuilt: canvases by sorting order (then hierarchy order),
+// elements depth first. Hits take the last-drawn raycast target under the point whose canvas
+// groups all block raycasts; see PointerHandler for the event order and Button for keys and
+// virtual buttons.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class GameObject;
+class RectTransform;
+
+class UISystem final : public System, public CanvasDrawer {
+ public:
+  UISystem();
+  ~UISystem() override;
+
+  int Priority() const override { return 0; }
+  void OnInput() override;
+  void OnComponentDestroyed(Component& component) override;
+  void Draw(DrawList& list, const ScreenInfo& screen) override;
+
+  void RegisterCanvas(Canvas& canvas);
+  void RegisterButton(Button& button);
+
+  // Runs the layout pass now and rebuilds the drawing order.
+  void UpdateLayout();
+  // The topmost raycast target under a screen point (pixels, origin top left), as of the last
+  // pass; nullptr when the point hits no UI.
+  Graphic* Raycast(Vector2 screenPoint) const;
+  // Every raycast target under the point, topmost first.
+  std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
+  // Graphics in drawing order (first drawn first), as of the last pass.
+  std::vector<Graphic*> drawOrder() const;
+  // The object under pointer `id` that received Enter, and the one that received Down.
+  GameObject* hovered(int pointerId = 0) const;
+  GameObject* pressed(int pointerId = 0) const;
+
+  // The object that takes the pointer events of a hit object: itself or its nearest ancestor
+  // with an active and enabled PointerHandler component.
+  static GameObject* FindPointerHandlerObject(GameObject* hit);
+  // Screen point to the element's own frame (relative to its pivot); false without a canvas.
+  static bool ScreenPointToLocalPoint(const RectTransform& rt, Vector2 screenPoint, Vector2& local);
+  static Vector2 LocalPointToScreenPoint(const RectTransform& rt, Vector2 local);
+
+ private:
+  struct Element {
+    Ref<Graphic> graphic;
+    UIDrawContext ctx;
+    bool blocksRaycasts = true;
+  };
+  struct Batch {
+    int order = 0;
+    int sequence = 0;
+    std::vector<Element> elements;
+  };
+  struct GroupState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+  };
+  struct PointerTrack {
+    Ref<GameObject> hovered;
+    Ref<GameObject> pressed;
+    Vector2 pressPosition;
+    Vector2 lastPosition;
+  };
+  struct KeyPress {
+    Ref<Button> button;
+    std::string key;
+    bool isVirtual = false;
+  };
+
+  void Collect(const ScreenInfo& screen);
+  void Visit(GameObject& go, size_t batch, GroupState state, const Canvas& root, bool isBatchRoot,
+             const ScreenInfo& screen);
+  void HandlePointer(const PointerState& pointer);
+  void SetHover(PointerTrack& track, GameObject* target, PointerEventData& e);
+  void HandleKeys();
+  void PressByKey(Button& button, const std::string& key, bool isVirtual);
+  void ReleaseByKey(const KeyPress& press);
+  bool Reachable(const Button& button) const;
+  static void Send(GameObject* target, void (PointerHandler::*hook)(PointerEventData&), PointerEventData& e);
+
+  std::vector<Ref<Canvas>> _canvases;
+  std::vector<Ref<Button>> _buttons;
+  std::vector<Batch> _batches;
+  std::vector<Element> _elements;
+  std::map<int, PointerTrack> _tracks;
+  std::vector<KeyPress> _keyPresses;
+  bool _registeredDrawer = false;
+};
+
+}  // namespace engine
