@@ -1,0 +1,65 @@
+#include "game/foundation/PopupController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/foundation/BasePopup.h"
+
+namespace game {
+
+namespace {
+engine::Ref<PopupController>& Registered() {
+  static engine::Ref<PopupController> controller;
+  return controller;
+}
+}  // namespace
+
+PopupController* PopupController::Instance() { return Registered().get(); }
+
+void PopupController::Awake() {
+  if (PopupController* older = Registered().get(); older != nullptr && older != this) {
+    engine::Destroy(older->gameObject());
+  }
+  Registered() = this;
+  _stackPopup.clear();
+}
+
+int PopupController::CalculatingSortingOrder(BasePopup* basePopup) {
+  _stackPopup.push_back(basePopup);
+  return ORDER_STEP * static_cast<int>(_stackPopup.size());
+}
+
+void PopupController::ReleaseStack() {
+  if (_stackPopup.empty()) return;
+  if (BasePopup* closing = _stackPopup.back().get()) {
+    closing->SetSortingOrder(ORDER_STEP * static_cast<int>(_stackPopup.size()) - 1);
+  }
+  _stackPopup.pop_back();
+}
+
+void PopupController::OutSideClick() {
+  if (_stackPopup.empty()) return;
+  if (BasePopup* popup = _stackPopup.back().get()) {
+    popup->Close();
+  } else {
+    _stackPopup.pop_back();  // its object is gone
+  }
+}
+
+void PopupController::LockScene(bool /*active*/) {}
+
+void PopupController::ShowToast(const std::string& description) {
+  if (!toast) return;
+  toast->gameObject()->SetActive(true);
+  toast->Initialized(description);
+}
+
+void PopupController::Reflect(engine::TypeBuilder<PopupController>& t) {
+  t.Base<engine::Component>()
+      .Field("toast", &PopupController::toast)
+      .Method("OutSideClick", &PopupController::OutSideClick)
+      .Method("ShowToast", &PopupController::ShowToast);
+}
+
+ENGINE_REGISTER_TYPE(PopupController)
+
+}  // namespace game
