@@ -1,0 +1,35 @@
+#pragma once
+// The contact hooks. A component that also derives from ContactListener receives the contacts of
+// the colliders on its object, and of every collider attached to the body on its object:
+//
+//   class Coin final : public engine::Component, public engine::ContactListener {
+//     void OnTriggerEnter2D(engine::Collider2D* other) override;
+//   };
+//
+// Guarantees:
+// - Hooks run after the physics step that found the contact, never inside it, on the main thread;
+//   they may change bodies and colliders, re-parent, teleport, instantiate and destroy.
+// - Enter once when a pair starts touching; stay in every later step while it touches; exit once
+//   when it stops, also when either collider is disabled, deactivated or destroyed.
+// - The pointers passed are valid for the call; objects being destroyed receive nothing.
+// - Both objects of a pair are told, the lower collider id first.
+
+#include "engine/physics/Collision2D.h"
+
+namespace engine {
+
+class Collider2D;
+
+class ContactListener {
+ public:
+  virtual ~ContactListener() = default;
+
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,292 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+
+PairKey MakePairKey(const Collider2D& a, const Collider2D& b) {
+  uint64_t x = a.GetInstanceID();
+  uint64_t y = b.GetInstanceID();
+  return x < y ? PairKey{x, y} : PairKey{y, x};
+}
+
+ContactTracker::Pair* ContactTracker::Find(const PairKey& key) {
+  auto it = _index.find(key);
+  return it != _index.end() ? &_pairs[it->second] : nullptr;
+}
+
+const ContactTracker::Pair* ContactTracker::Find(const PairKey& key) const {
+  auto it = _index.find(key);
+  return it != _index.end() ? &_pairs[it->second] : nullptr;
+}
+
+ContactTracker::Pair& ContactTracker::FindOrAdd(Collider2D& x, Collider2D& y) {
+  PairKey key = MakePairKey(x, y);
+  if (Pair* found = Find(key)) return *found;
+  Pair pair;
+  pair.key = key;
+  pair.a = x.GetInstanceID() == key.a ? &x : &y;
+  pair.b = pair.a == &x ? &y : &x;
+  pair.serial = _nextSerial++;
+  _pairs.push_back(std::move(pair));
+  _index[key] = _pairs.size() - 1;
+  return _pairs.back();
+}
+
+void ContactTracker::RemoveAt(size_t index) {
+  _index.erase(_pairs[index].key);
+  if (index + 1 != _pairs.size()) {
+    _pairs[index] = std::move(_pairs.back());
+    _index[_pairs[index].key] = index;
+  }
+  _pairs.pop_back();
+}
+
+b2Vec2 ContactTracker::RelativeVelocity(const Pair& pair) const {
+  const b2Body* ba = _state.BodyOf(*pair.a);
+  const b2Body* bb = _state.BodyOf(*pair.b);
+  b2Vec2 va = ba != nullptr ? ba->GetLinearVelocity() : b2Vec2(0, 0);
+  b2Vec2 vb = bb != nullptr ? bb->GetLinearVelocity() : b2Vec2(0, 0);
+  return vb - va;
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  Collider2D* x = PhysicsState::ColliderOf(contact->GetFixtureA());
+  Collider2D* y = PhysicsState::ColliderOf(contact->GetFixtureB());
+  if (x == nullptr || y == nullptr || x == y) return;
+  Pair& pair = FindOrAdd(*x, *y);
+  if (pair.touchCount == 0 && !pair.entered)
+    pair.enterVelocity = RelativeVelocity(pair);  // before the solver
+  ++pair.touchCount;
+  pair.contacts.push_back(contact);
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+  Collider2D* x = PhysicsState::ColliderOf(contact->GetFixtureA());
+  Collider2D* y = PhysicsState::ColliderOf(contact->GetFixtureB());
+  if (x == nullptr || y == nullptr || x == y) return;
+  Pair* pair = Find(MakePairKey(*x, *y));
+  if (pair == nullptr) return;
+  auto it = std::find(pair->contacts.begin(), pair->contacts.end(), contact);
+  if (it == pair->contacts.end()) return;
+  pair->contacts.erase(it);
+  --pair->touchCount;
+}
+
+void ContactTracker::AddKinematicTouch(Collider2D& first, Collider2D& second, const b2WorldManifold& manifold,
+                                       int pointCount) {
+  Pair& pair = FindOrAdd(first, second);
+  if (pair.kinematicStep == _state.steps && pair.kinematicPoints > 0)
+    return;  // one manifold per step is enough
+  if (!pair.entered && pair.touchCount == 0 && pair.kinematicStep != _state.steps) {
+    pair.enterVelocity = RelativeVelocity(pair);
+  }
+  pair.kinematicStep = _state.steps;
+  pair.kinematicManifold = manifold;
+  pair.kinematicPoints = pointCount;
+  if (pair.a != &first) pair.kinematicManifold.normal = -manifold.normal;
+}
+
+void ContactTracker::Queue(Kind kind, const Pair& pair, bool withPoints) {
+  Event e;
+  e.kind = kind;
+  e.key = pair.key;
+  e.serial = pair.serial;
+  e.pairIndex = static_cast<size_t>(&pair - _pairs.data());
+  e.a = pair.a;
+  e.b = pair.b;
+  bool collision = kind == Kind::CollisionEnter || kind == Kind::CollisionStay;
+  if (withPoints && collision) {
+    for (b2Contact* c : pair.contacts) {
+      int n = c->GetManifold()->pointCount;
+      if (n == 0) continue;
+      b2WorldManifold wm;
+      c->GetWorldManifold(&wm);
+      bool flip = PhysicsState::ColliderOf(c->GetFixtureA()) != pair.a;
+      if (e.pointCount == 0) e.normal = flip ? -wm.normal : wm.normal;
+      for (int k = 0; k < n && e.pointCount < MAX_POINTS; ++k) {
+        e.points[static_cast<size_t>(e.pointCount)] = wm.points[k];
+        e.separations[static_cast<size_t>(e.pointCount)] = wm.separations[k];
+        ++e.pointCount;
+      }
+    }
+    if (e.pointCount == 0 && pair.kinematicStep == _step && pair.kinematicPoints > 0) {
+      e.normal = pair.kinematicManifold.normal;
+      for (int k = 0; k < pair.kinematicPoints && k < MAX_POINTS; ++k) {
+        e.points[static_cast<size_t>(k)] = pair.kinematicManifold.points[k];
+        e.separations[static_cast<size_t>(k)] = pair.kinematicManifold.separations[k];
+        ++e.pointCount;
+      }
+    }
+  }
+  e.relativeVelocity = kind == Kind::TriggerEnter || kind == Kind::CollisionEnter ? pair.enterVelocity
+                                                                                  : RelativeVelocity(pair);
+  _events.push_back(e);
+}
+
+void ContactTracker::ProcessStep(int64_t step) {
+  _step = step;
+  for (size_t i = 0; i < _pairs.size();) {
+    Pair& p = _pairs[i];
+    bool touching = p.touchCount > 0 || p.kinematicStep == step;
+    bool trigger = p.a->isTrigger() || p.b->isTrigger();
+    bool hooks = _state.HasListeners(*p.a) || _state.HasListeners(*p.b);
+    Kind enter = trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
+    if (!p.entered) {
+      if (!touching) {
+        RemoveAt(i);
+        continue;
+      }
+      p.entered = true;
+      p.trigger = trigger;
+      if (hooks) {
+        Queue(enter, p, true);
+      } else {
+        p.enterDelivered = true;
+      }
+    } else if (!touching) {
+      if (hooks && p.enterDelivered) Queue(p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p, false);
+      RemoveAt(i);
+      continue;
+    } else if (trigger != p.trigger) {
+      if (hooks && p.enterDelivered) Queue(p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p, false);
+      p.trigger = trigger;
+      p.enterVelocity = RelativeVelocity(p);
+      p.enterDelivered = !hooks;
+      if (hooks) Queue(enter, p, true);
+    } else if (hooks) {
+      Queue(trigger ? Kind::TriggerStay : Kind::CollisionStay, p, true);
+    }
+    ++i;
+  }
+}
+
+void ContactTracker::RemoveCollider(const Collider2D& collider) {
+  uint64_t id = collider.GetInstanceID();
+  for (size_t i = 0; i < _pairs.size();) {
+    Pair& p = _pairs[i];
+    if (p.key.a != id && p.key.b != id) {
+      ++i;
+      continue;
+    }
+    if (p.entered && p.enterDelivered && (_state.HasListeners(*p.a) || _state.HasListeners(*p.b))) {
+      Queue(p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p, false);
+    }
+    RemoveAt(i);
+  }
+  Dispatch();
+}
+
+bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {
+  const Pair* p = Find(MakePairKey(a, b));
+  return p != nullptr && p->entered && (p->touchCount > 0 || p->kinematicStep == _step);
+}
+
+void ContactTracker::Dispatch() {
+  if (_dispatching) return;  // the running delivery reaches the new events too
+  _dispatching = true;
+  for (size_t i = 0; i < _events.size(); ++i) {
+    Event e = _events[i];  // hooks may queue more and move the list
+    if (e.a.get() == nullptr || e.b.get() == nullptr) continue;
+    bool exit = e.kind == Kind::TriggerExit || e.kind == Kind::CollisionExit;
+    if (!exit) {
+      // A pair ended (or changed kind) by an earlier hook of this delivery gets no late enter/stay.
+      Pair* p = e.pairIndex < _pairs.size() && _pairs[e.pairIndex].serial == e.serial ? &_pairs[e.pairIndex]
+                                                                                      : Find(e.key);
+      bool trigger = e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
+      if (p == nullptr || p->serial != e.serial || p->trigger != trigger) continue;
+      bool enter = e.kind == Kind::TriggerEnter || e.kind == Kind::CollisionEnter;
+      if (enter) {
+        if (p->enterDelivered) continue;
+        p->enterDelivered = true;
+      } else if (!p->enterDelivered) {
+        continue;
+      }
+    }
+    Deliver(e, true);
+    Deliver(e, false);
+  }
+  _events.clear();
+  _dispatching = false;
+}
+
+void ContactTracker::Deliver(const Event& e, bool sideA) {
+  const Ref<Collider2D>& selfRef = sideA ? e.a : e.b;
+  const Ref<Collider2D>& otherRef = sideA ? e.b : e.a;
+  Collider2D* self = selfRef.get();
+  if (self == nullptr || otherRef.get() == nullptr) return;
+  // Copies: hooks may add or remove components while they run.
+  if (_state.Record(*self) != nullptr) {
+    if (!_state.HasListeners(*self)) return;
+    _receivers = _state.Record(*self)->listeners;
+  } else {
+    // It left the simulation in an earlier hook of this delivery; its objects still hear the exit.
+    _receivers = _state.Listeners(*self->gameObject());
+    if (auto* rb = self->GetComponentInParent<Rigidbody2D>();
+        rb != nullptr && rb->gameObject() != self->gameObject()) {
+      const auto& more = _state.Listeners(*rb->gameObject());
+      _receivers.insert(_receivers.end(), more.begin(), more.end());
+    }
+  }
+  bool built = false;
+  for (auto& [component, listener] : _receivers) {
+    Component* c = component.get();
+    if (c == nullptr || c->doomed()) continue;
+    self = selfRef.get();
+    Collider2D* other = otherRef.get();
+    if (self == nullptr || other == nullptr) break;
+    switch (e.kind) {
+      case Kind::TriggerEnter:
+        listener->OnTriggerEnter2D(other);
+        break;
+      case Kind::TriggerStay:
+        listener->OnTriggerStay2D(other);
+        break;
+      case Kind::TriggerExit:
+        listener->OnTriggerExit2D(other);
+        break;
+      case Kind::CollisionEnter:
+      case Kind::CollisionStay:
+      case Kind::CollisionExit: {
+        if (!built) {
+          built = true;
+          Collision2D& col = _collision;
+          col.collider = other;
+          col.otherCollider = self;
+          col.rigidbody = _state.RigidbodyOf(*other);
+          col.otherRigidbody = _state.RigidbodyOf(*self);
+          col.gameObject = other->gameObject();
+          col.transform = other->transform();
+          col.contacts.clear();
+          b2Vec2 normal = sideA ? -e.normal : e.normal;  // from the other collider to this one
+          for (int k = 0; k < e.pointCount; ++k) {
+            col.contacts.push_back({FromB2(e.points[static_cast<size_t>(k)]), FromB2(normal),
+                                    e.separations[static_cast<size_t>(k)]});
+          }
+          col.relativeVelocity = FromB2(sideA ? e.relativeVelocity : -e.relativeVelocity);
+        }
+        if (e.kind == Kind::CollisionEnter) {
+          listener->OnCollisionEnter2D(_collision);
+        } else if (e.kind == Kind::CollisionStay) {
+          listener->OnCollisionStay2D(_collision);
+        } else {
+          listener->OnCollisionExit2D(_collision);
+        }
+        break;
+      }
+    }
+  }
+  _receivers.clear();
+}
+
+}  // namespace engine::detail

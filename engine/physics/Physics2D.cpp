@@ -1,0 +1,453 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+using detail::FromB2;
+using detail::PhysicsState;
+using detail::QueryShape;
+using detail::ToB2;
+
+// Below this a shape cast's refinement step is not worth taking.
+constexpr float GAP_TOLERANCE = 1e-4f;
+
+PhysicsState& FlushedState() {
+  Physics2DWorld& world = Physics2DWorld::Get();
+  world.FlushChanges();
+  return world.state();
+}
+
+float TracedLength(float distance) {
+  if (!(distance > 0)) return 0;  // also NaN
+  return std::min(distance, Physics2D::MAX_QUERY_DISTANCE);
+}
+
+bool OlderFirst(const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); }
+
+void SortHits(std::vector<RaycastHit2D>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return OlderFirst(a.collider, b.collider);
+  });
+}
+
+// Every distinct collider with a fixture in the box whose layer is in the mask, oldest first.
+class BoxCandidates final : public b2QueryCallback {
+ public:
+  explicit BoxCandidates(QueryMask mask) : _mask(mask) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = PhysicsState::ColliderOf(fixture);
+    if (c != nullptr && _mask.Contains(c->gameObject()->layer())) found.push_back(c);
+    return true;
+  }
+  void Finish() {
+    std::sort(found.begin(), found.end(), OlderFirst);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+  }
+  std::vector<Collider2D*> found;
+
+ private:
+  QueryMask _mask;
+};
+
+std::vector<Collider2D*> Candidates(PhysicsState& state, const b2AABB& box, QueryMask mask) {
+  BoxCandidates query(mask);
+  state.world.QueryAABB(&query, box);
+  query.Finish();
+  return std::move(query.found);
+}
+
+std::vector<Collider2D*> OverlapAll(const QueryShape& shape, const b2Transform& xf, QueryMask mask) {
+  PhysicsState& state = FlushedState();
+  std::vector<Collider2D*> out;
+  for (Collider2D* c : Candidates(state, detail::ComputeAABB(shape, xf), mask)) {
+    const detail::ColliderRecord* rec = state.Record(*c);
+    const b2Body* body = rec != nullptr ? state.Native(rec->owner) : nullptr;
+    if (body == nullptr) continue;
+    for (const QueryShape& s : rec->shapes) {
+      if (detail::Overlaps(s, body->GetTransform(), shape, xf)) {
+        out.push_back(c);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+Collider2D* PreferSolid(const std::vector<Collider2D*>& found) {
+  for (Collider2D* c : found) {
+    if (!c->isTrigger()) return c;
+  }
+  return found.empty() ? nullptr : found.front();
+}
+
+b2Transform MakeTransform(Vector2 position, float degrees) {
+  return b2Transform(ToB2(position), b2Rot(degrees * DEG2RAD));
+}
+
+QueryShape CircleShape(float radius) {
+  QueryShape s;
+  s.count = 1;
+  s.radius = std::fabs(radius);
+  return s;
+}
+
+QueryShape BoxShape(Vector2 size) {
+  float hx = std::fabs(size.x) * 0.5f;
+  float hy = std::fabs(size.y) * 0.5f;
+  QueryShape s;
+  s.count = 4;
+  s.v[0].Set(-hx, -hy);
+  s.v[1].Set(hx, -hy);
+  s.v[2].Set(hx, hy);
+  s.v[3].Set(-hx, hy);
+  return s;
+}
+
+QueryShape CapsuleShape(Vector2 size, CapsuleDirection2D direction) {
+  float w = std::fabs(size.x);
+  float h = std::fabs(size.y);
+  bool vertical = direction == CapsuleDirection2D::Vertical;
+  float across = vertical ? w : h;
+  float along = vertical ? h : w;
+  if (along <= across) return CircleShape(std::min(w, h) * 0.5f);
+  QueryShape s;
+  s.count = 2;
+  s.radius = across * 0.5f;
+  float half = along * 0.5f - s.radius;
+  s.v[0] = vertical ? b2Vec2(0, -half) : b2Vec2(-half, 0);
+  s.v[1] = vertical ? b2Vec2(0, half) : b2Vec2(half, 0);
+  return s;
+}
+
+b2DistanceOutput Distance(const QueryShape& a, const b2Transform& xa, const QueryShape& b,
+                          const b2Transform& xb) {
+  b2DistanceInput input;
+  input.proxyA = detail::MakeProxy(a);
+  input.proxyB = detail::MakeProxy(b);
+  input.transformA = xa;
+  input.transformB = xb;
+  input.useRadii = true;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  return output;
+}
+
+// The point of `target`'s surface nearest to `other` (Box2D's own witness points fall back to a
+// midpoint as soon as the shapes touch).
+b2Vec2 SurfacePoint(const QueryShape& target, const b2Transform& xt, const QueryShape& other,
+                    const b2Transform& xo) {
+  b2DistanceInput input;
+  input.proxyA = detail::MakeProxy(target);
+  input.proxyB = detail::MakeProxy(other);
+  input.transformA = xt;
+  input.transformB = xo;
+  input.useRadii = false;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  if (output.distance <= b2_epsilon) return output.pointA;
+  return output.pointA + (target.radius / output.distance) * (output.pointB - output.pointA);
+}
+
+// Sweeps `cast` from `start` along `translation` against `target`; true with the fraction of the
+// translation, the target's surface normal and the touching point on a hit.
+bool Sweep(const QueryShape& target, const b2Transform& xt, const QueryShape& cast, const b2Transform& start,
+           b2Vec2 translation, float& fraction, b2Vec2& normal, b2Vec2& point) {
+  // b2ShapeCast stops where the core shapes are `max(rA, skin) + max(rB, skin) - skin` apart; give
+  // the cast shape the radius that makes that the true contact distance where one exists.
+  const float skin = b2_polygonRadius;
+  float wanted = target.radius + cast.radius + skin - std::max(target.radius, skin);
+  QueryShape swept = cast;
+  swept.radius = wanted >= skin ? wanted : 0;
+  b2ShapeCastInput input;
+  input.proxyA = detail::MakeProxy(target);
+  input.proxyB = detail::MakeProxy(swept);
+  input.transformA = xt;
+  input.transformB = start;
+  input.translationB = translation;
+  b2ShapeCastOutput output;
+  float length = translation.Length();
+  b2Transform at = start;
+  b2DistanceOutput gap;
+  if (b2ShapeCast(&output, &input)) {
+    fraction = output.lambda;
+    normal = output.normal;
+    at.p += fraction * translation;
+    gap = Distance(target, xt, cast, at);
+  } else {
+    // Box2D refuses a start that overlaps with the widened shape: a start closer than the skin.
+    gap = Distance(target, xt, cast, start);
+    if (gap.distance > 2 * skin || gap.distance <= 0) return false;
+    normal = gap.pointB - gap.pointA;
+    normal.Normalize();
+    fraction = 0;
+  }
+  if (gap.distance > GAP_TOLERANCE && length > 0) {
+    // Two polygons stop a skin short; close the rest of the gap along the direction.
+    float along = -b2Dot(normal, translation) / length;
+    if (along > 0.05f) {
+      fraction += gap.distance / along / length;
+      if (fraction > 1) return false;
+      at.p = start.p + fraction * translation;
+    }
+  }
+  point = SurfacePoint(target, xt, cast, at);
+  return true;
+}
+
+std::vector<RaycastHit2D> ShapeCast(const QueryShape& shape, Vector2 origin, float angle, Vector2 direction,
+                                    float distance, QueryMask mask, bool all) {
+  PhysicsState& state = FlushedState();
+  Vector2 dir = direction.normalized();
+  float length = dir.sqrMagnitude() > 0 ? TracedLength(distance) : 0;
+  b2Transform start = MakeTransform(origin, angle);
+  b2Vec2 translation = length * ToB2(dir);
+  b2AABB box = detail::ComputeAABB(shape, start);
+  b2AABB end = box;
+  end.lowerBound += translation;
+  end.upperBound += translation;
+  box.Combine(end);
+
+  std::vector<RaycastHit2D> hits;
+  for (Collider2D* c : Candidates(state, box, mask)) {
+    const detail::ColliderRecord* rec = state.Record(*c);
+    const b2Body* body = rec != nullptr ? state.Native(rec->owner) : nullptr;
+    if (body == nullptr) continue;
+    const b2Transform& xf = body->GetTransform();
+    bool found = false;
+    RaycastHit2D best;
+    for (const QueryShape& s : rec->shapes) {
+      if (detail::Overlaps(s, xf, shape, start)) {
+        best.distance = 0;
+        best.fraction = 0;
+        best.normal = -dir;
+        best.point = FromB2(SurfacePoint(s, xf, shape, start));
+        found = true;
+        break;
+      }
+      if (length <= 0) continue;
+      float fraction;
+      b2Vec2 normal;
+      b2Vec2 point;
+      if (!Sweep(s, xf, shape, start, translation, fraction, normal, point)) continue;
+      if (found && fraction * length >= best.distance) continue;
+      best.distance = fraction * length;
+      best.normal = FromB2(normal);
+      best.point = FromB2(point);
+      found = true;
+    }
+    if (!found) continue;
+    best.collider = c;
+    best.isTrigger = c->isTrigger();
+    best.centroid = origin + dir * best.distance;
+    float requested = std::isfinite(distance) && distance > 0 ? distance : length;
+    best.fraction = requested > 0 ? best.distance / requested : 0;
+    hits.push_back(best);
+  }
+  SortHits(hits);
+  if (!all && hits.size() > 1) hits.resize(1);
+  return hits;
+}
+
+std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask,
+                                  bool all) {
+  PhysicsState& state = FlushedState();
+  std::vector<RaycastHit2D> hits;
+  Vector2 dir = direction.normalized();
+  if (dir.sqrMagnitude() == 0) return hits;
+  float length = TracedLength(distance);
+  float requested = std::isfinite(distance) && distance > 0 ? distance : length;
+  b2Vec2 o = ToB2(origin);
+
+  // Rays that start inside a collider report it at once.
+  b2AABB at;
+  at.lowerBound = o - b2Vec2(EPSILON, EPSILON);
+  at.upperBound = o + b2Vec2(EPSILON, EPSILON);
+  std::vector<Collider2D*> inside;
+  for (Collider2D* c : Candidates(state, at, mask)) {
+    const detail::ColliderRecord* rec = state.Record(*c);
+    const b2Body* body = rec != nullptr ? state.Native(rec->owner) : nullptr;
+    if (body == nullptr) continue;
+    for (const QueryShape& s : rec->shapes) {
+      if (detail::ContainsPoint(s, body->GetTransform(), o)) {
+        inside.push_back(c);
+        RaycastHit2D hit;
+        hit.collider = c;
+        hit.point = origin;
+        hit.centroid = origin;
+        hit.normal = -dir;
+        hit.isTrigger = c->isTrigger();
+        hits.push_back(hit);
+        break;
+      }
+    }
+  }
+  if (!all && !hits.empty()) {
+    hits.resize(1);
+    return hits;
+  }
+  if (length <= 0) return hits;
+
+  class Ray final : public b2RayCastCallback {
+   public:
+    Ray(QueryMask mask, bool all, const std::vector<Collider2D*>& skip)
+        : _mask(mask), _all(all), _skip(skip) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+      Collider2D* c = PhysicsState::ColliderOf(fixture);
+      if (c == nullptr || !_mask.Contains(c->gameObject()->layer())) return -1;
+      if (std::find(_skip.begin(), _skip.end(), c) != _skip.end()) return -1;
+      for (Found& f : found) {
+        if (f.collider == c) {
+          if (fraction < f.fraction) f = {c, point, normal, fraction};
+          return _all ? 1.0f : fraction;
+        }
+      }
+      found.push_back({c, point, normal, fraction});
+      return _all ? 1.0f : fraction;
+    }
+    struct Found {
+      Collider2D* collider;
+      b2Vec2 point;
+      b2Vec2 normal;
+      float fraction;
+    };
+    std::vector<Found> found;
+
+   private:
+    QueryMask _mask;
+    bool _all;
+    const std::vector<Collider2D*>& _skip;
+  };
+  Ray ray(mask, all, inside);
+  state.world.RayCast(&ray, o, o + length * ToB2(dir));
+  for (const auto& f : ray.found) {
+    RaycastHit2D hit;
+    hit.collider = f.collider;
+    hit.point = FromB2(f.point);
+    hit.centroid = hit.point;
+    hit.normal = FromB2(f.normal);
+    hit.distance = f.fraction * length;
+    hit.fraction = hit.distance / requested;
+    hit.isTrigger = f.collider->isTrigger();
+    hits.push_back(hit);
+  }
+  SortHits(hits);
+  if (!all && hits.size() > 1) hits.resize(1);
+  return hits;
+}
+
+RaycastHit2D First(const std::vector<RaycastHit2D>& hits) {
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+}  // namespace
+
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+  return collider != nullptr ? collider->attachedRigidbody() : nullptr;
+}
+
+Transform* RaycastHit2D::transform() const { return collider != nullptr ? collider->transform() : nullptr; }
+
+Vector2 Physics2D::gravity() { return Physics2DWorld::Get().gravity(); }
+
+void Physics2D::SetGravity(Vector2 gravity) { Physics2DWorld::Get().SetGravity(gravity); }
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, QueryMask mask) {
+  return First(RayHits(origin, direction, distance, mask, false));
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                QueryMask mask) {
+  return RayHits(origin, direction, distance, mask, true);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, QueryMask mask) {
+  QueryShape p;
+  p.count = 1;
+  return PreferSolid(OverlapAll(p, MakeTransform(point, 0), mask));
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, QueryMask mask) {
+  return PreferSolid(OverlapCircleAll(point, radius, mask));
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, QueryMask mask) {
+  return OverlapAll(CircleShape(radius), MakeTransform(point, 0), mask);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, QueryMask mask) {
+  return PreferSolid(OverlapBoxAll(point, size, angle, mask));
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, QueryMask mask) {
+  return OverlapAll(BoxShape(size), MakeTransform(point, angle), mask);
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   QueryMask mask) {
+  return First(ShapeCast(CircleShape(radius), origin, 0, direction, distance, mask, false));
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance, QueryMask mask) {
+  return ShapeCast(CircleShape(radius), origin, 0, direction, distance, mask, true);
+}
+
+RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                QueryMask mask) {
+  return First(ShapeCast(BoxShape(size), origin, angle, direction, distance, mask, false));
+}
+
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                                                float distance, QueryMask mask) {
+  return ShapeCast(BoxShape(size), origin, angle, direction, distance, mask, true);
+}
+
+RaycastHit2D Physics2D::CapsuleCast(Vector2 origin, Vector2 size, CapsuleDirection2D capsuleDirection,
+                                    float angle, Vector2 direction, float distance, QueryMask mask) {
+  return First(
+      ShapeCast(CapsuleShape(size, capsuleDirection), origin, angle, direction, distance, mask, false));
+}
+
+std::vector<RaycastHit2D> Physics2D::CapsuleCastAll(Vector2 origin, Vector2 size,
+                                                    CapsuleDirection2D capsuleDirection, float angle,
+                                                    Vector2 direction, float distance, QueryMask mask) {
+  return ShapeCast(CapsuleShape(size, capsuleDirection), origin, angle, direction, distance, mask, true);
+}
+
+void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
+  if (a == nullptr || b == nullptr) {
+    Debug::LogWarning("Physics2D.IgnoreCollision: a collider is missing");
+    return;
+  }
+  Physics2DWorld::Get().IgnoreCollision(*a, *b, ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(Collider2D* a, Collider2D* b) {
+  return a != nullptr && b != nullptr && Physics2DWorld::Get().IsIgnoringCollision(*a, *b);
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  Physics2DWorld::Get().SetLayersCollide(layerA, layerB, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+  return !Physics2DWorld::Get().LayersCollide(layerA, layerB);
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+// Transform sync in both directions, colliders under bodies, re-parenting, moving edge points and
+// run-time resizing.
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
+
+namespace physics_test {
+namespace {
+
+using engine::RigidbodyType2D;
+using engine::Vector2;
+
+class SyncTest : public PhysicsTest {};
+
+TEST_F(SyncTest, BodyParentedToAMovingKinematicPlatform_RidesWithIt) {
+  auto* platform = Make("platform", {0, 0}, RigidbodyType2D::Kinematic);
+  AddBox(platform, {4, 0.5f});
+  auto* rider = Make("rider", {0, 0.75f}, RigidbodyType2D::Dynamic);
+  AddBox(rider, {0.5f, 0.5f});
+  auto* stayer = Make("stayer", {-1.2f, 0.75f}, RigidbodyType2D::Dynamic);
+  AddBox(stayer, {0.5f, 0.5f});
+  Steps(20);
+  ASSERT_NEAR(Pos(rider).y, 0.5f, 0.03f);
+  rider->transform()->SetParent(platform->transform());  // the carrier platform takes the player
+  float riderX = Pos(rider).x;
+  float stayerX = Pos(stayer).x;
+  for (int i = 1; i <= 30; ++i) {
+    platform->transform()->SetPosition({0.02f * static_cast<float>(i), 0, 0});  // a waypoint mover's tween
+    Steps(1);
+  }
+  EXPECT_NEAR(Pos(platform).x, 0.6f, 1e-4f);
+  EXPECT_NEAR(Pos(rider).x - riderX, 0.6f, 0.02f) << "the child body follows its parent";
+  EXPECT_NEAR(Pos(rider).y, 0.5f, 0.03f) << "and keeps standing on it";
+  EXPECT_NEAR(Pos(stayer).x - stayerX, 0, 0.05f) << "a body that is not a child stays behind";
+  // Detached again it stays where it was left.
+  rider->transform()->SetParent(nullptr);
+  float left = Pos(rider).x;
+  platform->transform()->SetPosition({-1, 0, 0});
+  Steps(5);
+  EXPECT_NEAR(Pos(rider).x, left, 0.05f);
+}
+
+TEST_F(SyncTest, BodylessCollider_FollowsItsTransformAndJoinsABodyWhenReparented) {
+  auto* marker = Make("marker", {0, 0});
+  auto* collider = AddBox(marker, {1, 1});
+  Steps(1);
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  marker->transform()->SetPosition({10, 0, 0});  // a static collider moved by a tween
+  Steps(1);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({10, 0}), collider);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), nullptr);
+
+  auto* carrier = Make("carrier", {10, 5}, RigidbodyType2D::Dynamic);
+  marker->transform()->SetParent(carrier->transform());
+  Steps(1);
+  EXPECT_EQ(collider->attachedRigidbody(), carrier->GetComponent<engine::Rigidbody2D>());
+  Steps(30);
+  EXPECT_LT(Pos(marker).y, -1) << "it now falls with its body";
+  EXPECT_NEAR(Pos(carrier).y - Pos(marker).y, 5, 1e-3f);
+}
+
+TEST_F(SyncTest, ChildColliderMovedUnderItsBody_IsRebuiltAtTheNewOffset) {
+  auto* body = Make("body", {0, 0}, RigidbodyType2D::Kinematic);
+  auto* arm = Make("arm", {1, 0}, std::nullopt, body->transform());
+  auto* hand = AddBox(arm, {0.5f, 0.5f});
+  Steps(1);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({1, 0}), hand);
+  arm->transform()->SetLocalPosition({0, 2, 0});
+  body->transform()->SetRotation(90);
+  Steps(1);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({-2, 0}), hand);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({1, 0}), nullptr);
+}
+
+TEST_F(SyncTest, EdgePointsMovedEveryFrame_KeepOneContinuousTouch) {
+  auto* bolt = Make("bolt", {0, 0});
+  auto* edge = bolt->AddComponent<engine::EdgeCollider2D>();
+  edge->SetIsTrigger(true);
+  auto* player = Make("player", {0, 0}, RigidbodyType2D::Dynamic);
+  player->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+  AddBox(player, {1, 1});
+  auto* log = player->AddComponent<ContactLog>();
+  for (int i = 0; i < 40; ++i) {
+    float f = 0.01f * static_cast<float>(i);
+    if (i < 20) {
+      edge->SetPoints({{f, 2 + f}, {-f, -2 - f}});  // the strike's ends move each frame
+    } else {
+      // The number of points changes too: the shapes are rebuilt, the touch holds.
+      edge->SetPoints(i % 2 == 0 ? std::vector<Vector2>{{f, 2}, {-f, -2}}
+                                 : std::vector<Vector2>{{0, 2}, {f, 0}, {0, -2}});
+    }
+    Steps(1);
+  }
+  EXPECT_EQ(log->Count("TriggerEnter"), 1);
+  EXPECT_EQ(log->Count("TriggerExit"), 0);
+  EXPECT_EQ(log->Count("TriggerStay"), 39);
+  edge->SetPoints({{5, 2}, {5, -2}});
+  Steps(1);
+  EXPECT_EQ(log->Count("TriggerExit"), 1);
+}
+
+TEST_F(SyncTest, ResizeToZero_LeavesTheSimulationWithoutADegenerateShape) {
+  Ground(0);
+  auto* brick = Make("brick", {0, 0.5f});
+  auto* icon = AddBox(brick, {1, 1});
+  auto* player = Make("player", {0, 1.5f}, RigidbodyType2D::Dynamic);
+  AddBox(player, {0.5f, 1});
+  Steps(30);
+  ASSERT_NEAR(Pos(player).y, 1.5f, 0.03f);
+  ASSERT_EQ(icon->shapeCount(), 1);
+
+  brick->transform()->SetLocalScale({0, 0, 0});  // a broken brick's icon
+  Steps(1);
+  EXPECT_EQ(icon->shapeCount(), 0);
+  EXPECT_FLOAT_EQ(icon->bounds().size.x, 0);
+  EXPECT_NEAR(icon->bounds().center.y, 0.5f, 1e-5f);
+  Steps(30);
+  EXPECT_NEAR(Pos(player).y, 0.5f, 0.03f) << "the player drops onto the ground below";
+
+  brick->transform()->SetLocalScale({1, 1, 1});
+  for (engine::Vector2 size : {Vector2{0, 1}, Vector2{1, 0}, Vector2{1e-4f, 1}}) {
+    icon->SetSize(size);
+    Steps(1);
+    EXPECT_EQ(icon->shapeCount(), 0);
+  }
+  icon->SetSize({1, 1});
+  Steps(1);
+  EXPECT_EQ(icon->shapeCount(), 1) << "it comes back when it grows again";
+  // Degenerate polygons and circles are refused the same way, with a log line for the polygon.
+  engine::LogCapture capture;
+  auto* flat = Make("flat", {5, 5})->AddComponent<engine::PolygonCollider2D>();
+  flat->SetPoints({{0, 0}, {1, 0}, {2, 0}});
+  auto* dot = Make("dot", {6, 5})->AddComponent<engine::CircleCollider2D>();
+  dot->SetRadius(0);
+  Steps(1);
+  EXPECT_EQ(flat->shapeCount(), 0);
+  EXPECT_EQ(dot->shapeCount(), 0);
+  EXPECT_TRUE(capture.Contains("PolygonCollider2D on \"flat\""));
+}
+
+TEST_F(SyncTest, PolygonCollider_ConcaveOutlineCollidesWhereItIsSolid) {
+  // An L: solid at (0.5, 0.5) and (0.5, 1.5), empty at (1.5, 1.5).
+  auto* l = Make("l", {0, 0})->AddComponent<engine::PolygonCollider2D>();
+  l->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  Steps(1);
+  EXPECT_GE(l->shapeCount(), 2);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0.5f, 0.5f}), l);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0.5f, 1.5f}), l);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({1.5f, 0.5f}), l);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr);
+  EXPECT_NEAR(l->bounds().size.x, 2, 1e-4f);
+}
+
+}  // namespace
+}  // namespace physics_test
