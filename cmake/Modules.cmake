@@ -38,5 +38,5 @@ function(platformer_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} platformer_test_support GTest::gtest GTest::gmock platformer_warnings)
   target_compile_definitions(${name} PRIVATE PLATFORMER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "PLATFORMER_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+                       PROPERTIES ENVIRONMENT "PLATFORMER_ASSETS=${PROJECT_SOURCE_DIR}/assets;PLATFORMER_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
 endfunction()

@@ -12,6 +12,8 @@
 #include "engine/render/SdlSurfaceBackend.h"
 #include "engine/serialize/Json.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqliteSettingsStore.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,9 @@ void Application::SetStartupHook(StartupHook hook) { Hook() = std::move(hook); }
 Application::Application(AppOptions options) : _options(std::move(options)) {
   Input::Reset();
   if (!_options.dataDir.empty()) SetDataFolderOverride(_options.dataDir);
+  // The player's record and settings live in one SQLite file for the whole run.
+  _store = std::make_unique<SqliteSettingsStore>(SettingsFilePath());
+  PlayerPrefs::Use(_store.get());
   Project::Reload();
   _world = std::make_unique<World>();
   Time::SetFixedDeltaTime(Project::Settings().fixedStep);
@@ -43,6 +48,8 @@ Application::Application(AppOptions options) : _options(std::move(options)) {
 
 Application::~Application() {
   _world.reset();
+  PlayerPrefs::Use(nullptr);
+  if (_store) _store->Save();
   Input::Reset();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ class Application final {
 
  private:
   AppOptions _options;
+  std::unique_ptr<SettingsStore> _store;
   std::unique_ptr<World> _world;
 };
 
