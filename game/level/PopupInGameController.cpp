@@ -1,0 +1,69 @@
+#include "game/level/PopupInGameController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+void PopupInGameController::Open(engine::GameObject* panel) {
+  if (panel == nullptr) {
+    engine::Debug::LogWarning("PopupInGameController: popup is not set in the scene");
+    return;
+  }
+  panel->SetActive(true);
+}
+
+void PopupInGameController::Wire(engine::GameObject* panel, const char* buttonName, Callback action,
+                                 bool visible) {
+  if (panel == nullptr) return;
+  engine::Transform* child = panel->transform()->Find(buttonName);
+  engine::Button* button = child != nullptr ? child->gameObject()->GetComponent<engine::Button>() : nullptr;
+  if (button == nullptr) return;
+  button->gameObject()->SetActive(visible);
+  button->onClick.RemoveAllListeners();
+  engine::Ref<engine::GameObject> owner = panel;
+  button->onClick.AddListener([owner, action] {
+    if (owner) owner->SetActive(false);
+    if (action) action();
+  });
+}
+
+void PopupInGameController::ShowSetting(Callback home, Callback resume, Callback replay) {
+  engine::GameObject* panel = popupSetting.get();
+  Open(panel);
+  Wire(panel, "Home", std::move(home));
+  Wire(panel, "Resume", std::move(resume));
+  Wire(panel, "Replay", std::move(replay));
+}
+
+void PopupInGameController::ShowRevive(const std::string& level, bool bonusTime, bool canRevive,
+                                       Callback home, Callback revive, Callback replay) {
+  engine::Debug::Log("PopupInGameController: revive popup for {} ({})", level,
+                     bonusTime ? "More Time" : "Revive");
+  engine::GameObject* panel = popupLose.get();
+  Open(panel);
+  Wire(panel, "Home", std::move(home));
+  Wire(panel, "Revive", std::move(revive), canRevive);
+  Wire(panel, "Replay", std::move(replay));
+}
+
+void PopupInGameController::ShowWin(Callback home, Callback next, Callback replay, Callback /*doubleReward*/,
+                                    bool canNextLevel) {
+  engine::GameObject* panel = popupWin.get();
+  Open(panel);
+  Wire(panel, "Home", std::move(home));
+  Wire(panel, "Next", std::move(next), canNextLevel);
+  Wire(panel, "Replay", std::move(replay));
+}
+
+void PopupInGameController::Reflect(engine::TypeBuilder<PopupInGameController>& t) {
+  t.Base<Singleton<PopupInGameController>>()
+      .Field("popupSetting", &PopupInGameController::popupSetting)
+      .Field("popupLose", &PopupInGameController::popupLose)
+      .Field("popupWin", &PopupInGameController::popupWin);
+}
+
+ENGINE_REGISTER_TYPE(PopupInGameController)
+
+}  // namespace game
