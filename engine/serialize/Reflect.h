@@ -650,9 +650,9 @@ requires(std::is_integral_v<I>) struct MapKey<I> {
 };
 
 // Dictionaries are JSON objects; reading sets entries key by key into what is already there.
-template <class K, class V, class C, class A>
-struct Serializer<std::map<K, V, C, A>> {
-  static void Read(const Json& j, std::map<K, V, C, A>& v, ReadContext& ctx) {
+template <class Map, class K, class V>
+struct DictionarySerializer {
+  static void Read(const Json& j, Map& v, ReadContext& ctx) {
     if (j.is_null()) return;
     if (!j.is_object()) {
       ctx.Error("expected an object (dictionary)");
@@ -671,12 +671,15 @@ struct Serializer<std::map<K, V, C, A>> {
       v[*key] = std::move(element);
     }
   }
-  static Json Write(const std::map<K, V, C, A>& v, WriteContext& ctx) {
+  static Json Write(const Map& v, WriteContext& ctx) {
     Json out = Json::object();
     for (const auto& [k, val] : v) out[MapKey<K>::Text(k)] = WriteValue(val, ctx);
     return out;
   }
 };
+
+template <class K, class V, class C, class A>
+struct Serializer<std::map<K, V, C, A>> : DictionarySerializer<std::map<K, V, C, A>, K, V> {};
 
 // Insertion-ordered dictionary for records whose stored key order matters.
 template <class K, class V>
@@ -725,31 +728,6 @@ class OrderedMap {
 };
 
 template <class K, class V>
-struct Serializer<OrderedMap<K, V>> {
-  static void Read(const Json& j, OrderedMap<K, V>& v, ReadContext& ctx) {
-    if (j.is_null()) return;
-    if (!j.is_object()) {
-      ctx.Error("expected an object (dictionary)");
-      return;
-    }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      ReadContext::Scope scope(ctx, it.key());
-      auto key = MapKey<K>::Parse(it.key());
-      if (!key) {
-        ctx.Error("unknown key");
-        continue;
-      }
-      V element{};
-      // An entry of the wrong kind reads as missing.
-      if (!ReadValueOrSkip(it.value(), element, ctx) && !JsonKindFits<V>(it.value())) continue;
-      v[*key] = std::move(element);
-    }
-  }
-  static Json Write(const OrderedMap<K, V>& v, WriteContext& ctx) {
-    Json out = Json::object();
-    for (const auto& [k, val] : v) out[MapKey<K>::Text(k)] = WriteValue(val, ctx);
-    return out;
-  }
-};
+struct Serializer<OrderedMap<K, V>> : DictionarySerializer<OrderedMap<K, V>, K, V> {};
 
 }  // namespace engine
