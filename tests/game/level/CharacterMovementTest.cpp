@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "game/foundation/SimpleAudio.h"
 #include "game/mechanisms/Box.h"
 #include "tests/game/level/LevelRig.h"
 #include "tests/support/TestSupport.h"
@@ -125,6 +126,32 @@ TEST_F(CharacterMovementTest, ShortHopLandingInsideTheTimerKeepsTheJump) {
   EXPECT_FLOAT_EQ(rig->body->gravityScale(), rig->movement->jumpGravityScale);
   FrameWith([&] { rig->player->Jump(); });
   EXPECT_EQ(rig->movement->jumpCount(), 2);
+}
+
+// The ray starts 0.1 below the collider's box: 1.7 above the ground here, reaching it within 3 units.
+TEST_F(CharacterMovementTest, ShadowSitsOnTheGroundBelowAndHidesOutOfRange) {
+  engine::Transform* shadow = rig->movement->shadow.get();
+  ASSERT_NE(shadow, nullptr);
+  rig->player->transform()->SetPosition({0, 2.5f, 0});
+  LevelRig::Step();
+  EXPECT_TRUE(shadow->gameObject()->activeSelf());
+  EXPECT_NEAR(shadow->position().y, 0.1f, 1e-4);
+
+  rig->player->transform()->SetPosition({0, 6, 0});
+  LevelRig::Step();
+  EXPECT_FALSE(shadow->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterMovementTest, RunLoopAndDustOnTheGround_LoopStopsInTheAir) {
+  rig->player->MoveRight(false);
+  LevelRig::Step(10);
+  const engine::AudioSource* source = rig->movement->audio->source();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->loop);
+  EXPECT_NE(engine::GameObject::Find("RunDust"), nullptr);
+  rig->player->Jump();
+  LevelRig::Step(3);
+  EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(CharacterMovementTest, FallSpeedIsCappedAtFifteen_RiseIsNot) {
