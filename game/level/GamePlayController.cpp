@@ -71,18 +71,22 @@ void GamePlayController::Start() {
   currentEnemyKilled = 0;
   countPlayDuration = 0;
   countRevive = REVIVE_BUDGET;
-  if (data != nullptr && data->missionData) {
+  if (data != nullptr) {
     const MissionInfo* mission = nullptr;
-    for (const ChapterInfo& entry : data->missionData->missionList) {
-      if (entry.chapter != chapter) continue;
-      for (const MissionInfo& m : entry.missionList) {
-        if (m.missionId == level) {
-          mission = &m;
-          break;
+    if (data->missionData) {
+      for (const ChapterInfo& entry : data->missionData->missionList) {
+        if (entry.chapter != chapter) continue;
+        for (const MissionInfo& m : entry.missionList) {
+          if (m.missionId == level) {
+            mission = &m;
+            break;
+          }
         }
+        break;
       }
-      break;
     }
+    // The start waits for the camera, so it sees this before it goes on.
+    _missionKnown = mission != nullptr;
     if (mission == nullptr) {
       engine::Debug::LogError("GamePlayController: the mission table has no chapter {} mission {}", chapter,
                               level);
@@ -125,11 +129,11 @@ engine::Task<> GamePlayController::Init() {
 
   co_await engine::WaitUntil([] { return engine::Camera2D::Main() != nullptr; });
 
-  if (!player || !currentCheckPoint || !_sceneNameValid) {
+  if (!player || !currentCheckPoint || !_sceneNameValid || !_missionKnown) {
     engine::Debug::LogError(
         "GamePlayController: the level cannot start: it needs a \"{}\" object with a CharacterController, a "
-        "\"{}\" "
-        "object with a CheckPoint and a chapter-level scene name",
+        "\"{}\" object with a CheckPoint, a chapter-level scene name and, with a data manager, that mission "
+        "in the mission table",
         PLAYER_TAG, RESPAWN_TAG);
     co_return;
   }

@@ -166,6 +166,8 @@ class GamePlayController final : public Singleton<GamePlayController> {
   void LoadLevelScene(const std::string& sceneName);
 
   bool _sceneNameValid = false;
+  // Without a data manager there is no mission table to consult.
+  bool _missionKnown = true;
 };
 
 }  // namespace game

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/Scheduler.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/data/GameDataManager.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/PopupInGameController.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterMovement.h"
+#include "tests/game/data/DataTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -202,6 +205,34 @@ TEST_F(GamePlayControllerTest, ShootSpendsAmmoUntilEmpty) {
   level->activeInfiniteBullet = true;
   level->TouchShoot();
   EXPECT_EQ(level->currentBullet, 0);
+}
+
+// Started from the menu, the level also needs its chapter and mission in the mission table.
+class GamePlayControllerWithDataTest : public data_tests::DataTest {};
+
+TEST_F(GamePlayControllerWithDataTest, StartsOnlyWhenTheMissionTableHoldsTheLevel) {
+  struct Case {
+    const char* label;
+    bool tableHoldsLevel;
+    GameState afterCountdown;
+  };
+  const Case cases[] = {{"authored table", true, GameState::Playing},
+                        {"level missing", false, GameState::None}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    NewWorld();
+    game::GameDataManager* data = StartManager();
+    engine::DontDestroyOnLoad(data->gameObject());
+    if (!c.tableHoldsLevel) data->missionData = std::make_shared<game::MissionData>();
+    engine::LogCapture log;
+    ASSERT_TRUE(world->LoadScene("1-01"));
+    Step(200, DT);  // past the 2 s countdown
+    GamePlayController* level = GamePlayController::Instance();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->State, c.afterCountdown);
+    EXPECT_EQ(level->startCountText->text == "Mission 1", c.tableHoldsLevel);
+    EXPECT_EQ(log.Contains("the level cannot start"), !c.tableHoldsLevel) << log.Text();
+  }
 }
 
 }  // namespace
