@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/async/Wait.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -38,9 +37,17 @@ void CharacterAnimation::Init(CharacterController* facade) {
 engine::Task<> CharacterAnimation::SetSkin(SkinInfo info) {
   co_await engine::Delay(SKIN_SWAP_DELAY);
   if (!skeletonAnimation) co_return;
-  skeletonAnimation->skeletonData = engine::Assets::Get<engine::SkeletonData>(info.SkelAssetName());
+  if (!info.skeletonDataAsset) {
+    engine::Debug::LogWarning("CharacterAnimation: skin {} has no skeleton data; the current skeleton stays",
+                              info.id);
+    co_return;
+  }
+  skeletonAnimation->skeletonData = info.skeletonDataAsset;
   skeletonAnimation->Initialize(true);
   skeletonAnimation->skeleton().SetToSetupPose();
+  // The rebuilt state would start the authored starting animation; the body stays empty until the
+  // next role request, so a stale currentAnimationName cannot refuse that request.
+  skeletonAnimation->animationState().ClearTracks();
 }
 
 std::vector<std::string> CharacterAnimation::GetAllAnimationName() {

@@ -112,6 +112,25 @@ TEST_F(CharacterAnimationTest, ClearTrackMixesOutThenCallsBack) {
   EXPECT_NE(Current(0), nullptr);
 }
 
+TEST_F(CharacterAnimationTest, SkinSwapLandsAfter100msWithTheSkinsSkeletonAndEmptyTracks) {
+  // As on the player: the skeleton names a looping starting animation.
+  skeleton->animationName = "idle";
+  skeleton->loop = true;
+  ASSERT_NE(anim->PlayRun(true, 0), nullptr);
+  auto nova = engine::Assets::Get<engine::SkeletonData>("nova");
+  // The skin's skeleton data is what counts, not its name.
+  engine::RunTask(anim, anim->SetSkin(game::SkinInfo(nova, "pip")));
+  Step(5);
+  EXPECT_NE(skeleton->skeletonData, nova);
+  Step(2);
+  EXPECT_EQ(skeleton->skeletonData, nova);
+  EXPECT_EQ(Current(0), nullptr);
+  EXPECT_EQ(Current(1), nullptr);
+  EXPECT_EQ(anim->currentAnimationName, "run");
+  // The stale name does not refuse the replay.
+  EXPECT_NE(anim->PlayRun(true, 0), nullptr);
+}
+
 TEST(CharacterAnimationChoice, MotorPicksIdleRunJumpFallAndRelax) {
   engine::World world;
   LevelRig rig;
