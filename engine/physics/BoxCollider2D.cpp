@@ -10,12 +10,12 @@ void BoxCollider2D::SetSize(Vector2 size) {
   MarkShapeChanged();
 }
 
-void BoxCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const {
+void BoxCollider2D::CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const {
   Vector2 c{offset().x * scale.x, offset().y * scale.y};
   float hx = std::fabs(_size.x * scale.x) * 0.5f;
   float hy = std::fabs(_size.y * scale.y) * 0.5f;
-  ShapeSpec s;
-  s.kind = ShapeSpec::Kind::Polygon;
+  ShapeDesc s;
+  s.kind = ShapeDesc::Kind::Polygon;
   s.count = 4;
   s.points[0] = {c.x - hx, c.y - hy};
   s.points[1] = {c.x + hx, c.y - hy};

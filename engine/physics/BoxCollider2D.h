@@ -10,7 +10,7 @@ class BoxCollider2D final : public Collider2D {
   Vector2 size() const { return _size; }
   void SetSize(Vector2 size);
 
-  void CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const override;
+  void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const override;
   static void Reflect(TypeBuilder<BoxCollider2D>& t);
 
  private:

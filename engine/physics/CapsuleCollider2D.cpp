@@ -17,21 +17,21 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
   MarkShapeChanged();
 }
 
-void CapsuleCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const {
+void CapsuleCollider2D::CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const {
   Vector2 c{offset().x * scale.x, offset().y * scale.y};
   float w = std::fabs(_size.x * scale.x);
   float h = std::fabs(_size.y * scale.y);
   bool vertical = _direction == CapsuleDirection2D::Vertical;
   float across = vertical ? w : h;
   float along = vertical ? h : w;
-  ShapeSpec s;
+  ShapeDesc s;
   if (along <= across) {
-    s.kind = ShapeSpec::Kind::Circle;
+    s.kind = ShapeDesc::Kind::Circle;
     s.count = 1;
     s.points[0] = c;
     s.radius = std::min(w, h) * 0.5f;
   } else {
-    s.kind = ShapeSpec::Kind::Capsule;
+    s.kind = ShapeDesc::Kind::Capsule;
     s.count = 2;
     s.radius = across * 0.5f;
     float half = along * 0.5f - s.radius;

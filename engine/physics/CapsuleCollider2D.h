@@ -13,7 +13,7 @@ class CapsuleCollider2D final : public Collider2D {
   CapsuleDirection2D direction() const { return _direction; }
   void SetDirection(CapsuleDirection2D direction);
 
-  void CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const override;
+  void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const override;
   static void Reflect(TypeBuilder<CapsuleCollider2D>& t);
 
  private:

@@ -11,9 +11,9 @@ void CircleCollider2D::SetRadius(float radius) {
   MarkShapeChanged();
 }
 
-void CircleCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const {
-  ShapeSpec s;
-  s.kind = ShapeSpec::Kind::Circle;
+void CircleCollider2D::CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const {
+  ShapeDesc s;
+  s.kind = ShapeDesc::Kind::Circle;
   s.count = 1;
   s.points[0] = {offset().x * scale.x, offset().y * scale.y};
   s.radius = std::fabs(_radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));

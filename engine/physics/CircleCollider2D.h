@@ -10,7 +10,7 @@ class CircleCollider2D final : public Collider2D {
   float radius() const { return _radius; }
   void SetRadius(float radius);
 
-  void CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const override;
+  void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const override;
   static void Reflect(TypeBuilder<CircleCollider2D>& t);
 
  private:

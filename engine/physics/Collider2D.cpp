@@ -79,10 +79,10 @@ Bounds Collider2D::bounds() const {
     const Transform* t = transform();
     Vector3 p = t->position();
     Vector3 s = t->lossyScale();
-    std::vector<ShapeSpec> specs;
-    CollectShapes(specs, {s.x, s.y});
-    for (const ShapeSpec& spec : specs) {
-      ShapeSpec world = detail::TransformSpec(spec, {p.x, p.y}, t->rotation() * DEG2RAD);
+    std::vector<ShapeDesc> descs;
+    CollectShapes(descs, {s.x, s.y});
+    for (const ShapeDesc& desc : descs) {
+      ShapeDesc world = detail::TransformDesc(desc, {p.x, p.y}, t->rotation() * DEG2RAD);
       detail::QueryShape q = detail::ToQueryShape(world);
       if (q.count == 0) continue;
       b2Transform identity;

@@ -56,7 +56,7 @@ class Collider2D : public Component {
   // The pieces of the outline in the object's own space. `scale` is the object's signed world
   // scale; implementations apply it and the offset. Pieces too small for the simulation may be
   // listed: the world skips them.
-  virtual void CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const = 0;
+  virtual void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const = 0;
 
  protected:
   // Subclasses call this after any change of their geometry.

@@ -32,12 +32,12 @@ void EdgeCollider2D::SetEdgeRadius(float radius) {
   MarkShapeChanged();
 }
 
-void EdgeCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const {
+void EdgeCollider2D::CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const {
   Vector2 o = offset();
   float r = _edgeRadius * std::max(std::fabs(scale.x), std::fabs(scale.y));
   for (size_t i = 0; i + 1 < _points.size(); ++i) {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Edge;
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Edge;
     s.count = 2;
     s.radius = r;
     s.points[0] = {(_points[i].x + o.x) * scale.x, (_points[i].y + o.y) * scale.y};

@@ -19,7 +19,7 @@ class EdgeCollider2D final : public Collider2D {
   float edgeRadius() const { return _edgeRadius; }
   void SetEdgeRadius(float radius);
 
-  void CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const override;
+  void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const override;
   static void Reflect(TypeBuilder<EdgeCollider2D>& t);
 
  private:

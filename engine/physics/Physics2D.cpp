@@ -132,33 +132,14 @@ QueryShape CapsuleShape(Vector2 size, CapsuleDirection2D direction) {
 
 b2DistanceOutput Distance(const QueryShape& a, const b2Transform& xa, const QueryShape& b,
                           const b2Transform& xb) {
-  b2DistanceInput input;
-  input.proxyA = detail::MakeProxy(a);
-  input.proxyB = detail::MakeProxy(b);
-  input.transformA = xa;
-  input.transformB = xb;
-  input.useRadii = true;
-  b2SimplexCache cache;
-  cache.count = 0;
-  b2DistanceOutput output;
-  b2Distance(&output, &cache, &input);
-  return output;
+  return detail::ShapeDistance(a, xa, b, xb, true);
 }
 
 // The point of `target`'s surface nearest to `other` (Box2D's own witness points fall back to a
 // midpoint as soon as the shapes touch).
 b2Vec2 SurfacePoint(const QueryShape& target, const b2Transform& xt, const QueryShape& other,
                     const b2Transform& xo) {
-  b2DistanceInput input;
-  input.proxyA = detail::MakeProxy(target);
-  input.proxyB = detail::MakeProxy(other);
-  input.transformA = xt;
-  input.transformB = xo;
-  input.useRadii = false;
-  b2SimplexCache cache;
-  cache.count = 0;
-  b2DistanceOutput output;
-  b2Distance(&output, &cache, &input);
+  b2DistanceOutput output = detail::ShapeDistance(target, xt, other, xo, false);
   if (output.distance <= b2_epsilon) return output.pointA;
   return output.pointA + (target.radius / output.distance) * (output.pointB - output.pointA);
 }

@@ -94,52 +94,52 @@ bool TryMerge(const std::vector<Vector2>& p, const std::vector<Vector2>& q, std:
 
 }  // namespace
 
-ShapeSpec TransformSpec(const ShapeSpec& spec, Vector2 translation, float angle) {
-  ShapeSpec out = spec;
+ShapeDesc TransformDesc(const ShapeDesc& desc, Vector2 translation, float angle) {
+  ShapeDesc out = desc;
   float c = std::cos(angle);
   float s = std::sin(angle);
-  for (int i = 0; i < spec.count; ++i) {
-    Vector2 p = spec.points[static_cast<size_t>(i)];
+  for (int i = 0; i < desc.count; ++i) {
+    Vector2 p = desc.points[static_cast<size_t>(i)];
     out.points[static_cast<size_t>(i)] = {c * p.x - s * p.y + translation.x,
                                           s * p.x + c * p.y + translation.y};
   }
   return out;
 }
 
-bool IsSimulatable(const ShapeSpec& spec) {
+bool IsSimulatable(const ShapeDesc& desc) {
   auto finite = [&] {
-    for (int i = 0; i < spec.count; ++i) {
-      if (!std::isfinite(spec.points[static_cast<size_t>(i)].x) ||
-          !std::isfinite(spec.points[static_cast<size_t>(i)].y))
+    for (int i = 0; i < desc.count; ++i) {
+      if (!std::isfinite(desc.points[static_cast<size_t>(i)].x) ||
+          !std::isfinite(desc.points[static_cast<size_t>(i)].y))
         return false;
     }
-    return std::isfinite(spec.radius);
+    return std::isfinite(desc.radius);
   };
   if (!finite()) return false;
-  switch (spec.kind) {
-    case ShapeSpec::Kind::Polygon: {
-      if (spec.count < 3 || spec.count > MAX_SHAPE_VERTICES) return false;
-      std::vector<Vector2> p(spec.points.begin(), spec.points.begin() + spec.count);
-      return std::fabs(SignedArea(p)) >= MIN_AREA && MinimumWidth(spec.points, spec.count) >= MIN_EXTENT;
+  switch (desc.kind) {
+    case ShapeDesc::Kind::Polygon: {
+      if (desc.count < 3 || desc.count > MAX_SHAPE_VERTICES) return false;
+      std::vector<Vector2> p(desc.points.begin(), desc.points.begin() + desc.count);
+      return std::fabs(SignedArea(p)) >= MIN_AREA && MinimumWidth(desc.points, desc.count) >= MIN_EXTENT;
     }
-    case ShapeSpec::Kind::Circle:
-      return spec.count == 1 && spec.radius * 2 >= MIN_EXTENT;
-    case ShapeSpec::Kind::Capsule:
-      return spec.count == 2 && spec.radius * 2 >= MIN_EXTENT;
-    case ShapeSpec::Kind::Edge:
-      return spec.count == 2 && spec.radius >= 0 &&
-             Vector2::Distance(spec.points[0], spec.points[1]) >= MIN_EXTENT;
+    case ShapeDesc::Kind::Circle:
+      return desc.count == 1 && desc.radius * 2 >= MIN_EXTENT;
+    case ShapeDesc::Kind::Capsule:
+      return desc.count == 2 && desc.radius * 2 >= MIN_EXTENT;
+    case ShapeDesc::Kind::Edge:
+      return desc.count == 2 && desc.radius >= 0 &&
+             Vector2::Distance(desc.points[0], desc.points[1]) >= MIN_EXTENT;
   }
   return false;
 }
 
-QueryShape ToQueryShape(const ShapeSpec& spec) {
+QueryShape ToQueryShape(const ShapeDesc& desc) {
   QueryShape q;
-  q.count = spec.count;
-  for (int i = 0; i < spec.count; ++i)
-    q.v[static_cast<size_t>(i)] = ToB2(spec.points[static_cast<size_t>(i)]);
-  q.radius = spec.kind == ShapeSpec::Kind::Polygon ? 0.0f : spec.radius;
-  q.solidArea = spec.kind != ShapeSpec::Kind::Edge;
+  q.count = desc.count;
+  for (int i = 0; i < desc.count; ++i)
+    q.v[static_cast<size_t>(i)] = ToB2(desc.points[static_cast<size_t>(i)]);
+  q.radius = desc.kind == ShapeDesc::Kind::Polygon ? 0.0f : desc.radius;
+  q.solidArea = desc.kind != ShapeDesc::Kind::Edge;
   return q;
 }
 
@@ -164,18 +164,35 @@ b2AABB ComputeAABB(const QueryShape& shape, const b2Transform& xf) {
   return box;
 }
 
-bool Overlaps(const QueryShape& a, const b2Transform& xfa, const QueryShape& b, const b2Transform& xfb) {
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+b2DistanceOutput ShapeDistance(const QueryShape& a, const b2Transform& xa, const QueryShape& b,
+                               const b2Transform& xb, bool useRadii) {
   b2DistanceInput input;
   input.proxyA = MakeProxy(a);
   input.proxyB = MakeProxy(b);
-  input.transformA = xfa;
-  input.transformB = xfb;
-  input.useRadii = true;
+  input.transformA = xa;
+  input.transformB = xb;
+  input.useRadii = useRadii;
   b2SimplexCache cache;
   cache.count = 0;
   b2DistanceOutput output;
   b2Distance(&output, &cache, &input);
-  return output.distance < OVERLAP_TOLERANCE;
+  return output;
+}
+
+bool Overlaps(const QueryShape& a, const b2Transform& xfa, const QueryShape& b, const b2Transform& xfb) {
+  return ShapeDistance(a, xfa, b, xfb, true).distance < OVERLAP_TOLERANCE;
 }
 
 bool ContainsPoint(const QueryShape& shape, const b2Transform& xf, b2Vec2 point) {

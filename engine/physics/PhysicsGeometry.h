@@ -2,6 +2,7 @@
 // Internal to engine/physics: shape arithmetic shared by the world, the colliders and the queries.
 // Includes Box2D; game code never includes this header.
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_math.h>
@@ -16,6 +17,7 @@ namespace engine::detail {
 
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2BodyType ToB2(RigidbodyType2D type);
 
 // Smallest extent (m) a piece must have to enter the simulation; smaller ones are left out.
 inline constexpr float MIN_EXTENT = 0.01f;
@@ -36,13 +38,16 @@ struct QueryShape {
 };
 
 // Moves a piece by a rotation (radians) then a translation.
-ShapeSpec TransformSpec(const ShapeSpec& spec, Vector2 translation, float angle);
+ShapeDesc TransformDesc(const ShapeDesc& desc, Vector2 translation, float angle);
 // True when the piece is large enough, and well formed, for Box2D.
-bool IsSimulatable(const ShapeSpec& spec);
-QueryShape ToQueryShape(const ShapeSpec& spec);
+bool IsSimulatable(const ShapeDesc& desc);
+QueryShape ToQueryShape(const ShapeDesc& desc);
 // A distance proxy over the shape's own storage (keep the shape alive while it is used).
 b2DistanceProxy MakeProxy(const QueryShape& shape);
 b2AABB ComputeAABB(const QueryShape& shape, const b2Transform& xf);
+// Closest points and gap between two pieces; with radii the round parts count, else their cores.
+b2DistanceOutput ShapeDistance(const QueryShape& a, const b2Transform& xa, const QueryShape& b,
+                               const b2Transform& xb, bool useRadii);
 // Exact overlap (touching counts).
 bool Overlaps(const QueryShape& a, const b2Transform& xfa, const QueryShape& b, const b2Transform& xfb);
 bool ContainsPoint(const QueryShape& shape, const b2Transform& xf, b2Vec2 point);

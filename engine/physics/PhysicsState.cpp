@@ -19,18 +19,6 @@ namespace {
 
 constexpr float POSE_TOLERANCE = 1e-5f;
 
-b2BodyType ToB2(RigidbodyType2D type) {
-  switch (type) {
-    case RigidbodyType2D::Kinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-      return b2_staticBody;
-    case RigidbodyType2D::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
-
 bool Near(float a, float b) { return std::fabs(a - b) <= POSE_TOLERANCE * (1 + std::fabs(a)); }
 bool Near(b2Vec2 a, b2Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 
@@ -400,20 +388,20 @@ void PhysicsState::RelativePose(const Collider2D& collider, const BodySlot& slot
   angle = (ct->rotation() - bt->rotation()) * DEG2RAD;
 }
 
-bool PhysicsState::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeSpec>& specs) {
-  if (rec.fixtures.empty() || specs.size() != rec.fixtures.size()) return false;
-  for (size_t i = 0; i < specs.size(); ++i) {
-    if (specs[i].kind != ShapeSpec::Kind::Edge || !IsSimulatable(specs[i]) ||
+bool PhysicsState::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeDesc>& descs) {
+  if (rec.fixtures.empty() || descs.size() != rec.fixtures.size()) return false;
+  for (size_t i = 0; i < descs.size(); ++i) {
+    if (descs[i].kind != ShapeDesc::Kind::Edge || !IsSimulatable(descs[i]) ||
         rec.fixtures[i]->GetType() != b2Shape::e_edge) {
       return false;
     }
   }
-  for (size_t i = 0; i < specs.size(); ++i) {
+  for (size_t i = 0; i < descs.size(); ++i) {
     auto* edge = static_cast<b2EdgeShape*>(rec.fixtures[i]->GetShape());
-    edge->m_vertex1 = ToB2(specs[i].points[0]);
-    edge->m_vertex2 = ToB2(specs[i].points[1]);
-    edge->m_radius = std::max(b2_polygonRadius, specs[i].radius);
-    rec.shapes[i] = ToQueryShape(specs[i]);
+    edge->m_vertex1 = ToB2(descs[i].points[0]);
+    edge->m_vertex2 = ToB2(descs[i].points[1]);
+    edge->m_radius = std::max(b2_polygonRadius, descs[i].radius);
+    rec.shapes[i] = ToQueryShape(descs[i]);
   }
   // Re-placing the body at its own pose refreshes the moved segments in the broad-phase while the
   // fixtures, and so their contacts, stay.
@@ -423,7 +411,7 @@ bool PhysicsState::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeSpe
   return true;
 }
 
-void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeSpec& spec) {
+void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeDesc& desc) {
   const Collider2D& c = *rec.collider;
   b2FixtureDef def;
   def.friction = c._friction;
@@ -436,30 +424,30 @@ void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeS
     def.density = density;
     rec.fixtures.push_back(body.CreateFixture(&def));
   };
-  switch (spec.kind) {
-    case ShapeSpec::Kind::Polygon: {
+  switch (desc.kind) {
+    case ShapeDesc::Kind::Polygon: {
       std::array<b2Vec2, MAX_SHAPE_VERTICES> points;
-      for (int i = 0; i < spec.count; ++i)
-        points[static_cast<size_t>(i)] = ToB2(spec.points[static_cast<size_t>(i)]);
+      for (int i = 0; i < desc.count; ++i)
+        points[static_cast<size_t>(i)] = ToB2(desc.points[static_cast<size_t>(i)]);
       b2PolygonShape shape;
-      shape.Set(points.data(), spec.count);
+      shape.Set(points.data(), desc.count);
       add(shape, 1);
       break;
     }
-    case ShapeSpec::Kind::Circle: {
+    case ShapeDesc::Kind::Circle: {
       b2CircleShape shape;
-      shape.m_p = ToB2(spec.points[0]);
-      shape.m_radius = spec.radius;
+      shape.m_p = ToB2(desc.points[0]);
+      shape.m_radius = desc.radius;
       add(shape, 1);
       break;
     }
-    case ShapeSpec::Kind::Capsule: {
-      b2Vec2 p1 = ToB2(spec.points[0]);
-      b2Vec2 p2 = ToB2(spec.points[1]);
+    case ShapeDesc::Kind::Capsule: {
+      b2Vec2 p1 = ToB2(desc.points[0]);
+      b2Vec2 p2 = ToB2(desc.points[1]);
       b2Vec2 axis = p2 - p1;
       float length = axis.Length();
       b2CircleShape end;
-      end.m_radius = spec.radius;
+      end.m_radius = desc.radius;
       if (length < MIN_EXTENT) {
         end.m_p = 0.5f * (p1 + p2);
         add(end, 1);
@@ -468,7 +456,7 @@ void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeS
       // A box between two end circles; the circles' halves inside the box carry half density so
       // the mass is the capsule's.
       b2PolygonShape middle;
-      middle.SetAsBox(length * 0.5f, spec.radius, 0.5f * (p1 + p2), std::atan2(axis.y, axis.x));
+      middle.SetAsBox(length * 0.5f, desc.radius, 0.5f * (p1 + p2), std::atan2(axis.y, axis.x));
       add(middle, 1);
       end.m_p = p1;
       add(end, 0.5f);
@@ -476,15 +464,15 @@ void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeS
       add(end, 0.5f);
       break;
     }
-    case ShapeSpec::Kind::Edge: {
+    case ShapeDesc::Kind::Edge: {
       b2EdgeShape shape;
-      shape.SetTwoSided(ToB2(spec.points[0]), ToB2(spec.points[1]));
-      shape.m_radius = std::max(b2_polygonRadius, spec.radius);
+      shape.SetTwoSided(ToB2(desc.points[0]), ToB2(desc.points[1]));
+      shape.m_radius = std::max(b2_polygonRadius, desc.radius);
       add(shape, 0);
       break;
     }
   }
-  rec.shapes.push_back(ToQueryShape(spec));
+  rec.shapes.push_back(ToQueryShape(desc));
 }
 
 void PhysicsState::Rebuild(int index) {
@@ -506,17 +494,17 @@ void PhysicsState::Rebuild(int index) {
   float relAngle;
   RelativePose(collider, slot, relPosition, relAngle);
 
-  _specs.clear();
-  collider.CollectShapes(_specs, scale);
-  std::vector<ShapeSpec> bodySpecs;
-  bodySpecs.reserve(_specs.size());
-  for (const ShapeSpec& spec : _specs) {
-    ShapeSpec moved = TransformSpec(spec, FromB2(relPosition), relAngle);
-    if (IsSimulatable(moved)) bodySpecs.push_back(moved);
+  _descs.clear();
+  collider.CollectShapes(_descs, scale);
+  std::vector<ShapeDesc> bodyDescs;
+  bodyDescs.reserve(_descs.size());
+  for (const ShapeDesc& desc : _descs) {
+    ShapeDesc moved = TransformDesc(desc, FromB2(relPosition), relAngle);
+    if (IsSimulatable(moved)) bodyDescs.push_back(moved);
   }
-  if (!UpdateInPlace(*rec, bodySpecs)) {
+  if (!UpdateInPlace(*rec, bodyDescs)) {
     DestroyFixtures(*rec);
-    for (const ShapeSpec& spec : bodySpecs) CreateFixture(*rec, *slot.body, spec);
+    for (const ShapeDesc& desc : bodyDescs) CreateFixture(*rec, *slot.body, desc);
     if (slot.rigidbody != nullptr && !slot.massDirty) {
       slot.massDirty = true;
       _massDirty.push_back(owner);

@@ -162,8 +162,8 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   void Detach(int record);
   void DestroyFixtures(ColliderRecord& record);
   void Rebuild(int record);
-  bool UpdateInPlace(ColliderRecord& record, const std::vector<ShapeSpec>& specs);
-  void CreateFixture(ColliderRecord& record, b2Body& body, const ShapeSpec& spec);
+  bool UpdateInPlace(ColliderRecord& record, const std::vector<ShapeDesc>& descs);
+  void CreateFixture(ColliderRecord& record, b2Body& body, const ShapeDesc& desc);
   void QueueDirty(int record);
   void MarkSubtreeDirty(GameObject& object);
   BodyHandle FindBodyAbove(const Collider2D& collider) const;
@@ -197,7 +197,7 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   uint64_t _listenerEpoch = 1;
   b2Body* _ground = nullptr;  // world anchor of joints without a connected body
   std::vector<uint32_t> _writes;
-  std::vector<ShapeSpec> _specs;
+  std::vector<ShapeDesc> _descs;
 };
 
 inline BodySlot* PhysicsState::Slot(BodyHandle handle) {

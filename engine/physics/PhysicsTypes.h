@@ -39,7 +39,7 @@ inline constexpr int MAX_SHAPE_VERTICES = 8;
 
 // One piece of a collider's outline in its object's own space, with the object's scale and the
 // collider's offset already applied. Polygons are convex; capsules and edges are segments.
-struct ShapeSpec {
+struct ShapeDesc {
   enum class Kind { Polygon, Circle, Capsule, Edge };
   Kind kind = Kind::Polygon;
   std::array<Vector2, MAX_SHAPE_VERTICES> points{};  // polygon corners, circle centre, segment ends

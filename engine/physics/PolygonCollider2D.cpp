@@ -11,7 +11,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
   MarkShapeChanged();
 }
 
-void PolygonCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const {
+void PolygonCollider2D::CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const {
   std::vector<std::vector<Vector2>> pieces;
   if (!detail::ConvexPieces(_points, pieces)) {
     Debug::LogWarning(
@@ -22,8 +22,8 @@ void PolygonCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale
   }
   Vector2 o = offset();
   for (const auto& piece : pieces) {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Polygon;
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Polygon;
     s.count = static_cast<int>(piece.size());
     for (size_t i = 0; i < piece.size(); ++i) {
       s.points[i] = {(piece[i].x + o.x) * scale.x, (piece[i].y + o.y) * scale.y};

@@ -14,7 +14,7 @@ class PolygonCollider2D final : public Collider2D {
   const std::vector<Vector2>& points() const { return _points; }
   void SetPoints(std::vector<Vector2> points);
 
-  void CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const override;
+  void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const override;
   static void Reflect(TypeBuilder<PolygonCollider2D>& t);
 
  private:

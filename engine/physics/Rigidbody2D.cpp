@@ -15,18 +15,6 @@ constexpr float MIN_MASS = 0.0001f;
 
 detail::PhysicsState& State() { return Physics2DWorld::Get().state(); }
 
-b2BodyType ToB2(RigidbodyType2D type) {
-  switch (type) {
-    case RigidbodyType2D::Kinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-      return b2_staticBody;
-    case RigidbodyType2D::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
-
 }  // namespace
 
 void Rigidbody2D::OnEnable() { State().AddRigidbody(*this); }
@@ -39,7 +27,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (type == _bodyType) return;
   _bodyType = type;
   if (b2Body* body = State().Native(_handle)) {
-    body->SetType(ToB2(type));  // contacts are rebuilt by Box2D; touching pairs carry on
+    body->SetType(detail::ToB2(type));  // contacts are rebuilt by Box2D; touching pairs carry on
     State().MarkMassDirty(*this);
   }
 }

@@ -45,7 +45,7 @@ std::vector<TilemapCollider2D::CellRect> TilemapCollider2D::MergeCells(const std
   return done;
 }
 
-void TilemapCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const {
+void TilemapCollider2D::CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const {
   if (!(cellSize.x > 0) || !(cellSize.y > 0)) {
     Debug::LogWarning("TilemapCollider2D on \"{}\": cell size ({}, {}) must be positive; no terrain is built",
                       gameObject() != nullptr ? gameObject()->name : "?", cellSize.x, cellSize.y);
@@ -57,8 +57,8 @@ void TilemapCollider2D::CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale
     float x1 = static_cast<float>(rect.x + rect.width) * cellSize.x + o.x;
     float y1 = -static_cast<float>(rect.y) * cellSize.y + o.y;
     float y0 = -static_cast<float>(rect.y + rect.height) * cellSize.y + o.y;
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Polygon;
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Polygon;
     s.count = 4;
     s.points[0] = {x0 * scale.x, y0 * scale.y};
     s.points[1] = {x1 * scale.x, y0 * scale.y};

@@ -38,7 +38,7 @@ class TilemapCollider2D final : public Collider2D {
 
   void Rebuild() { MarkShapeChanged(); }
 
-  void CollectShapes(std::vector<ShapeSpec>& out, Vector2 scale) const override;
+  void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const override;
   static void Reflect(TypeBuilder<TilemapCollider2D>& t);
 };
 
