@@ -274,9 +274,10 @@ void World::DestroyNow(GameObject& root) {
       if (c._awoken) c.OnDestroy();
     }
   }
+  const std::vector<System*> systems(_systemsSorted);  // a hook may add a system
   for (GameObject* g : subtree) {
     for (auto& c : g->_components) {
-      for (System* s : std::vector<System*>(_systemsSorted)) s->OnComponentDestroyed(*c);
+      for (System* s : systems) s->OnComponentDestroyed(*c);
     }
   }
   if (Transform* p = root._transform->_parent) {
