@@ -4,19 +4,19 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/serialize/Reflect.h"
+#include "game/level/player/CannonLauncher.h"
 
 namespace game {
 
-class Cannon final : public engine::Component {
+class Cannon final : public CannonLauncher {
  public:
   // Fires: runs the ride's launch step at the firing moment (at once here).
-  void Shoot(const std::function<void()>& shootEvent) {
+  void Shoot(const std::function<void()>& shootEvent) override {
     if (shootEvent) shootEvent();
   }
 
-  static void Reflect(engine::TypeBuilder<Cannon>& t) { t.Base<engine::Component>(); }
+  static void Reflect(engine::TypeBuilder<Cannon>& t) { t.Base<CannonLauncher>(); }
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/serialize/SceneLoader.h"
-#include "game/mechanisms/DamageType.h"
+#include "game/level/DamageType.h"
 
 namespace game {
 

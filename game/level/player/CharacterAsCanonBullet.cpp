@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/level/player/CannonLauncher.h"
 #include "game/level/player/CharacterController.h"
-#include "game/mechanisms/Cannon.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void CharacterAsCanonBullet::SetAsBullet(bool active) {
   bulletActive = active;
 }
 
-void CharacterAsCanonBullet::SetCannon(Cannon* cannon) { _cannon = cannon; }
+void CharacterAsCanonBullet::SetCannon(CannonLauncher* cannon) { _cannon = cannon; }
 
 void CharacterAsCanonBullet::SetDirectionAndRange(engine::Vector2 direction, float range, bool curve) {
   _direction = direction;
@@ -26,7 +26,7 @@ void CharacterAsCanonBullet::SetDirectionAndRange(engine::Vector2 direction, flo
 }
 
 void CharacterAsCanonBullet::Shoot() {
-  Cannon* cannon = _cannon.get();
+  CannonLauncher* cannon = _cannon.get();
   if (cannon == nullptr || !_canShoot) return;
   _canShoot = false;
   transform()->SetParent(nullptr);

@@ -12,7 +12,7 @@
 namespace game {
 
 class CharacterController;
-class Cannon;
+class CannonLauncher;
 
 class CharacterAsCanonBullet final : public engine::Component {
  public:
@@ -26,7 +26,7 @@ class CharacterAsCanonBullet final : public engine::Component {
   void Init(CharacterController* controller) { _controller = controller; }
   // Ride mode on or off: kinematic body at rest with full kinematic contacts, or dynamic again.
   void SetAsBullet(bool active);
-  void SetCannon(Cannon* cannon);
+  void SetCannon(CannonLauncher* cannon);
   void SetDirectionAndRange(engine::Vector2 direction, float range, bool curve);
   void SetCanShoot() { _canShoot = true; }
   void Shoot();
@@ -36,7 +36,7 @@ class CharacterAsCanonBullet final : public engine::Component {
  private:
   void Fire();
 
-  engine::Ref<Cannon> _cannon;
+  engine::Ref<CannonLauncher> _cannon;
   bool _canShoot = false;
   engine::Ref<CharacterController> _controller;
   engine::Vector2 _direction;

@@ -159,8 +159,8 @@ void CharacterController::ActiveBoostSpeed(bool active) {
   if (movement) movement->ActiveBoostSpeed(active);
 }
 
-void CharacterController::SetOnCannon(Cannon* cannon, engine::Vector2 direction, float range, bool curve,
-                                      bool facingLeft) {
+void CharacterController::SetOnCannon(CannonLauncher* cannon, engine::Vector2 direction, float range,
+                                      bool curve, bool facingLeft) {
   if (canonBullet) {
     canonBullet->SetAsBullet(true);
     canonBullet->SetDirectionAndRange(direction, range, curve);

@@ -12,8 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/Reflect.h"
 #include "game/data/CharacterData.h"
+#include "game/level/DamageType.h"
 #include "game/level/player/MovementTypes.h"
-#include "game/mechanisms/DamageType.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ class CharacterHealth;
 class CharacterAttack;
 class CharacterAsCanonBullet;
 class CharacterMagnet;
-class Cannon;
+class CannonLauncher;
 
 class CharacterController final : public engine::Component {
  public:
@@ -74,7 +74,8 @@ class CharacterController final : public engine::Component {
   void CollectBullet(int /*amount*/) {}
 
   // Mechanisms.
-  void SetOnCannon(Cannon* cannon, engine::Vector2 direction, float range, bool curve, bool facingLeft);
+  void SetOnCannon(CannonLauncher* cannon, engine::Vector2 direction, float range, bool curve,
+                   bool facingLeft);
   void SetCanonCanShoot();
   void CanonShoot();
   float JumpGravityScale() const;

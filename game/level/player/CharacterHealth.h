@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/Reflect.h"
 #include "engine/tween/Tween.h"
-#include "game/mechanisms/DamageType.h"
+#include "game/level/DamageType.h"
 
 namespace game {
 

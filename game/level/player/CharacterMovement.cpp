@@ -13,7 +13,7 @@
 #include "game/level/player/CharacterAttack.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
-#include "game/mechanisms/Box.h"
+#include "game/level/player/Pushable.h"
 
 namespace game {
 
@@ -168,7 +168,7 @@ void CharacterMovement::ProbeBox(const engine::Bounds& box) {
     _isCollidingBox = false;
     return;
   }
-  if (hit.collider->GetComponent<Box>() == nullptr) return;
+  if (hit.collider->GetComponent<Pushable>() == nullptr) return;
   _isCollidingBox = true;
   engine::Rigidbody2D* boxBody = hit.rigidbody();
   if (boxBody == nullptr) return;

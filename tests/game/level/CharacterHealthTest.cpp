@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Haptics.h"
-#include "game/mechanisms/DamageType.h"
+#include "game/level/DamageType.h"
 #include "tests/game/level/LevelRig.h"
 #include "tests/support/TestSupport.h"
 
