@@ -14,7 +14,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/level/BoosterUI.h"
 #include "game/level/CheckPoint.h"
-#include "game/level/PopupInGameController.h"
+#include "game/level/InGamePopups.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
 #include "game/services/GameServiceManager.h"
@@ -285,7 +285,7 @@ void GamePlayController::ResumeCountTime() { engine::Scheduler::ResumeAll(); }
 
 void GamePlayController::OnPauseClick() {
   Pause(false);
-  PopupInGameController* popups = PopupInGameController::Instance();
+  InGamePopups* popups = InGamePopups::Current();
   if (popups == nullptr) {
     engine::Debug::LogWarning("GamePlayController: no PopupInGameController in the scene; resuming");
     Resume();
@@ -376,7 +376,7 @@ engine::Task<> GamePlayController::Win() {
     canNextLevel = chapter >= 1 && static_cast<size_t>(chapter) <= chapters.size() &&
                    level < static_cast<int>(chapters[static_cast<size_t>(chapter - 1)].missionList.size());
   }
-  PopupInGameController* popups = PopupInGameController::Instance();
+  InGamePopups* popups = InGamePopups::Current();
   if (popups == nullptr) co_return;
   engine::Ref<GamePlayController> self = this;
   popups->ShowWin(
@@ -398,7 +398,7 @@ engine::Task<> GamePlayController::Win() {
 engine::Task<> GamePlayController::Lose(bool bonusTime) {
   co_await engine::Delay(LOSE_DELAY);
   Pause(true);
-  PopupInGameController* popups = PopupInGameController::Instance();
+  InGamePopups* popups = InGamePopups::Current();
   if (popups == nullptr) co_return;
   engine::Ref<GamePlayController> self = this;
   popups->ShowRevive(
@@ -454,7 +454,7 @@ engine::Task<> GamePlayController::CharacterDie(bool lostLife) {
   const std::string sceneName = engine::World::Current().activeSceneName();
   if (countRevive <= 0) {
     co_await engine::Delay(LOSE_DELAY);
-    if (PopupInGameController* popups = PopupInGameController::Instance()) {
+    if (InGamePopups* popups = InGamePopups::Current()) {
       popups->ShowRevive(
           sceneName, false, false, home, [] {}, replay);
     }
@@ -468,7 +468,7 @@ engine::Task<> GamePlayController::CharacterDie(bool lostLife) {
   if (data->GetCurrency(Currency::Life) <= 0) {
     PauseCountTime();
     co_await engine::Delay(LOSE_DELAY);
-    if (PopupInGameController* popups = PopupInGameController::Instance()) {
+    if (InGamePopups* popups = InGamePopups::Current()) {
       popups->ShowRevive(
           sceneName, false, true, home,
           [self] {

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/frontend/PopupInGameController.h"
 #include "game/level/GamePlayController.h"
-#include "game/level/PopupInGameController.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterMovement.h"
 

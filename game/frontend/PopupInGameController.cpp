@@ -1,10 +1,17 @@
-#include "game/level/PopupInGameController.h"
+#include "game/frontend/PopupInGameController.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 
 namespace game {
+
+void PopupInGameController::Awake() {
+  Singleton<PopupInGameController>::Awake();
+  if (Instance() == this) Register();
+}
+
+void PopupInGameController::OnDestroy() { Unregister(); }
 
 void PopupInGameController::Open(engine::GameObject* panel) {
   if (panel == nullptr) {

@@ -1,0 +1,7 @@
+#include "game/level/InGamePopups.h"
+
+namespace game {
+
+InGamePopups::~InGamePopups() { Unregister(); }
+
+}  // namespace game
