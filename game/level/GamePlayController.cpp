@@ -550,6 +550,56 @@ void GamePlayController::SetCheckPoint(CheckPoint* checkPoint, bool /*playSound*
   currentCheckPoint = checkPoint;
 }
 
+// Pick-ups count into the attempt; their HUD effects and the power-up timers are the HUD's.
+void GamePlayController::CollectBullet(int value, engine::Transform* /*transform*/) {
+  currentBullet += value;
+  ShowBulletCount();
+}
+
+void GamePlayController::CollectCoin(int value, engine::Transform* /*transform*/) { collectedCoin += value; }
+
+void GamePlayController::CollectGem(int value, engine::Transform* /*transform*/) { collectedGem += value; }
+
+void GamePlayController::CollectStar(int value, engine::Transform* /*starTransform*/, const std::string& id) {
+  collectedStar += value;
+  starCollectedID.push_back(id);
+}
+
+void GamePlayController::CollectHealth(int /*value*/, engine::Transform* /*transform*/) {}
+
+void GamePlayController::CollectLife(int /*value*/) {}
+
+void GamePlayController::CollectMagnet() {}
+
+void GamePlayController::CollectSpeedBoost() {}
+
+void GamePlayController::CollectDrone() {}
+
+void GamePlayController::KillEnemy() { ++currentEnemyKilled; }
+
+void GamePlayController::SetCollectingCurrency() {}
+
+void GamePlayController::SetCollectedCurrency() {}
+
+bool GamePlayController::IsMagnetActive() const { return false; }
+
+void GamePlayController::ActiveRoom(engine::CameraRooms* rooms, Callback complete) {
+  bossRoom = rooms;
+  if (complete) complete();
+}
+
+void GamePlayController::ExitRoom() {}
+
+void GamePlayController::SetBossAva(const std::shared_ptr<engine::Sprite>& sprite) {
+  if (!bossAva || !sprite) return;
+  bossAva->SetSprite(sprite);
+  bossAva->SetNativeSize();
+}
+
+void GamePlayController::SetBossHealth(float percent, engine::Transform* /*bossTransform*/) {
+  if (bossHp) bossHp->SetFillAmount(percent);
+}
+
 void GamePlayController::Reflect(engine::TypeBuilder<GamePlayController>& t) {
   t.Base<Singleton<GamePlayController>>()
       .ExecutionOrder(-300)

@@ -18,6 +18,7 @@
 #include "engine/async/Task.h"
 #include "engine/camera/CameraRooms.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/serialize/Event.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -142,6 +143,29 @@ class GamePlayController final : public Singleton<GamePlayController> {
   // HUD counters and checkpoints.
   void OnCharacterDamaged(int currentHP);
   void SetCheckPoint(CheckPoint* checkPoint, bool playSound);
+
+  // Pick-ups, called by the items; the transform is where the pick-up's effect starts.
+  void CollectBullet(int value, engine::Transform* transform);
+  void CollectCoin(int value, engine::Transform* transform);
+  void CollectGem(int value, engine::Transform* transform);
+  void CollectStar(int value, engine::Transform* starTransform, const std::string& id);
+  void CollectHealth(int value, engine::Transform* transform);
+  void CollectLife(int value);
+  void CollectMagnet();
+  void CollectSpeedBoost();
+  void CollectDrone();
+  // Called by a dying enemy while the player lives.
+  void KillEnemy();
+  // Coin magnet relays for flying coins.
+  void SetCollectingCurrency();
+  void SetCollectedCurrency();
+  bool IsMagnetActive() const;
+
+  // Boss rooms and the boss health bar.
+  void ActiveRoom(engine::CameraRooms* rooms, Callback complete);
+  void ExitRoom();
+  void SetBossAva(const std::shared_ptr<engine::Sprite>& sprite);
+  void SetBossHealth(float percent, engine::Transform* bossTransform);
 
   // "1-01" style name of a level scene.
   static std::string LevelSceneName(int chapter, int level);
