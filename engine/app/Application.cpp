@@ -23,12 +23,6 @@ Application::StartupHook& Hook() {
   return hook;
 }
 
-// Scene names come from the command line and data; they name a file inside assets/scenes only.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
-
 }  // namespace
 
 void Application::SetStartupHook(StartupHook hook) { Hook() = std::move(hook); }
@@ -72,7 +66,8 @@ bool Application::Start() {
     return false;
   }
   const std::string path = Assets::Path("scenes/" + name + ".json");
-  if (!IsPlainName(name)) {
+  // Scene names come from the command line and data; they name a file inside assets/scenes only.
+  if (!Assets::IsPlainName(name)) {
     Debug::LogError("Scene name \"{}\" is not a plain name (no folders); not loading {}", name, path);
     return false;
   }

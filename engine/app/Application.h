@@ -19,7 +19,8 @@ struct AppOptions {
   bool headless = false;
   int frames =
       -1;  // headless: frames to run (-1: the replay's length, else 600); windowed: -1 runs until closed
-  float dt = -1;           // headless frame time in seconds (-1: the replay's frameTime, else 1/60)
+  static constexpr double DT_UNSET = -1;
+  double dt = DT_UNSET;    // headless frame time in seconds (unset: the replay's frameTime, else 1/60)
   std::string replay;      // replay file of timed input (see Replay.h)
   std::string screenshot;  // PNG written after the last frame
   std::string dataDir;     // overrides the user data folder

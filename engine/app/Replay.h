@@ -11,7 +11,8 @@
 // after its moment; events of one moment are fed in file order. "press"/"release" drive the
 // on-screen button bound to that name; keys use the key names of Input; pointer positions are
 // surface pixels (origin top left); a tap presses and releases one frame later.
-// frameTime (default 1/60) is the headless frame time unless the command line gives one.
+// frameTime (default 1/60) is the headless frame time unless the command line gives one. Moments
+// lie within MAX_MOMENT_SECONDS; anything out of range fails the whole file with a message.
 
 #include <optional>
 #include <string>
@@ -32,6 +33,15 @@ struct ReplayEvent {
 class Replay final {
  public:
   static constexpr double DEFAULT_FRAME_TIME = 1.0 / 60.0;
+  // Frame times and moments outside these bounds are refused: they would overflow the frame count.
+  static constexpr double MIN_FRAME_TIME = 1e-4;
+  static constexpr double MAX_FRAME_TIME = 1.0;
+  static constexpr double MAX_MOMENT_SECONDS = 24.0 * 60.0 * 60.0;
+  // Pointer positions beyond this many pixels from the origin are refused.
+  static constexpr double MAX_POINTER_PIXELS = 1e6;
+
+  // True for a finite frame time within [MIN_FRAME_TIME, MAX_FRAME_TIME].
+  static bool IsFrameTimeInRange(double seconds);
 
   double frameTime = DEFAULT_FRAME_TIME;
   std::vector<ReplayEvent> events;  // in feeding order

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
@@ -165,6 +166,51 @@ TEST_F(HeadlessApp, BadReplay_FailsNamingTheFileAndEvent) {
   o.replay = (root / "replays/none.json").string();
   EXPECT_EQ(engine::RunHeadless(o), 1);
   EXPECT_TRUE(log.Contains("replays/none.json")) << log.Text();
+}
+
+TEST_F(HeadlessApp, OutOfRangeTimesAndCounts_FailWithAMessageAndANonZeroExit) {
+  struct Case {
+    const char* replay;
+    double dt;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"events": [{"t": 1e300, "press": "A"}]})", engine::AppOptions::DT_UNSET, "beyond 24 hours"},
+      {R"({"frameTime": 1e-300, "events": [{"frame": 10, "press": "A"}]})", engine::AppOptions::DT_UNSET,
+       "frameTime must be"},
+      {R"({"events": [{"frame": 9223372036854775807, "press": "A"}]})", engine::AppOptions::DT_UNSET,
+       "beyond 24 hours"},
+      {R"({"events": [{"frame": 18446744073709551615, "press": "A"}]})", engine::AppOptions::DT_UNSET,
+       "beyond 24 hours"},
+      {R"({"events": [{"t": 1, "tap": [1e300, 0]}]})", engine::AppOptions::DT_UNSET, "tap needs"},
+      {nullptr, std::numeric_limits<double>::quiet_NaN(), "out of range"},
+      {nullptr, 1e300, "out of range"},
+      {nullptr, std::numeric_limits<double>::infinity(), "out of range"},
+      {nullptr, 0, "out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    engine::AppOptions o = Headless(5);
+    o.dt = c.dt;
+    if (c.replay != nullptr) {
+      Write(root / "replays/range.json", c.replay);
+      o.replay = (root / "replays/range.json").string();
+    }
+    engine::LogCapture log;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(engine::RunHeadless(o), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log.Contains(c.expected) || err.find(c.expected) != std::string::npos) << log.Text() << err;
+  }
+}
+
+TEST_F(HeadlessApp, OverlongSceneName_FailsNamingTheScene) {
+  engine::LogCapture log;
+  engine::AppOptions o = Headless(1);
+  o.scene = std::string(251, 's');
+  EXPECT_EQ(engine::RunHeadless(o), 1);
+  EXPECT_TRUE(log.Contains("not found")) << log.Text();
+  EXPECT_FALSE(engine::World::Current().LoadScene("../scenes/Tiny"));
 }
 
 TEST_F(HeadlessApp, Screenshot_WritesPngOfTheSurfaceSize) {
