@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Project.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +32,11 @@ void Application::SetStartupHook(StartupHook hook) { Hook() = std::move(hook); }
 
 Application::Application(AppOptions options) : _options(std::move(options)) {
   Input::Reset();
+  // Texts and rewards drawn at start-up (a reminder's wording, say) differ between launches unless a
+  // replay or a test fixes the seed.
+  Random::InitState(_options.seed
+                        ? *_options.seed
+                        : static_cast<int>(Clock::UnixMilliseconds() & std::numeric_limits<int>::max()));
   if (!_options.dataDir.empty()) SetDataFolderOverride(_options.dataDir);
   // The player's record and settings live in one SQLite file for the whole run.
   _store = std::make_unique<SqliteSettingsStore>(SettingsFilePath());

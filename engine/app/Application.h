@@ -2,10 +2,12 @@
 // The program around the world: loads the project settings, owns the World and a render backend,
 // loads the start-up scene and runs frames. Runners (headless, windowed) drive it.
 //
-// Start-up order: project settings (fixed step) -> startup hook (game services) -> first scene.
+// Start-up order: random seed, project settings (fixed step) -> startup hook (game services) -> first
+// scene.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -24,6 +26,8 @@ struct AppOptions {
   std::string replay;      // replay file of timed input (see Replay.h)
   std::string screenshot;  // PNG written after the last frame
   std::string dataDir;     // overrides the user data folder
+  // Seed of the shared random generator; unset: the wall clock's milliseconds, so launches differ.
+  std::optional<int> seed;
   int width = 1280;
   int height = 720;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/ApplicationEvents.h"
 #include "engine/render/Input.h"
 #include "engine/serialize/Json.h"
 
@@ -91,8 +92,13 @@ std::optional<Replay> Replay::Load(const std::string& path) {
       replay.events.push_back(ev);
       ev.kind = ReplayEvent::Kind::PointerUp;
       ev.time = time + replay.frameTime;
+    } else if (e.contains("pause") || e.contains("focus")) {
+      const char* member = e.contains("pause") ? "pause" : "focus";
+      if (!e[member].is_boolean()) return bad("pause and focus take true or false");
+      ev.kind = e.contains("pause") ? ReplayEvent::Kind::Pause : ReplayEvent::Kind::Focus;
+      ev.flag = e[member].get<bool>();
     } else {
-      return bad("needs one of press, release, keyDown, keyUp, tap, pointerDown, pointerUp");
+      return bad("needs one of press, release, keyDown, keyUp, tap, pointerDown, pointerUp, pause, focus");
     }
     replay.events.push_back(ev);
   }
@@ -124,6 +130,12 @@ void Replay::FeedUntil(double elapsed) {
         break;
       case ReplayEvent::Kind::PointerUp:
         Input::PointerUp(e.position);
+        break;
+      case ReplayEvent::Kind::Pause:
+        ApplicationEvents::NotifyPause(e.flag);
+        break;
+      case ReplayEvent::Kind::Focus:
+        ApplicationEvents::NotifyFocus(e.flag);
         break;
     }
   }

@@ -11,6 +11,9 @@
 // after its moment; events of one moment are fed in file order. "press"/"release" drive the
 // on-screen button bound to that name; keys use the key names of Input; pointer positions are
 // surface pixels (origin top left); a tap presses and releases one frame later.
+// {"t": 5, "pause": true} / {"t": 6, "pause": false} send the application to the background and back,
+// {"t": 6, "focus": true} reports focus gained (false: lost), as the windowed runner does for the
+// window's minimise, restore and focus events.
 // frameTime (default 1/60) is the headless frame time unless the command line gives one. Moments
 // lie within MAX_MOMENT_SECONDS; anything out of range fails the whole file with a message.
 
@@ -23,11 +26,12 @@
 namespace engine {
 
 struct ReplayEvent {
-  enum class Kind { Press, Release, KeyDown, KeyUp, PointerDown, PointerUp };
+  enum class Kind { Press, Release, KeyDown, KeyUp, PointerDown, PointerUp, Pause, Focus };
   double time = 0;
   Kind kind = Kind::Press;
   std::string name;
   Vector2 position;
+  bool flag = false;  // Pause: going to the background; Focus: focus gained
 };
 
 class Replay final {

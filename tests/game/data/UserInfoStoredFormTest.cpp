@@ -186,6 +186,8 @@ TEST_F(StoredForm, Dates_WrittenInTheFixedUsForm_ReadFromUsOrIso_UnreadableIsMin
   EXPECT_EQ(data->GetDate("bad"), engine::DateTime::MinValue());
   EXPECT_TRUE(log.Contains("date \"bad\" has the unreadable text \"31.12.2026 10:00\"")) << log.Text();
   EXPECT_EQ(StoredJson()["DateDict"]["bad"], "31.12.2026 10:00") << "the text itself is not thrown away";
+  for (int second = 0; second < 3; ++second) data->GetDate("bad");  // as the lives counter reads it
+  EXPECT_EQ(log.Count("unreadable text"), 1) << "logged once per text";
 }
 
 }  // namespace
