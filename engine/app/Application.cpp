@@ -19,17 +19,6 @@
 #include "engine/storage/SqliteSettingsStore.h"
 
 namespace engine {
-namespace {
-
-Application::StartupHook& Hook() {
-  static Application::StartupHook hook;
-  return hook;
-}
-
-}  // namespace
-
-void Application::SetStartupHook(StartupHook hook) { Hook() = std::move(hook); }
-
 Application::Application(AppOptions options) : _options(std::move(options)) {
   Input::Reset();
   // Texts and rewards drawn at start-up (a reminder's wording, say) differ between launches unless a
@@ -66,7 +55,6 @@ std::string Application::StartSceneName() const {
 }
 
 bool Application::Start() {
-  if (Hook()) Hook()(*this);
   const std::string name = StartSceneName();
   if (name.empty()) {
     Debug::LogError("No scene to start: pass --scene NAME or list scenes in {}",

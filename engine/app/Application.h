@@ -2,8 +2,8 @@
 // The program around the world: loads the project settings, owns the World and a render backend,
 // loads the start-up scene and runs frames. Runners (headless, windowed) drive it.
 //
-// Start-up order: random seed, project settings (fixed step) -> startup hook (game services) -> first
-// scene.
+// Start-up order: random seed, stored settings, project settings (fixed step), then the first scene,
+// which brings the game's services (the Boot scene instantiates the "GameServices" template).
 
 #include <functional>
 #include <memory>
@@ -28,24 +28,19 @@ struct AppOptions {
   std::string dataDir;     // overrides the user data folder
   // Seed of the shared random generator; unset: the wall clock's milliseconds, so launches differ.
   std::optional<int> seed;
+  bool stateHash = false;  // headless: print a hash of the final state (objects, counters, settings)
   int width = 1280;
   int height = 720;
 };
 
 class Application final {
  public:
-  using StartupHook = std::function<void(Application&)>;
-
   explicit Application(AppOptions options);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Installed by the game before the Application is made; runs once the world exists, before the
-  // first scene loads (register services, keep-across-loads objects).
-  static void SetStartupHook(StartupHook hook);
-
-  // Settings, hook and first scene. False (and a message naming the file) when the scene is
+  // The first scene. False (and a message naming the file) when the scene is
   // missing or malformed.
   bool Start();
   // One frame of `dt` real seconds (drawn through the backend).
@@ -68,6 +63,9 @@ class Application final {
 // The runners; each returns the process exit code.
 int RunHeadless(const AppOptions& options);
 int RunWindowed(const AppOptions& options);
+// A hash of the world's live objects (names, active flags, world positions and rotations), the frame
+// count and every stored setting: equal for two runs that ended in the same state.
+std::string StateHash(World& world);
 // Picks the runner: headless when asked, windowed when a display exists, else a message and 1.
 int RunApplication(const AppOptions& options);
 

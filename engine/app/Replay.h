@@ -19,8 +19,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -52,6 +54,8 @@ class Replay final {
 
   // A missing or malformed file logs its path and the reason and gives nothing.
   static std::optional<Replay> Load(const std::string& path);
+  // The same from text; `origin` names it in messages.
+  static std::optional<Replay> Parse(std::string_view text, const std::string& origin);
   // Time of the last event (0 for none).
   double duration() const;
   // Feeds into Input every event not fed yet whose moment is at or before `elapsed`.
@@ -59,6 +63,8 @@ class Replay final {
   bool finished() const { return _next >= events.size(); }
 
  private:
+  static std::optional<Replay> FromJson(const Json& json, const std::string& path);
+
   size_t _next = 0;
 };
 
