@@ -64,6 +64,11 @@ void PopupInGameController::ShowWin(Callback home, Callback next, Callback repla
   Wire(panel, "Replay", std::move(replay));
 }
 
+void PopupInGameController::ShowBuyBoost(Currency /*type*/, Callback /*onBuy*/, Callback onClose) {
+  engine::Debug::LogWarning("PopupInGameController: the buy-booster popup is not in this scene");
+  if (onClose) onClose();
+}
+
 void PopupInGameController::Reflect(engine::TypeBuilder<PopupInGameController>& t) {
   t.Base<Singleton<PopupInGameController>>()
       .Field("popupSetting", &PopupInGameController::popupSetting)

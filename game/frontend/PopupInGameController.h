@@ -29,6 +29,7 @@ class PopupInGameController final : public Singleton<PopupInGameController>, pub
                   Callback replay) override;
   void ShowWin(Callback home, Callback next, Callback replay, Callback doubleReward,
                bool canNextLevel) override;
+  void ShowBuyBoost(Currency type, Callback onBuy, Callback onClose) override;
 
   static void Reflect(engine::TypeBuilder<PopupInGameController>& t);
 
