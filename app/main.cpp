@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "game/level/ReplayHooks.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"2D platformer"};
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame");
   cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data");
   CLI11_PARSE(cli, argc, argv);
+  game::InstallReplayHooks();
   return engine::RunApplication(options);
 }
