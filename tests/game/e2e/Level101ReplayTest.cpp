@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/frontend/PopupInGameController.h"
+#include "game/frontend/popups/PopupWin.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterBullet.h"
 #include "game/level/player/CharacterController.h"
@@ -89,7 +90,7 @@ class Level101ReplayTest : public ::testing::Test {
     if (s.hp < lowestHp) lowestHp = s.hp;
     if (s.dead) died = true;
     winPopup = game::PopupInGameController::Instance() && game::PopupInGameController::Instance()->popupWin &&
-               game::PopupInGameController::Instance()->popupWin->activeSelf();
+               game::PopupInGameController::Instance()->popupWin->gameObject()->activeSelf();
   }
 
   static const Snapshot& At(double seconds) {
