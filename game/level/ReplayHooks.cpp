@@ -11,6 +11,7 @@
 #include "engine/serialize/SceneLoader.h"
 #include "game/data/GameDataManager.h"
 #include "game/level/GamePlayController.h"
+#include "game/level/player/CharacterController.h"
 
 namespace game {
 
@@ -81,6 +82,20 @@ std::optional<std::string> CheckExpect(const std::string& key, const engine::Jso
   if (key == "state") {
     const std::string found = level != nullptr ? engine::EnumName(level->State) : "no level controller";
     return expected.is_string() && expected.get<std::string>() == found ? "" : "\"" + found + "\"";
+  }
+  if (key == "timeText") {
+    const std::string found = level != nullptr && level->timeCountText ? level->timeCountText->text : "no time text";
+    return expected.is_string() && expected.get<std::string>() == found ? "" : "\"" + found + "\"";
+  }
+  if (key == "lives") {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr) return "no data manager";
+    const int lives = data->GetCurrency(Currency::Life);
+    return expected.is_number_integer() && expected.get<int>() == lives ? "" : std::to_string(lives);
+  }
+  if (key == "alive") {
+    const bool alive = level != nullptr && level->player && !level->player->IsDead();
+    return expected.is_boolean() && expected.get<bool>() == alive ? "" : (alive ? "true" : "false");
   }
   if (key == "win") {
     const bool won = level != nullptr && level->IsWon();

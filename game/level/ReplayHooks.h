@@ -4,7 +4,8 @@
 //                          the data manager with the authored tables, kept across scene loads), then
 //                          the saved lives are set once the record is loaded;
 //   "expect": {"state": "End", "win": true}  the level's GameState by name at the end, and whether
-//                          the attempt was won.
+//                          the attempt was won; also "timeText" (the HUD's time text), "lives" (the
+//                          saved lives, with a data manager) and "alive" (the player is not dead).
 
 namespace game {
 
