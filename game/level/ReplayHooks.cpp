@@ -84,7 +84,8 @@ std::optional<std::string> CheckExpect(const std::string& key, const engine::Jso
     return expected.is_string() && expected.get<std::string>() == found ? "" : "\"" + found + "\"";
   }
   if (key == "timeText") {
-    const std::string found = level != nullptr && level->timeCountText ? level->timeCountText->text : "no time text";
+    const std::string found =
+        level != nullptr && level->timeCountText ? level->timeCountText->text : "no time text";
     return expected.is_string() && expected.get<std::string>() == found ? "" : "\"" + found + "\"";
   }
   if (key == "lives") {
