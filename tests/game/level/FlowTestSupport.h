@@ -61,8 +61,9 @@ class FakePopups final : public game::InGamePopups {
 
 class LevelFlowTest : public data_tests::DataTest {
  protected:
-  // Loads 1-01 (with the data manager when asked) and runs it until the level plays.
-  void Open(bool withData, int lives = 5) {
+  // Loads 1-01 (with the data manager when asked) and runs it until the level plays; the facade
+  // double stands in for the scene's popups unless `scenePopups`.
+  void Open(bool withData, int lives = 5, bool scenePopups = false) {
     if (withData) {
       data = StartManager();
       engine::DontDestroyOnLoad(data->gameObject());
@@ -71,7 +72,7 @@ class LevelFlowTest : public data_tests::DataTest {
     ASSERT_TRUE(world->LoadScene("1-01"));
     level = GamePlayController::Instance();
     ASSERT_NE(level, nullptr);
-    popups = std::make_unique<FakePopups>();
+    if (!scenePopups) popups = std::make_unique<FakePopups>();
     for (int i = 0; i < 400 && level->State != GameState::Playing; ++i) Step(1, DT);
     ASSERT_EQ(level->State, GameState::Playing);
   }
