@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/async/Routine.h"
 #include "engine/camera/CameraRooms.h"
+#include "engine/camera/Cinematics.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/level/BoosterUI.h"
 #include "game/level/CheckPoint.h"
+#include "game/level/CinematicView.h"
 #include "game/level/player/CharacterAttack.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
@@ -222,6 +225,48 @@ TEST_F(LevelFlowTest, BossCallsWithoutACameraRoomSet_SkipTheCamera) {
   Seconds(4);
   EXPECT_TRUE(completed);
   EXPECT_EQ(level->collectedStar, 0);  // no data manager: no stored stars to compare with
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, Cinematic_RunsItsWaitOnRealTimeAtTimeScale0_ASecondViewRemovesItself) {
+  Open(false);
+  engine::GameObject* holder = engine::GameObject::Create("Cinematic");
+  holder->SetActive(false);
+  auto* cinematics = holder->AddComponent<engine::Cinematics>();
+  auto* view = holder->AddComponent<game::CinematicView>();
+  view->cinematics = cinematics;
+  view->moveTime = 0.5f;
+  view->waitTime = 1;
+  view->moveBackTime = 0.5f;
+  holder->SetActive(true);
+  ASSERT_EQ(game::CinematicView::Instance(), view);
+  auto* second = engine::GameObject::Create("Second")->AddComponent<game::CinematicView>();
+  Step(1, flow_tests::DT);
+  EXPECT_EQ(game::CinematicView::Instance(), view);
+  EXPECT_EQ(engine::GameObject::Find("Second")->GetComponent<game::CinematicView>(), nullptr);
+  (void)second;
+
+  engine::GameObject* target = engine::GameObject::Create("Target");
+  target->transform()->SetPosition({20, 5, 0});
+  std::vector<std::string> log;
+  engine::Time::SetTimeScale(0);
+  view->StartCinematic(
+      target->transform(), [&] { log.push_back("start"); },
+      [&] {
+        log.push_back("reached");
+        engine::StartCoroutine(view, view->JumpNext());
+      },
+      [&] { log.push_back("complete"); });
+  Seconds(0.6f);
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "reached"}));
+  Seconds(0.9f);
+  EXPECT_EQ(log.size(), 2u);  // still waiting, in real time
+  Seconds(0.8f);
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "reached", "complete"}));
+  engine::Time::SetTimeScale(1);
 }
 
 }  // namespace
