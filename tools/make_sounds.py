@@ -212,7 +212,7 @@ def blip(name):
 
 # ---- Music ----------------------------------------------------------------------------------------
 
-def chip_loop(bpm, chords, melody, gain=0.16, drums=True):
+def chip_loop(bpm, chords, melody, gain=0.12, drums=True):
     """A loop of len(chords) bars of 4 beats: a triangle bass on each chord's root, a pulse arpeggio
     of the chord on eighths, a square melody (one note name or None per eighth) and noise drums.
     It ends on a bar line, so it loops without a seam."""

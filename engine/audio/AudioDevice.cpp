@@ -64,6 +64,7 @@ void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool 
   r.source = source.gameObject() != nullptr ? source.gameObject()->name : std::string();
   r.time = Time::unscaledTime();
   r.oneShot = oneShot;
+  r.loop = !oneShot && source.loop;
   r.volume = volume;
   _log.push_back(std::move(r));
 }

@@ -33,7 +33,8 @@ struct PlayRecord {
   std::string source;  // the source's object name
   float time = 0;      // Time::unscaledTime() of the frame the sound started in
   bool oneShot = false;
-  float volume = 1;  // effective volume at the start (source volume x mixer gain x one-shot scale)
+  bool loop = false;  // the source was looping when the sound started
+  float volume = 1;   // effective volume at the start (source volume x mixer gain x one-shot scale)
 };
 
 class AudioDevice final : public System {
