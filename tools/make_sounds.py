@@ -204,6 +204,54 @@ def fanfare(notes, step, gain=0.3):
     return make
 
 
+def ticks(length, gain=0.5):
+    """A wheel's clicks, slowing down to a stop."""
+    def make(rng):
+        t = Track(length)
+        at, gap = 0.0, 0.05
+        while at < length - 0.05:
+            t.add(at, 0.03, 2000, lambda p: square(p, 0.5), gain, decay=60)
+            at += gap
+            gap *= 1.12
+        return t
+    return make
+
+
+def swish(length, low=300, high=1500, gain=0.35):
+    """Noise through a sweeping band: a page turn, a swing."""
+    def make(rng):
+        t = Track(length)
+        last, phase = 0.0, 0.0
+        for k in range(len(t.buf)):
+            u = k / len(t.buf)
+            f = low + (high - low) * math.sin(math.pi * u)
+            phase += f / RATE
+            last = 0.7 * last + 0.3 * rng.uniform(-1, 1)
+            t.buf[k] = gain * math.sin(math.pi * u) * last * (1 + 0.5 * math.sin(2 * math.pi * phase))
+        return t
+    return make
+
+
+def clinks(length, gain=0.25):
+    def make(rng):
+        t = Track(length)
+        for k, f in enumerate((2400, 3100, 2700)):
+            t.add(k * length / 3, length / 3, f, triangle, gain, decay=25)
+            t.add(k * length / 3, length / 3, f * 1.5, lambda p: square(p, 0.5), gain * 0.3, decay=40)
+        return t
+    return make
+
+
+def roar(length, gain=0.6):
+    def make(rng):
+        t = Track(length)
+        t.add(0, length, 90, lambda p: square(p, 0.3), gain * 0.5, sweep_to=60, vibrato=18, attack=0.1,
+              release=0.4)
+        t.noise(0, length, gain * 0.6, rng, decay=1.5, smooth=0.85, release=0.4)
+        return t
+    return make
+
+
 def blip(name):
     """The default: a short two-step blip pitched from the name."""
     base = 300 + zlib.crc32(name.encode()) % 600
@@ -260,6 +308,28 @@ def phrase(text):
     return [None if w == "." else w for w in text.split()]
 
 
+def made_up_melody(chords, seed):
+    """Eighths over the chords, an octave up: chord tones on the beats, steps between them, a few
+    holds and rests, and the last bar's root held to close the loop."""
+    rng = random.Random(zlib.crc32(seed.encode()))
+    out = []
+    for b, chord in enumerate(chords):
+        tones = [re.sub(r"(-?\d)$", lambda m: str(int(m.group(1)) + 1), n) for n in chord]
+        last = b == len(chords) - 1
+        for e in range(8):
+            if last and e >= 4:
+                out.append(tones[0] if e == 4 else "-")
+            elif e % 2 == 0 or rng.random() < 0.6:
+                out.append(rng.choice(tones) if e % 2 == 0 else rng.choice(tones + ["-", None]))
+            else:
+                out.append("-")
+    return out
+
+
+def music(bpm, chords, name, drums=True):
+    return chip_loop(bpm, chords, made_up_melody(chords, name), drums=drums)
+
+
 LEVEL_CHORDS = [("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")] * 2
 LEVEL_MELODY = phrase(
     "E5 - G5 E5 C5 - D5 E5  C5 - E5 C5 A4 - . A4  F4 A4 C5 F5 E5 - C5 -  D5 - B4 - G4 . B4 D5 "
@@ -303,12 +373,49 @@ RECIPES = {
     "voice_blaze": voice(340), "voice_blaze_hit": ouch(340),
     "level_bgm": chip_loop(150, LEVEL_CHORDS, LEVEL_MELODY),
     "menu_bgm": chip_loop(120, MENU_CHORDS, MENU_MELODY, drums=False),
+    # The menu's popups each have a short loop of their own.
+    "menu_shop_bgm": music(132, [("C4", "E4", "G4"), ("F3", "A3", "C4"), ("D3", "F3", "A3"), ("G3", "B3", "D4")],
+                           "menu_shop_bgm"),
+    "menu_level_start_bgm": music(144, [("D4", "F#4", "A4"), ("B3", "D4", "F#4"), ("G3", "B3", "D4"),
+                                        ("A3", "C#4", "E4")], "menu_level_start_bgm"),
+    "menu_mission_bgm": music(100, [("G3", "B3", "D4"), ("E3", "G3", "B3"), ("C4", "E4", "G4"), ("D4", "F#4", "A4")],
+                              "menu_mission_bgm", drums=False),
+    "menu_spin_bgm": music(160, [("E3", "G3", "B3"), ("C4", "E4", "G4"), ("D4", "F#4", "A4"), ("B3", "D#4", "F#4")],
+                           "menu_spin_bgm"),
+    "menu_spin": ticks(3.0),
+    "menu_page": swish(0.35),
+    "menu_gift_open": arpeggio(["C5", "E5", "G5", "C6", "E6", "G6"], 0.07, gain=0.3, duty=0.25, tail=0.4),
+    "menu_receive_1": fanfare([("G5", 1), ("C6", 1), ("E6", 2)], 0.15),
+    "menu_receive_2": fanfare([("C5", 1), ("E5", 1), ("G5", 1), ("C6", 1), ("G5", 1), ("C6", 3)], 0.13),
+    # Items and mechanisms.
+    "item_pickup": ding("B5", "E6"),
+    "mech_attack": swish(0.25, low=600, high=2400),
+    "mech_break": burst(0.4, gain=0.45, smooth=0.3, decay=10, low=220),
+    "mech_cannon": thump(0.45, gain=0.7, f0=130, f1=30),
+    "mech_chain": clinks(0.5),
+    "mech_click": sweep(1500, 1800, 0.04, duty=0.5, gain=0.25, decay=30),
+    "mech_move": sweep(110, 130, 0.6, duty=0.5, gain=0.12, decay=0),
+    "mech_pop": sweep(300, 1200, 0.08, duty=0.5, gain=0.35, decay=20),
+    "mech_secret": arpeggio(["G4", "F#5", "D#5", "A4", "G#4", "E5", "G#5", "C6"], 0.09, gain=0.25, duty=0.25),
+    "mech_shake": burst(0.6, gain=0.35, smooth=0.9, decay=2, low=60),
+    "mech_splash": burst(0.5, gain=0.4, smooth=0.8, decay=5),
+    "mech_spring": sweep(180, 900, 0.3, duty=0.5, gain=0.35, decay=4),
+    "mech_step": footsteps(0.2, gain=0.3),
+    "mech_stop": thump(0.2, gain=0.5, f0=200, f1=80),
+    # Enemies and bosses.
+    "enemy_hop": sweep(250, 500, 0.12, duty=0.25, gain=0.3, decay=10),
+    "enemy_hurt": ouch(300, 0.25),
+    "enemy_die": arpeggio(["A4", "E4", "C4", "A3"], 0.07, gain=0.35, duty=0.5, tail=0.2),
+    "enemy_shoot": sweep(900, 200, 0.18, duty=0.5, gain=0.3, decay=10),
+    "enemy_thunder": burst(1.0, gain=0.4, smooth=0.4, decay=3, low=80),
+    "boss_roar": roar(1.2),
+    "boss_rumble": burst(1.5, gain=0.5, smooth=0.95, decay=1.5, low=45),
     "boss_bgm": chip_loop(168, BOSS_CHORDS, BOSS_MELODY),
 }
 
 # Names without a recipe of their own: the first keyword the name contains picks the sound.
 KEYWORDS = [
-    ("bgm", chip_loop(140, LEVEL_CHORDS, LEVEL_MELODY)), ("music", chip_loop(140, LEVEL_CHORDS, LEVEL_MELODY)),
+    ("bgm", None), ("music", None),
     ("coin", ding("B5", "E6")), ("gem", RECIPES["gem"]), ("diamond", RECIPES["gem"]),
     ("star", RECIPES["level_star"]), ("heal", arpeggio(["C5", "E5", "G5", "E6"], 0.06, gain=0.3)),
     ("power", arpeggio(["C5", "G5", "C6", "G6"], 0.06, gain=0.3)), ("magnet", sweep(200, 1200, 0.4, gain=0.3)),
@@ -337,7 +444,8 @@ def recipe_for(name):
     lowered = name.lower()
     for keyword, make in KEYWORDS:
         if keyword in lowered:
-            return make
+            # Music of its own: a loop over the level's first four chords with a tune from its name.
+            return make or music(132, LEVEL_CHORDS[:4], name)
     return blip(name)
 
 
