@@ -465,6 +465,17 @@ def clip_names_in(value, out):
             clip_names_in(v, out)
 
 
+def object_ids_in(value, out):
+    if isinstance(value, dict):
+        if isinstance(value.get("id"), str):
+            out.add(value["id"])
+        for v in value.values():
+            object_ids_in(v, out)
+    elif isinstance(value, list):
+        for v in value:
+            object_ids_in(v, out)
+
+
 def named_clips():
     names = set(MUSIC)
     for f in os.listdir(AUDIO):
@@ -475,7 +486,11 @@ def named_clips():
         for f in sorted(os.listdir(path)) if os.path.isdir(path) else []:
             if f.endswith(".json"):
                 with open(os.path.join(path, f), encoding="utf-8") as fh:
-                    clip_names_in(json.load(fh), names)
+                    data = json.load(fh)
+                found, ids = set(), set()
+                clip_names_in(data, found)
+                object_ids_in(data, ids)
+                names |= found - ids  # a field such as "sfx" may name an object (a slider) instead
     return {n for n in names if re.fullmatch(r"[A-Za-z0-9_\-]+", n)}
 
 
