@@ -155,10 +155,10 @@ TEST(Level101Sound, TheJumpTheOtherEffectsAndTheMusicSoundWhereThePlayLogSaysThe
     EXPECT_GT(Rms(own.samples, r.time, r.time + window), AUDIBLE_RMS);
     EXPECT_GT(Rms(full.samples, r.time, r.time + window), AUDIBLE_RMS);
   }
-  // Before its first start an effect is not yet there: the effects-only run is silent up to the
-  // entry sound's logged sample.
-  ASSERT_FALSE(effects.log.empty());
-  EXPECT_EQ(Peak(effects.samples, 0, full.log.front().time), 0);
+  // No effect sounds before the first one the log records.
+  auto first = std::find_if(full.log.begin(), full.log.end(), [](const auto& r) { return r.clip != MUSIC; });
+  ASSERT_NE(first, full.log.end());
+  EXPECT_EQ(Peak(effects.samples, 0, first->time), 0);
   EXPECT_GT(std::count(quiet.begin(), quiet.end(), true), RATE) << "over a second without any effect";
 }
 
