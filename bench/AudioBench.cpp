@@ -26,7 +26,8 @@ class DiscardOutput final : public engine::AudioOutput {
 };
 
 // One second of sound mixed as the frame loop mixes it (60 frames): the level music plus
-// state.range(0) effects playing at once, every source routed through the level mixer's groups.
+// state.range(0) effects playing at once, every source routed through the level mixer's groups,
+// and state.range(1) sources that play nothing.
 void BM_MixOneSecond(benchmark::State& state) {
   engine::World world;
   auto mixer = engine::Assets::Get<engine::AudioMixer>("Main");
@@ -43,12 +44,22 @@ void BM_MixOneSecond(benchmark::State& state) {
   source("level_bgm", "Bgm");
   const char* effects[] = {"player_run", "player_jump", "player_shoot", "checkpoint"};
   for (int k = 0; k < state.range(0); ++k) source(effects[k % 4], "Sfx");
+  // Sources that stand silent (movers, enemies and items waiting for their cue).
+  for (int k = 0; k < state.range(1); ++k) {
+    engine::GameObject::Create("idle")->AddComponent<engine::AudioSource>()->playOnAwake = false;
+  }
   for (auto _ : state) {
     for (int f = 0; f < FRAMES_PER_SECOND; ++f) device.Mix(FRAME);
   }
-  state.SetLabel("per second of sound, " + std::to_string(state.range(0)) + " effects + music");
+  state.SetLabel("per second of sound, music + " + std::to_string(state.range(0)) + " effects + " +
+                 std::to_string(state.range(1)) + " silent sources");
 }
-BENCHMARK(BM_MixOneSecond)->Arg(0)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixOneSecond)
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({16, 0})
+    ->Args({4, 100})
+    ->Unit(benchmark::kMicrosecond);
 
 // Decoding every clip of assets/audio from its WAV: what loading them adds to the start-up.
 void BM_DecodeEveryClip(benchmark::State& state) {

@@ -171,7 +171,7 @@ void AudioSource::Advance(float realDelta) {
 }
 
 void AudioSource::Render(std::span<float> out) const {
-  if (_paused || out.empty()) return;
+  if (_paused || out.empty() || (_state == State::Stopped && _voices.empty())) return;
   const float gain = EffectiveVolume();
   if (gain <= 0) return;
   const double step = std::fabs(pitch);

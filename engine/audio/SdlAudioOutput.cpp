@@ -41,6 +41,10 @@ SdlAudioOutput::~SdlAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+float SdlAudioOutput::queuedSeconds() const {
+  return static_cast<float>(SDL_GetQueuedAudioSize(_device) / sizeof(float)) / SAMPLE_RATE;
+}
+
 void SdlAudioOutput::Write(std::span<const float> samples) {
   const Uint32 queued = SDL_GetQueuedAudioSize(_device) / sizeof(float);
   if (queued + samples.size() > Samples(MAX_QUEUED_SECONDS)) return;

@@ -24,6 +24,8 @@ class SdlAudioOutput final : public AudioOutput {
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
   void Write(std::span<const float> samples) override;
+  // Seconds of sound waiting on the device.
+  float queuedSeconds() const;
 
  private:
   explicit SdlAudioOutput(SDL_AudioDeviceID device) : _device(device) {}
