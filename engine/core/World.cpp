@@ -471,6 +471,10 @@ void World::Frame(float unscaledDelta) {
 // Scenes
 
 bool World::LoadScene(std::string_view name) {
+  if (!Assets::IsPlainName(name)) {
+    Debug::LogError("LoadScene: \"{}\" is not a plain scene name (no folders)", name);
+    return false;
+  }
   if (!Assets::Exists("scenes/" + std::string(name) + ".json")) {
     Debug::LogError("LoadScene: {} not found", Assets::Path("scenes/" + std::string(name) + ".json"));
     return false;
@@ -485,7 +489,7 @@ bool World::LoadScene(std::string_view name) {
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName = std::string(name);
-  if (!Assets::Exists("scenes/" + op->sceneName + ".json")) {
+  if (!Assets::IsPlainName(name) || !Assets::Exists("scenes/" + op->sceneName + ".json")) {
     Debug::LogError("LoadSceneAsync: {} not found", Assets::Path("scenes/" + op->sceneName + ".json"));
     op->failed = true;
     op->isDone = true;
