@@ -146,6 +146,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   bool wasActive = gameObject()->activeInHierarchy();
   _parent = newParent;
   if (_parent != nullptr) _parent->_children.push_back(this);
+  gameObject()->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
