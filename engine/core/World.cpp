@@ -142,6 +142,7 @@ void World::PurgeDeadComponents() {
 }
 
 void World::OnComponentAttached(Component& c) {
+  ++_hierarchyVersion;
   c._creationIndex = _nextCreationIndex++;
   for (auto& tracker : _trackers) {
     if (!tracker->matches(c)) continue;
@@ -245,6 +246,7 @@ void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
 }
 
 void World::OnHierarchyChanged(GameObject& go, bool wasActiveInHierarchy) {
+  ++_hierarchyVersion;
   if (Transform* p = go._transform->parent()) go._sceneHandle = p->gameObject()->_sceneHandle;
   bool now = go.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
@@ -324,6 +326,7 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::DestroyNow(GameObject& root) {
+  ++_hierarchyVersion;
   std::vector<GameObject*> subtree;
   root.CollectSubtree(subtree);
   for (GameObject* g : subtree) {
@@ -361,6 +364,7 @@ void World::DestroyNow(GameObject& root) {
 }
 
 void World::DestroyComponentNow(Component& c) {
+  ++_hierarchyVersion;
   Disable(c);
   if (c._awoken) c.OnDestroy();
   EachSystem(Systems(), [&](System* s) { s->OnComponentDestroyed(c); });

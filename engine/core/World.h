@@ -116,6 +116,10 @@ class World final {
     return tracker.items;
   }
 
+  // Changes whenever an object gets or loses a component, is re-parented or is destroyed: lets
+  // lookups up or down the hierarchy be remembered until then.
+  uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+
   // Modules.
   template <class T>
   T& GetSystem() {
@@ -205,6 +209,7 @@ class World final {
   std::vector<std::unique_ptr<Tracker>> _trackers;
   std::vector<Tracker*> _trackersBySlot;
   bool _purgePending = false;
+  uint64_t _hierarchyVersion = 1;
   uint64_t _nextCreationIndex = 1;
   bool _inFrame = false;
   bool _objectsDirty = false;
