@@ -4,6 +4,9 @@
 #include <iostream>
 #include <limits>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/audio/WavFileOutput.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -55,6 +58,14 @@ std::string Application::StartSceneName() const {
 }
 
 bool Application::Start() {
+  AudioDevice& audio = _world->GetSystem<AudioDevice>();
+  if (!_options.audioOut.empty()) {
+    auto file = WavFileOutput::Open(_options.audioOut);
+    if (!file) return false;
+    audio.SetOutput(std::move(file));
+  } else if (_options.audioDevice) {
+    audio.SetOutput(SdlAudioOutput::Open());
+  }
   const std::string name = StartSceneName();
   if (name.empty()) {
     Debug::LogError("No scene to start: pass --scene NAME or list scenes in {}",

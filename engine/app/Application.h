@@ -2,8 +2,10 @@
 // The program around the world: loads the project settings, owns the World and a render backend,
 // loads the start-up scene and runs frames. Runners (headless, windowed) drive it.
 //
-// Start-up order: random seed, stored settings, project settings (fixed step), then the first scene,
-// which brings the game's services (the Boot scene instantiates the "GameServices" template).
+// Start-up order: random seed, stored settings, project settings (fixed step) -> audio output -> first
+// scene, which brings the game's services (the Boot scene instantiates the "GameServices" template).
+// Sound is silent (logged only) unless the options ask for a WAV file or the sound card; a missing
+// sound card is logged once and the game runs silent.
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,8 @@ struct AppOptions {
   // Seed of the shared random generator; unset: the wall clock's milliseconds, so launches differ.
   std::optional<int> seed;
   bool stateHash = false;  // headless: print a hash of the final state (objects, counters, settings)
+  std::string audioOut;      // WAV file that receives what the mixer plays (in place of the sound card)
+  bool audioDevice = false;  // play through the sound card (the windowed runner asks for it)
   int width = 1280;
   int height = 720;
 };
@@ -40,8 +44,8 @@ class Application final {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // The first scene. False (and a message naming the file) when the scene is
-  // missing or malformed.
+  // Audio output and first scene. False (and a message naming the file) when the scene is missing or
+  // malformed, or the audio file cannot be created.
   bool Start();
   // One frame of `dt` real seconds (drawn through the backend).
   void Frame(float dt);

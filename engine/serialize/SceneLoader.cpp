@@ -240,6 +240,7 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
   go = World::Current().CreateGameObject(name, parent);
   if (entry.contains("active") && entry["active"].is_boolean() && !entry["active"].get<bool>()) {
     go->_activeSelf = false;  // before any component exists, so none wakes up
+    go->RefreshActiveInHierarchy();
   }
   if (!id.empty()) Register(idPrefix + id, go);
   ApplyObjectMembers(*go, entry, ctx);
