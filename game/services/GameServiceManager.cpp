@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/CloudDependencyCheck.h"
 #include "engine/platform/Platform.h"
+#include "game/foundation/SingletonRegistry.h"
 #include "game/services/AdManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/LogEventManager.h"
@@ -15,8 +16,6 @@
 #include "game/services/ServicesDebugOptions.h"
 
 namespace game {
-
-engine::Ref<GameServiceManager> GameServiceManager::_instance;
 
 namespace {
 
@@ -64,12 +63,10 @@ void GameServiceManager::Reflect(engine::TypeBuilder<GameServiceManager>& t) {
 // Creation and start-up
 
 void GameServiceManager::Awake() {
-  if (_instance && _instance.get() != this) {
+  if (!SingletonRegistry<GameServiceManager>::Register(this, SingletonPolicy::KeepFirst)) {
     engine::Debug::Log("GameServiceManager: a services object already exists; removing {}", name());
-    engine::Destroy(gameObject());
     return;
   }
-  _instance = this;
   engine::DontDestroyOnLoad(gameObject());
   engine::GameObject& go = *gameObject();
   _adManager = FetchService<AdManager>(go);
@@ -90,12 +87,8 @@ void GameServiceManager::Awake() {
   engine::Debug::Log("GameServiceManager: registered the services object");
 }
 
-void GameServiceManager::OnDestroy() {
-  if (_instance.get() == this) _instance.reset();
-}
-
 void GameServiceManager::Start() {
-  if (_instance.get() != this) return;
+  if (Instance() != this) return;
   if (debugger) ServicesDebugOptions::StartConsole();
   engine::Debug::Log("GameServiceManager: starting ads");
   if (_adManager) _adManager->Init();
@@ -140,41 +133,43 @@ void GameServiceManager::OnDependencyCheckComplete() {
 // ---------------------------------------------------------------------------------------------
 // Static facade
 
-GameServiceManager* GameServiceManager::Instance() { return _instance.get(); }
+GameServiceManager* GameServiceManager::Instance() {
+  return SingletonRegistry<GameServiceManager>::Instance();
+}
 
 game::RemoteConfigValue& GameServiceManager::RemoteConfigValue() {
-  if (_instance && _instance->remoteConfigValue) return *_instance->remoteConfigValue;
+  if (Instance() && Instance()->remoteConfigValue) return *Instance()->remoteConfigValue;
   return FallbackValues();
 }
 
 void GameServiceManager::ShowBanner() {
-  if (_instance) _instance->ShowBannerPrivate();
+  if (Instance()) Instance()->ShowBannerPrivate();
 }
 
 void GameServiceManager::HideBanner() {
-  if (_instance) _instance->HideBannerPrivate();
+  if (Instance()) Instance()->HideBannerPrivate();
 }
 
 void GameServiceManager::ShowInterstitialAd(std::function<void()> adResult) {
-  if (_instance) {
-    _instance->ShowInterstitialAdPrivate(std::move(adResult));
+  if (Instance()) {
+    Instance()->ShowInterstitialAdPrivate(std::move(adResult));
   } else if (adResult) {
     adResult();  // the caller's navigation never depends on the ad layer
   }
 }
 
 void GameServiceManager::ShowRewardedAdInMenu(const std::string& location, std::function<void()> adResult) {
-  if (!_instance) {
+  if (!Instance()) {
     engine::Debug::LogWarning("GameServiceManager: no services object; rewarded ad for {} not shown",
                               location);
     return;
   }
-  _instance->ShowRewardedAdPrivate(location, std::move(adResult));
+  Instance()->ShowRewardedAdPrivate(location, std::move(adResult));
 }
 
 void GameServiceManager::ShowRewardedAdInGame(const std::string& location, const std::string& level,
                                               std::function<void()> adResult) {
-  if (!_instance) {
+  if (!Instance()) {
     engine::Debug::LogWarning("GameServiceManager: no services object; rewarded ad for {} not shown",
                               location);
     return;
@@ -184,27 +179,27 @@ void GameServiceManager::ShowRewardedAdInGame(const std::string& location, const
   std::string levelText = level;
   while (!levelText.empty() && levelText.front() == '-') levelText.erase(0, 1);
   EventParameters parameters{{"reward_for", location}, {"level", levelText}};
-  _instance->LogEventPrivate("ads_reward_in_game_click", parameters);
-  _instance->ShowRewardedAdPrivate(location, [parameters, adResult = std::move(adResult)] {
+  Instance()->LogEventPrivate("ads_reward_in_game_click", parameters);
+  Instance()->ShowRewardedAdPrivate(location, [parameters, adResult = std::move(adResult)] {
     LogEvent("ads_reward_in_game_finish", parameters);
     if (adResult) adResult();
   });
 }
 
 void GameServiceManager::ShowAppOpenAdColdStart(float duration) {
-  if (_instance) _instance->StartAppOpenColdStart(duration);
+  if (Instance()) Instance()->StartAppOpenColdStart(duration);
 }
 
 void GameServiceManager::LogEvent(const std::string& eventName, const EventParameters& parameters) {
-  if (_instance) _instance->LogEventPrivate(eventName, parameters);
+  if (Instance()) Instance()->LogEventPrivate(eventName, parameters);
 }
 
 void GameServiceManager::SetUserProperties(const std::string& userProperty, const std::string& value) {
-  if (_instance) _instance->SetUserPropertiesPrivate(userProperty, value);
+  if (Instance()) Instance()->SetUserPropertiesPrivate(userProperty, value);
 }
 
 void GameServiceManager::Rate() {
-  if (_instance) _instance->RatePrivate();
+  if (Instance()) Instance()->RatePrivate();
 }
 
 std::string GameServiceManager::LevelText(int chapter, int mission) {

@@ -97,7 +97,6 @@ class GameServiceManager final : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   static void Reflect(engine::TypeBuilder<GameServiceManager>& t);
 
@@ -115,8 +114,6 @@ class GameServiceManager final : public engine::Component {
   void StepStartUp();
   void OnDependencyCheckComplete();
   void OnInterstitialResult(bool result);
-
-  static engine::Ref<GameServiceManager> _instance;
 
   // Service components on the same object.
   engine::Ref<AdManager> _adManager;
