@@ -7,11 +7,13 @@
 #include "engine/camera/Cinematics.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/level/BoosterUI.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CinematicView.h"
+#include "game/level/RoomTrigger.h"
 #include "game/level/player/CharacterAttack.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
@@ -267,6 +269,31 @@ TEST_F(LevelFlowTest, Cinematic_RunsItsWaitOnRealTimeAtTimeScale0_ASecondViewRem
   Seconds(0.8f);
   EXPECT_EQ(log, (std::vector<std::string>{"start", "reached", "complete"}));
   engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, RoomTrigger_ThePlayersFirstEntry_MakesTheRoomsCheckpointTheRespawn) {
+  Open(false);
+  engine::GameObject* roomObject = engine::GameObject::Create("Room");
+  auto* trigger = roomObject->AddComponent<game::RoomTrigger>();
+  trigger->collider2D = roomObject->AddComponent<engine::BoxCollider2D>();
+  engine::GameObject* inside = engine::GameObject::Create("ArenaCheckPoint");
+  inside->transform()->SetPosition({60, 3.7f, 0});
+  trigger->checkPoint = inside->AddComponent<game::CheckPoint>();
+  engine::Collider2D* other = engine::GameObject::Create("Crate")->AddComponent<engine::BoxCollider2D>();
+
+  trigger->OnEnter(other);  // anything but the player is ignored
+  EXPECT_NE(level->currentCheckPoint.get(), trigger->checkPoint.get());
+  trigger->OnEnter(level->player->GetComponent<engine::Collider2D>());
+  EXPECT_EQ(level->currentCheckPoint.get(), trigger->checkPoint.get());
+  EXPECT_FALSE(trigger->collider2D->enabled());
+
+  level->CharacterDie(true);
+  Seconds(3.2f);
+  EXPECT_NEAR(level->player->transform()->position().x, 60, 0.5f);
 }
 
 }  // namespace
