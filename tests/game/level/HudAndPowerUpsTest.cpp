@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/async/Routine.h"
 #include "engine/camera/CameraRooms.h"
 #include "engine/camera/Cinematics.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -294,6 +296,34 @@ TEST_F(LevelFlowTest, RoomTrigger_ThePlayersFirstEntry_MakesTheRoomsCheckpointTh
   level->CharacterDie(true);
   Seconds(3.2f);
   EXPECT_NEAR(level->player->transform()->position().x, 60, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, CheckPoint_PlaysCheckOnceThenLoopsOn) {
+  Open(false);
+  engine::GameObject* flag = engine::GameObject::Create("Flag");
+  flag->SetActive(false);
+  auto* skeleton = flag->AddComponent<engine::SkeletonAnimation>();
+  skeleton->skeletonData = engine::Assets::Get<engine::SkeletonData>("example");
+  auto* point = flag->AddComponent<game::CheckPoint>();
+  point->animation = skeleton;
+  point->check = "run";
+  point->on = "idle";
+  flag->SetActive(true);
+  Step(1, flow_tests::DT);
+  point->OnTriggerEnter2D(level->player->GetComponent<engine::Collider2D>());
+  const engine::TrackEntry* first = skeleton->animationState().GetCurrent(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->animationName(), "run");
+  EXPECT_FALSE(first->loop);
+  Seconds(0.8f);
+  const engine::TrackEntry* after = skeleton->animationState().GetCurrent(0);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->animationName(), "idle");
+  EXPECT_TRUE(after->loop);
 }
 
 }  // namespace
