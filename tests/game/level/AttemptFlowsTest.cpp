@@ -124,7 +124,9 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
       {"death, home", "death", true, false, 2, true, false},
       {"death, replay with infinite life", "death", false, true, 3, false, false},
       {"time-out, home", "timeout", true, false, 2, true, false},
-      {"win, next", "win", false, false, 3, false, false},
+      {"time-out, replay", "timeout", false, false, 2, false, false},
+      {"win, next (the result is paid in the level)", "win", false, false, 3, false, false},
+      {"win, home (the result waits for the menu)", "winhome", true, false, 3, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -149,6 +151,7 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
       level->Win();
       Seconds(3.1f);
     }
+    const bool won = kind == "win" || kind == "winhome";
     ASSERT_FALSE(popups->openings.empty());
     const flow_tests::Opening opening = popups->Last();
     if (kind == "win") {
@@ -158,7 +161,7 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
     } else {
       opening.replay();
     }
-    if (c.home || kind == "win") {
+    if (c.home || won) {
       EXPECT_EQ(level->State, GameState::End);  // the scene it leaves for is not part of this test
     } else {
       EXPECT_NE(GamePlayController::Instance(), nullptr);  // 1-01 loaded afresh for the next attempt
@@ -166,12 +169,12 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
     }
     EXPECT_EQ(data->GetCurrency(Currency::Life), c.livesAfter);
     // Every exit but a won one forgets the stars of the attempt.
-    EXPECT_EQ(engine::PlayerPrefs::HasKey("star-a"), kind == "win");
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("star-a"), won);
     const auto result = data->GetLastGameResult();
     EXPECT_EQ(result.has_value(), c.stored);
     if (result) {
       EXPECT_EQ(result->isWin, c.storedWin);
-      EXPECT_EQ(result->starCollected, 0);
+      EXPECT_EQ(result->starCollected, won ? 1 : 0);
       EXPECT_EQ(result->coin, 7);
       EXPECT_EQ(result->enemyKilled, 1);
     }
