@@ -262,7 +262,9 @@ void GameServiceManager::HideBannerPrivate() {
   if (_adManager) _adManager->HideBanner();
 }
 
-void GameServiceManager::ShowInterstitialAdPrivate(std::function<void()> adResult) {
+// By value as the header declares it, so the facade can hand over its callback with std::move.
+void GameServiceManager::ShowInterstitialAdPrivate(
+    std::function<void()> adResult) {  // NOLINT(performance-unnecessary-value-param)
   if (adResult) adResult();
   if (!IsReachable()) return;
   if (IsBlockAd()) return;
