@@ -8,6 +8,7 @@
 // drawn, probed and queried.
 
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>

@@ -42,11 +42,18 @@ ENGINE_REGISTER_TYPE(SpriteRenderer)
 
 bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
   if (!sprite) return false;
+  const uint64_t stamp = transform()->changeStamp();
+  BoundsMemo& m = _memo;
+  if (m.sprite == sprite.get() && m.stamp == stamp && m.size == sprite->size && m.pivot == sprite->pivot) {
+    out = m.bounds;
+    return true;
+  }
   const Placement p = Place(*sprite, *transform());
   const float rad = p.rotation * DEG2RAD;
   const float c = std::fabs(std::cos(rad));
   const float s = std::fabs(std::sin(rad));
   out = {p.center, {p.size.x * c + p.size.y * s, p.size.x * s + p.size.y * c}};
+  m = {stamp, sprite.get(), sprite->size, sprite->pivot, out};
   return true;
 }
 
