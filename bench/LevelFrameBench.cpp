@@ -33,15 +33,35 @@
 #include "engine/core/Debug.h"
 #include "engine/serialize/Json.h"
 
-// Every allocation of the process passes here; counted only while a measured frame runs.
+// Every allocation of the process passes here; counted only while a measured frame runs. With
+// PLATFORMER_BENCH_ALLOCATION_TRACES=N the first N counted allocations print their call stacks.
 namespace {
 std::atomic<bool> g_countAllocations{false};
 std::atomic<long> g_allocations{0};
+long g_tracesLeft = -1;
+
+void TraceAllocation() {
+  if (g_tracesLeft < 0) {
+    const char* env = std::getenv("PLATFORMER_BENCH_ALLOCATION_TRACES");
+    g_tracesLeft = env != nullptr ? std::atol(env) : 0;
+  }
+  if (g_tracesLeft == 0) return;
+  --g_tracesLeft;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  const char* line = "--- allocation in a steady frame\n";
+  (void)!write(2, line, std::strlen(line));
+  backtrace_symbols_fd(frames, depth, 2);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
-  if (g_countAllocations.load(std::memory_order_relaxed))
+  if (g_countAllocations.load(std::memory_order_relaxed)) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_countAllocations = false;  // the trace itself may allocate
+    TraceAllocation();
+    g_countAllocations = true;
+  }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
