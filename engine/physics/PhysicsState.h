@@ -146,6 +146,7 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   void Flush(bool withJoints);
   void Step(float dt);
   void ForgetComponent(Component& component);
+  void ForgetIgnoredPairs(const Collider2D& collider);
 
   int shapeCount() const;
   int bodyCount() const { return world.GetBodyCount(); }
