@@ -16,6 +16,31 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
+namespace {
+
+// Whether the listener's class overrides a stay hook: pairs whose listeners do not are spared
+// building a stay event with its contact points every step. GCC can name the function a virtual
+// call would reach; elsewhere every listener counts as asking.
+bool ListenerHasStayHook(ContactListener& listener) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+  static ContactListener probe;
+  using TriggerFn = void (*)(ContactListener*, Collider2D*);
+  using CollisionFn = void (*)(ContactListener*, const Collision2D&);
+  return reinterpret_cast<TriggerFn>(listener.*(&ContactListener::OnTriggerStay2D)) !=
+             reinterpret_cast<TriggerFn>(probe.*(&ContactListener::OnTriggerStay2D)) ||
+         reinterpret_cast<CollisionFn>(listener.*(&ContactListener::OnCollisionStay2D)) !=
+             reinterpret_cast<CollisionFn>(probe.*(&ContactListener::OnCollisionStay2D));
+#pragma GCC diagnostic pop
+#else
+  (void)listener;
+  return true;
+#endif
+}
+
+}  // namespace
 
 const std::vector<std::pair<Ref<Component>, ContactListener*>>& PhysicsState::Listeners(GameObject& object) {
   ListenerEntry& entry = _listenerCache[object.GetInstanceID()];
@@ -51,7 +76,15 @@ bool PhysicsState::HasListeners(const Collider2D& collider) {
     rec->listeners.insert(rec->listeners.end(), more.begin(), more.end());
   }
   rec->hasListeners = !rec->listeners.empty();
+  rec->asksForStay = std::any_of(rec->listeners.begin(), rec->listeners.end(),
+                                 [](const auto& entry) { return ListenerHasStayHook(*entry.second); });
   return rec->hasListeners;
+}
+
+bool PhysicsState::AsksForStay(const Collider2D& collider) {
+  if (!HasListeners(collider)) return false;
+  const ColliderRecord* rec = Record(collider);
+  return rec != nullptr && rec->asksForStay;
 }
 
 }  // namespace engine::detail
