@@ -111,6 +111,8 @@ class InstructionCounter {
 struct FrameCost {
   double instructions = 0;  // per frame (0: no counter here)
   double allocations = 0;   // per frame
+  // Allocations in frames that made, re-parented or destroyed nothing: these must be none.
+  long steadyAllocations = 0;
   double microseconds = 0;  // per frame, processor time of this process
 };
 
@@ -185,6 +187,7 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
   const double dt = 1.0 / 60.0;
   long long instructions = 0;
   long allocations = 0;
+  long steadyAllocations = 0;
   double microseconds = 0;
   for (int k = 0; k < LAST_MEASURED_FRAME; ++k) {
     replay->FeedUntil(static_cast<double>(k) * dt);
@@ -196,11 +199,13 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
       g_countAllocations = true;
       CALLGRIND_TOGGLE_COLLECT;
     }
+    const uint64_t version = app.world().hierarchyVersion();
     app.Frame(static_cast<float>(dt));
     if (measured) {
       CALLGRIND_TOGGLE_COLLECT;
       g_countAllocations = false;
       allocations += g_allocations;
+      if (app.world().hierarchyVersion() == version) steadyAllocations += g_allocations;
       instructions += counter.Read() - before;
       microseconds += CpuMicroseconds() - started;
     }
@@ -208,7 +213,7 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
   CALLGRIND_DUMP_STATS_AT(name);
   const double frames = LAST_MEASURED_FRAME - FIRST_MEASURED_FRAME;
   return {static_cast<double>(instructions) / frames, static_cast<double>(allocations) / frames,
-          microseconds / frames};
+          steadyAllocations, microseconds / frames};
 }
 
 // Counters, and a line on stderr too: a failed benchmark shows no counters.
@@ -216,9 +221,10 @@ void Report(benchmark::State& state, const std::string& prefix, const FrameCost&
   state.counters[prefix + "instructions"] = cost.instructions;
   state.counters[prefix + "allocations"] = cost.allocations;
   state.counters[prefix + "us"] = cost.microseconds;
+  state.counters[prefix + "steady_allocations"] = static_cast<double>(cost.steadyAllocations);
   std::cerr << "level frame: " << prefix << "instructions " << cost.instructions << ", " << prefix
             << "allocations " << cost.allocations << ", " << prefix << "us " << cost.microseconds
-            << " per frame\n";
+            << " per frame; " << cost.steadyAllocations << " allocations in steady frames\n";
 }
 
 void BM_LevelFrame_Steady(benchmark::State& state) {
@@ -227,7 +233,7 @@ void BM_LevelFrame_Steady(benchmark::State& state) {
   FrameCost cost;
   for (auto _ : state) cost = PlayLevel(counter, "1-01");
   Report(state, "", cost);
-  if (cost.allocations > 0) state.SkipWithError("a steady frame allocates");
+  if (cost.steadyAllocations > 0) state.SkipWithError("a steady frame allocates");
 }
 BENCHMARK(BM_LevelFrame_Steady)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -252,7 +258,7 @@ void BM_LevelFrame_WideRatio(benchmark::State& state) {
   } else if (narrow.microseconds > 0) {
     state.counters["ratio"] = wide.microseconds / narrow.microseconds;
   }
-  if (wide.allocations > 0) state.SkipWithError("a steady frame of the wide level allocates");
+  if (wide.steadyAllocations > 0) state.SkipWithError("a steady frame of the wide level allocates");
 }
 BENCHMARK(BM_LevelFrame_WideRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
