@@ -111,7 +111,8 @@ class InstructionCounter {
 struct FrameCost {
   double instructions = 0;  // per frame (0: no counter here)
   double allocations = 0;   // per frame
-  // Allocations in frames that made, re-parented or destroyed nothing: these must be none.
+  // Allocations in frames that, like the frame before, made, re-parented, switched or destroyed
+  // nothing (new components join the update lists in the frame after): these must be none.
   long steadyAllocations = 0;
   double microseconds = 0;  // per frame, processor time of this process
 };
@@ -188,6 +189,7 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
   long long instructions = 0;
   long allocations = 0;
   long steadyAllocations = 0;
+  uint64_t previousVersion = 0;
   double microseconds = 0;
   for (int k = 0; k < LAST_MEASURED_FRAME; ++k) {
     replay->FeedUntil(static_cast<double>(k) * dt);
@@ -200,12 +202,14 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
       CALLGRIND_TOGGLE_COLLECT;
     }
     const uint64_t version = app.world().hierarchyVersion();
+    const bool quietBefore = version == previousVersion;
     app.Frame(static_cast<float>(dt));
+    previousVersion = version;
     if (measured) {
       CALLGRIND_TOGGLE_COLLECT;
       g_countAllocations = false;
       allocations += g_allocations;
-      if (app.world().hierarchyVersion() == version) steadyAllocations += g_allocations;
+      if (quietBefore && app.world().hierarchyVersion() == version) steadyAllocations += g_allocations;
       instructions += counter.Read() - before;
       microseconds += CpuMicroseconds() - started;
     }

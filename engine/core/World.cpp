@@ -261,6 +261,7 @@ void World::DeactivateSubtree(GameObject& go) {
 }
 
 void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+  ++_hierarchyVersion;
   bool now = go.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
   if (now) {

@@ -116,7 +116,8 @@ class World final {
     return tracker.items;
   }
 
-  // Changes whenever an object gets or loses a component, is re-parented or is destroyed: lets
+  // Changes whenever an object gets or loses a component, is re-parented, switched on or off or
+  // destroyed: lets
   // lookups up or down the hierarchy be remembered until then.
   uint64_t hierarchyVersion() const { return _hierarchyVersion; }
 
