@@ -6,8 +6,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/serialize/Reflect.h"
-#include "engine/serialize/SceneLoader.h"
+#include "engine/core/Json.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -580,7 +580,20 @@ void World::Frame(float unscaledDelta) {
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
+namespace {
+World::SceneBuildHook& SceneBuilder() {
+  static World::SceneBuildHook build;
+  return build;
+}
+}  // namespace
+
+void World::SetSceneBuilder(SceneBuildHook build) { SceneBuilder() = std::move(build); }
+
 bool World::LoadScene(std::string_view name) {
+  if (!Assets::IsPlainName(name)) {
+    Debug::LogError("LoadScene: \"{}\" is not a plain scene name (no folders)", name);
+    return false;
+  }
   if (!Assets::Exists("scenes/" + std::string(name) + ".json")) {
     Debug::LogError("LoadScene: {} not found", Assets::Path("scenes/" + std::string(name) + ".json"));
     return false;
@@ -595,7 +608,7 @@ bool World::LoadScene(std::string_view name) {
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName = std::string(name);
-  if (!Assets::Exists("scenes/" + op->sceneName + ".json")) {
+  if (!Assets::IsPlainName(name) || !Assets::Exists("scenes/" + op->sceneName + ".json")) {
     Debug::LogError("LoadSceneAsync: {} not found", Assets::Path("scenes/" + op->sceneName + ".json"));
     op->failed = true;
     op->isDone = true;
@@ -649,7 +662,11 @@ bool World::ActivateScene(const std::string& name) {
   ProcessDestroyQueue();
   _activeSceneHandle = _nextSceneHandle++;
   _activeSceneName = name;
-  SceneLoader::Build(*json, Assets::Path("scenes/" + name + ".json"));
+  if (SceneBuilder()) {
+    SceneBuilder()(*json, Assets::Path("scenes/" + name + ".json"));
+  } else {
+    Debug::LogError("LoadScene: no scene loader is linked; scene \"{}\" stays empty", name);
+  }
   for (auto& cb : sceneLoaded) cb(name);
   return true;
 }
