@@ -17,7 +17,7 @@ constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
 // Holds the snapshot for the whole pass: a hook that adds a system replaces the list, not this one.
 template <class F>
-void EachSystem(std::shared_ptr<const std::vector<System*>> held, F&& f) {
+void EachSystem(const std::shared_ptr<const std::vector<System*>>& held, F&& f) {
   for (System* s : *held) f(s);
 }
 

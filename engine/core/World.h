@@ -155,7 +155,7 @@ class World final {
  private:
   struct PendingDestroy {
     Ref<Object> target;
-    float timeLeft;
+    float timeLeft = 0;
   };
   struct InvokeEntry {
     Ref<Component> target;

@@ -112,7 +112,7 @@ void PhysicsState::BuildJoint(JointRecord& rec) {
     rec.dirty = false;
     return;
   }
-  native->GetUserData().pointer = static_cast<uintptr_t>(joint._record + 1);
+  native->GetUserData().pointer = static_cast<uintptr_t>(joint._record) + 1;
   rec.native = native;
   rec.dirty = false;
   rec.connectedWasSet = connected != nullptr;

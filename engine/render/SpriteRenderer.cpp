@@ -9,10 +9,10 @@ namespace {
 
 struct Placement {
   Vector2 center;
-  Vector2 size;    // world units, always positive
-  float rotation;  // world degrees, counter-clockwise
-  bool mirrorX;
-  bool mirrorY;
+  Vector2 size;        // world units, always positive
+  float rotation = 0;  // world degrees, counter-clockwise
+  bool mirrorX = false;
+  bool mirrorY = false;
 };
 
 Placement Place(const Sprite& sprite, const Transform& t) {
