@@ -168,7 +168,7 @@ struct Bounds {
   }
 };
 
-namespace Mathf {  // NOLINT(readability-identifier-naming): named like the static helpers it mirrors
+namespace Mathf {
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
