@@ -411,6 +411,10 @@ TEST(SqliteSettingsStore, EveryStartAfterAKillReadsOneOfTheWrittenVersions) {
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    // The pipe buffers: the child may have written further versions that were not read before the
+    // kill. They count towards what it can have written, not towards what it acknowledged.
+    int sent = acknowledged;
+    while (read(ready[0], &byte, 1) == 1) ++sent;
     close(ready[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << round;
 
@@ -420,6 +424,7 @@ TEST(SqliteSettingsStore, EveryStartAfterAKillReadsOneOfTheWrittenVersions) {
     std::optional<long> version = VersionOf(store.GetString("user_info"));
     ASSERT_TRUE(version.has_value()) << "kill " << round << ": the stored text is not a written version";
     ASSERT_GE(*version, committed + acknowledged) << "kill " << round << ": a committed version was lost";
+    ASSERT_LE(*version, committed + sent + 1) << "kill " << round;
     EXPECT_FALSE(log.Contains("damaged")) << log.Text();
     committed = *version;
   }
