@@ -39,6 +39,8 @@ void PopupDailyReward::Init() {
   if (claimDate.Date().AddDays(1) - today >= engine::TimeSpan::FromDays(1) &&
       AllClaimed(data->GetDailyRewardList())) {
     data->ResetDailyReward(data->dailyRewardData->GetDailyRewardData(true));
+    // The new week's stamp stays on the day of the last claim: its first day is for tomorrow.
+    data->UpdateDailyRewardList(data->GetDailyRewardList());
   }
   _rewardDataList = data->GetDailyRewardList();
   if (_rewardDataList.size() != dailyRewardList.size()) {
