@@ -311,19 +311,19 @@ void GameServiceManager::ShowRewardedAdPrivate(const std::string& location, std:
   if (reachable && _adManager && _adManager->IsRewardVideoLoaded()) {
     _adManager->pauseByAd = true;
     engine::Ref<GameServiceManager> self = this;
-    _adManager->ShowRewardedAd([self, location, adResult = std::move(adResult),
-                                adFailed = std::move(adFailed)](bool result) {
-      if (!self) return;
-      if (self->_adManager) self->_adManager->pauseByAd = false;
-      if (!result) {
-        self->LogEventPrivate("ads_reward_fail", EventParameters{{"cause", "not_complete"}});
-        if (adFailed) adFailed();
-        return;
-      }
-      self->_lastTimeShowAd = engine::Clock::Now();
-      self->LogEventPrivate("ads_reward_complete", EventParameters{{"reward_for", location}});
-      if (adResult) adResult();
-    });
+    _adManager->ShowRewardedAd(
+        [self, location, adResult = std::move(adResult), adFailed = std::move(adFailed)](bool result) {
+          if (!self) return;
+          if (self->_adManager) self->_adManager->pauseByAd = false;
+          if (!result) {
+            self->LogEventPrivate("ads_reward_fail", EventParameters{{"cause", "not_complete"}});
+            if (adFailed) adFailed();
+            return;
+          }
+          self->_lastTimeShowAd = engine::Clock::Now();
+          self->LogEventPrivate("ads_reward_complete", EventParameters{{"reward_for", location}});
+          if (adResult) adResult();
+        });
     return;
   }
   LogEventPrivate("ads_reward_fail", EventParameters{{"cause", reachable ? "no_fill" : "no_internet"}});

@@ -10,7 +10,8 @@ void DailyGiftItem::Init(DailyGift* dailyGift) {
   _data = dailyGift;
   if (_data == nullptr || !img) return;
   if (valueText && !_data->rewards.empty()) {
-    const RewardPictureSet sprites{coin, gem, life, infinityLife, shield, bomb, heal, bullet, nullptr, nullptr};
+    const RewardPictureSet sprites{coin, gem,  life,   infinityLife, shield,
+                                   bomb, heal, bullet, nullptr,      nullptr};
     ShowRewardPicture(_data->rewards.front(), sprites, *img, *valueText, false);
     img->SetNativeSize();
   }

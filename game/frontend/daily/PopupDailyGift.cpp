@@ -21,7 +21,8 @@ void PopupDailyGift::Init() {
     return;
   }
   const engine::DateTime today = engine::Clock::Now().Date();
-  if (!data->IsDailyGiftCreate() || data->GetDailyGiftCreateTime().Date() - today > engine::TimeSpan::Zero()) {
+  if (!data->IsDailyGiftCreate() ||
+      data->GetDailyGiftCreateTime().Date() - today > engine::TimeSpan::Zero()) {
     data->ResetDailyGift(data->dailyGiftData->GetDailyGiftData());
   }
   _rewardDataList = data->GetDailyGiftList();
@@ -62,8 +63,8 @@ float PopupDailyGift::OpenedShare() const {
 void PopupDailyGift::RefreshStars() {
   for (size_t i = 0; i < stars.size(); ++i) {
     if (!stars[i]) continue;
-    const bool opened = i < itemList.size() && itemList[i] && itemList[i]->Data() != nullptr &&
-                        itemList[i]->Data()->claim;
+    const bool opened =
+        i < itemList.size() && itemList[i] && itemList[i]->Data() != nullptr && itemList[i]->Data()->claim;
     stars[i]->SetActive(opened);
   }
 }
@@ -122,7 +123,8 @@ void PopupDailyGift::OnGiftOpened() {
   _current->Claim();
   const std::vector<RewardData> rewards = _current->Data()->rewards;
   MenuPopupLink::ReceiveItem(rewards);
-  if (GameDataManager* data = Singleton<GameDataManager>::Instance()) data->UpdateDailyGiftList(_rewardDataList);
+  if (GameDataManager* data = Singleton<GameDataManager>::Instance())
+    data->UpdateDailyGiftList(_rewardDataList);
   RefreshStars();
   _opening = false;
   SetButtonsInteractable(true);

@@ -86,7 +86,8 @@ void PopupDailyReward::CountDown() {
   engine::Debug::Log("remainTime = {}", HoursMinutesSecondsText(remaining));
   if (countDownText) countDownText->SetText(HoursMinutesSecondsText(remaining));
   // The next day becomes claimable at midnight while the popup stays open.
-  if (remaining <= engine::TimeSpan::Zero() && claimButton && !claimButton->gameObject()->activeSelf() && CanClaim()) {
+  if (remaining <= engine::TimeSpan::Zero() && claimButton && !claimButton->gameObject()->activeSelf() &&
+      CanClaim()) {
     ShowClaimButtons();
   }
 }

@@ -2,8 +2,8 @@
 // The reward week: seven days claimed one at a time, directly or after a rewarded ad, with a countdown
 // to the next local midnight after the last claim. A claim hands the day's rewards to the receive-item
 // popup and stamps the claim date; a finished week renewed on the day of its last claim keeps that
-// stamp, so its first day waits for the next day. The claim buttons show only while the next day may be claimed (a day
-// is left and none was claimed today), so a day is claimed at most once per calendar day.
+// stamp, so its first day waits for the next day. The claim buttons show only while the next day may be
+// claimed (a day is left and none was claimed today), so a day is claimed at most once per calendar day.
 
 #include <vector>
 

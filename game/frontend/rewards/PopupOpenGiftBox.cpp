@@ -58,7 +58,8 @@ void PopupOpenGiftBox::OnBoxOpened() {
     valueText->SetText(_data.currency == Currency::InfinityLife ? ReceiveItemUI::InfinityLifeText(_data.value)
                                                                 : "x" + std::to_string(_data.value));
   }
-  if (rewardObj) engine::Tweens::Scale(rewardObj->transform(), 1.0f, REVEAL_DURATION)->SetEase(engine::Ease::OutBack);
+  if (rewardObj)
+    engine::Tweens::Scale(rewardObj->transform(), 1.0f, REVEAL_DURATION)->SetEase(engine::Ease::OutBack);
   if (claimButton) {
     engine::Ref<engine::Button> button = claimButton;
     engine::Tweens::Scale(claimButton->transform(), 1.0f, REVEAL_DURATION)

@@ -18,7 +18,8 @@ namespace game {
 
 class PopupPiggyBank final : public BasePopup {
  public:
-  static constexpr const char* COLLECT_TEXT = "Collect {0} Coins to buy  the contents of the safe at a great!";
+  static constexpr const char* COLLECT_TEXT =
+      "Collect {0} Coins to buy  the contents of the safe at a great!";
 
   ShopId shopId = ShopId::PiggyBank;
   engine::Ref<engine::Button> closeButton;

@@ -35,12 +35,13 @@ void PopupPurchaseGoldenTicket::ShowCount() {
 
 void PopupPurchaseGoldenTicket::OnPurchaseButtonClick() {
   GameDataManager* manager = Data();
-  if (_busy || manager == nullptr || _data == nullptr || _data->purchaseInfo.purchaseType != PurchaseType::Ad) return;
+  if (_busy || manager == nullptr || _data == nullptr || _data->purchaseInfo.purchaseType != PurchaseType::Ad)
+    return;
   const int price = _data->purchaseInfo.value;
   engine::Ref<PopupPurchaseGoldenTicket> self = this;
   if (manager->GetCurrency(Currency::Ad) >= price) {
-    RewardGranting::UpdateCurrency(Currency::Ad, -price, purchaseButton ? purchaseButton->transform() : nullptr,
-                                   [self] {
+    RewardGranting::UpdateCurrency(Currency::Ad, -price,
+                                   purchaseButton ? purchaseButton->transform() : nullptr, [self] {
                                      if (!self) return;
                                      self->BuySuccess();
                                      self->ShowCount();

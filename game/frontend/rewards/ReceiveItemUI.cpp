@@ -17,8 +17,9 @@ void ReceiveItemUI::SetData(const RewardData& data) {
   if (data.currency == Currency::Skin) {
     if (icon) icon->gameObject()->SetActive(false);
     if (valueText) valueText->gameObject()->SetActive(false);
-    const SkinInfo* skin =
-        manager != nullptr && manager->SkinData() ? manager->SkinData()->GetSkinInfoByID(data.value) : nullptr;
+    const SkinInfo* skin = manager != nullptr && manager->SkinData()
+                               ? manager->SkinData()->GetSkinInfoByID(data.value)
+                               : nullptr;
     if (skin == nullptr) {
       engine::Debug::LogWarning("ReceiveItemUI: no skin with id {}; the cell shows nothing", data.value);
       if (skinAnim) skinAnim->gameObject()->SetActive(false);
@@ -43,7 +44,7 @@ void ReceiveItemUI::SetData(const RewardData& data) {
   if (valueText) {
     valueText->gameObject()->SetActive(true);
     valueText->SetText(data.currency == Currency::InfinityLife ? InfinityLifeText(data.value)
-                                                                : "x" + std::to_string(data.value));
+                                                               : "x" + std::to_string(data.value));
   }
 }
 

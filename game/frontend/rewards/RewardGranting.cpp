@@ -34,8 +34,8 @@ void RewardGranting::Grant(const RewardData& reward, bool doubled, engine::Trans
   }
 }
 
-void RewardGranting::UpdateCurrency(Currency currency, int change, engine::Transform* /*from*/, Callback complete,
-                                    Callback notComplete) {
+void RewardGranting::UpdateCurrency(Currency currency, int change, engine::Transform* /*from*/,
+                                    Callback complete, Callback notComplete) {
   GameDataManager* data = Data();
   if (data == nullptr) {
     if (notComplete) notComplete();

@@ -13,7 +13,8 @@ void RewardItemInShop::SetValue(const std::string& text) {
   if (type == Currency::Skin) {
     GameDataManager* data = Singleton<GameDataManager>::Instance();
     const int id = std::atoi(text.c_str());
-    const SkinInfo* skin = data != nullptr && data->SkinData() ? data->SkinData()->GetSkinInfoByID(id) : nullptr;
+    const SkinInfo* skin =
+        data != nullptr && data->SkinData() ? data->SkinData()->GetSkinInfoByID(id) : nullptr;
     if (skin == nullptr) {
       engine::Debug::LogWarning("RewardItemInShop: no skin with id {}; no name shown", text);
       value->SetText("");

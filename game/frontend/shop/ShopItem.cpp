@@ -32,12 +32,14 @@ void ShopItem::Init(std::function<void()> onBought) {
   if (!shopData && manager != nullptr) shopData = manager->shopData;
   data = shopData ? shopData->GetItemById(itemId) : nullptr;
   if (data == nullptr) {
-    engine::Debug::LogError("ShopItem: no shop row for {}; the entry cannot be taken", engine::EnumName(itemId));
+    engine::Debug::LogError("ShopItem: no shop row for {}; the entry cannot be taken",
+                            engine::EnumName(itemId));
   } else {
     OnIdChange();
   }
   buySuccess = std::move(onBought);
-  if (itemId == ShopId::BlockAd && manager != nullptr && manager->IsItemBought(ShopId::BlockAd)) SetTakenLook();
+  if (itemId == ShopId::BlockAd && manager != nullptr && manager->IsItemBought(ShopId::BlockAd))
+    SetTakenLook();
   CheckCountDown();
 }
 
@@ -213,7 +215,8 @@ void ShopItem::OnBuyClick() {
       return;
     case PurchaseType::Coin:
     case PurchaseType::Gem: {
-      const Currency currency = data->purchaseInfo.purchaseType == PurchaseType::Coin ? Currency::Coin : Currency::Gem;
+      const Currency currency =
+          data->purchaseInfo.purchaseType == PurchaseType::Coin ? Currency::Coin : Currency::Gem;
       SetCloseInteractable(true);
       if (manager->GetCurrency(currency) < price) {
         MenuPopupLink::ShowNotEnough(currency);

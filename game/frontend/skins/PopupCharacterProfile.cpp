@@ -42,8 +42,9 @@ void PopupCharacterProfile::Init() {
     listProfile.push_back(profile);
   }
   if (!_hasSkin && !_data->skinList.empty()) {
-    engine::Debug::LogWarning("PopupCharacterProfile: the selected skin {} is not in the table; showing the first",
-                              data->GetCurrentSkinId());
+    engine::Debug::LogWarning(
+        "PopupCharacterProfile: the selected skin {} is not in the table; showing the first",
+        data->GetCurrentSkinId());
     OnCharacterSelected(_data->skinList.front());
   }
   IsInitialized = true;
@@ -73,7 +74,8 @@ void PopupCharacterProfile::UpdateStatus() {
   switch (skin.priceType) {
     case PurchaseType::Ad:
       if (adValueText) {
-        adValueText->SetText(std::to_string(data->GetCurrency(Currency::Ad)) + "/" + std::to_string(skin.value));
+        adValueText->SetText(std::to_string(data->GetCurrency(Currency::Ad)) + "/" +
+                             std::to_string(skin.value));
       }
       break;
     case PurchaseType::Coin:
@@ -140,8 +142,8 @@ void PopupCharacterProfile::OnUnlockByAdButtonClick() {
   const int price = _skinInfo.value;
   engine::Ref<PopupCharacterProfile> self = this;
   if (data->GetCurrency(Currency::Ad) >= price) {
-    RewardGranting::UpdateCurrency(Currency::Ad, -price, unlockByAdButton ? unlockByAdButton->transform() : nullptr,
-                                   [self, id] {
+    RewardGranting::UpdateCurrency(Currency::Ad, -price,
+                                   unlockByAdButton ? unlockByAdButton->transform() : nullptr, [self, id] {
                                      if (GameDataManager* m = Data()) m->UnlockSkin(id);
                                      if (self) self->UpdateStatus();
                                    });

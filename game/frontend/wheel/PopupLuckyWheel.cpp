@@ -162,7 +162,8 @@ void PopupLuckyWheel::ClaimReward(WheelItem* view) {
   _busy = false;
   SetButtonsInteractable(true);
   if (view == nullptr || view->Data() == nullptr) return;
-  const std::vector<RewardData> rewards = view->Data()->rewards ? *view->Data()->rewards : std::vector<RewardData>{};
+  const std::vector<RewardData> rewards =
+      view->Data()->rewards ? *view->Data()->rewards : std::vector<RewardData>{};
   MenuPopupLink::ReceiveItem(rewards);
   view->SetClaimed();
   if (GameDataManager* data = Data()) data->UpdateWheelList(_wheelItemDataList);

@@ -20,16 +20,35 @@ void WheelItem::Init(WheelRewardInfo* rewardInfo) {
     const RewardData& first = rewards.front();
     const std::string count = "x" + std::to_string(first.value);
     switch (first.currency) {
-      case Currency::Life: show(life, count); break;
-      case Currency::Coin: show(coin, count); break;
-      case Currency::Gem: show(gem, count); break;
-      case Currency::Heal: show(heal, count); break;
-      case Currency::Shield: show(shield, count); break;
-      case Currency::Bomb: show(bomb, count); break;
-      case Currency::InfinityBullet: show(bullet, count); break;
-      case Currency::InfinityLife: show(infinityLife, count + " m"); break;
-      case Currency::Skin: show(skin, ""); break;
-      default: break;
+      case Currency::Life:
+        show(life, count);
+        break;
+      case Currency::Coin:
+        show(coin, count);
+        break;
+      case Currency::Gem:
+        show(gem, count);
+        break;
+      case Currency::Heal:
+        show(heal, count);
+        break;
+      case Currency::Shield:
+        show(shield, count);
+        break;
+      case Currency::Bomb:
+        show(bomb, count);
+        break;
+      case Currency::InfinityBullet:
+        show(bullet, count);
+        break;
+      case Currency::InfinityLife:
+        show(infinityLife, count + " m");
+        break;
+      case Currency::Skin:
+        show(skin, "");
+        break;
+      default:
+        break;
     }
   }
   img->SetNativeSize();

@@ -74,7 +74,7 @@ TEST_F(DailyGiftTest, EachEarnedAdOpensTheNextGiftAfterTheFill) {
   EXPECT_FALSE(data->GetDailyGiftList()[3].claim);
 
   // A declined ad opens nothing and frees the buttons.
-  DeclineNextAd();
+  DeclineAds();
   ASSERT_TRUE(Press(popup->watchAdButton.get()));
   EXPECT_EQ(received.size(), 3u);
   EXPECT_TRUE(popup->watchAdButton->IsInteractable());
@@ -154,7 +154,8 @@ TEST_F(DailyRewardTest, ANewWeekShowsItsDaysAndAClaimGrantsTheDaysRewards) {
     EXPECT_EQ(popup->dailyRewardList[i]->dayText->text, "Day " + std::to_string(i + 1));
   }
   EXPECT_EQ(popup->dailyRewardList[6]->valueText->text, "");  // the seventh keeps its authored picture
-  EXPECT_EQ(popup->dailyRewardList[0]->valueText->text, "x" + std::to_string(popup->week()[0].rewards[0].value));
+  EXPECT_EQ(popup->dailyRewardList[0]->valueText->text,
+            "x" + std::to_string(popup->week()[0].rewards[0].value));
   ASSERT_TRUE(Claimable());
   ASSERT_TRUE(Press(popup->claimButton.get()));
   ASSERT_EQ(received.size(), 1u);

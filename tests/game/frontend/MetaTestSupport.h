@@ -59,12 +59,20 @@ class MetaTest : public data_tests::DataTest {
   void Seconds(float seconds) { Step(static_cast<int>(seconds / DT + 0.5f), DT); }
 
   // A rewarded ad that stays open until the test ends it.
-  void HoldNextAd() { ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::StaysOpen; }
+  void HoldNextAd() {
+    ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::StaysOpen;
+  }
   void EndAd(bool earned) {
     ads->CloseAd(engine::AdFormat::Rewarded, earned);
     ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::Completed;
   }
-  void DeclineNextAd() { ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::ClosedEarly; }
+  // Every rewarded ad from now on closes early, until CompleteAds.
+  void DeclineAds() {
+    ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::ClosedEarly;
+  }
+  void CompleteAds() {
+    ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::Completed;
+  }
 
   static GameObject* Child(GameObject* parent, const std::string& name) {
     GameObject* go = GameObject::Create(name);
@@ -94,7 +102,8 @@ class MetaTest : public data_tests::DataTest {
 
   // A press by a finger: nothing happens on a locked, hidden or inactive button.
   static bool Press(engine::Button* button) {
-    if (button == nullptr || !button->IsInteractable() || !button->gameObject()->activeInHierarchy()) return false;
+    if (button == nullptr || !button->IsInteractable() || !button->gameObject()->activeInHierarchy())
+      return false;
     button->onClick.Invoke();
     return true;
   }

@@ -142,7 +142,7 @@ TEST_F(PopupLuckyWheelTest, TheSpinLocksTheButtonsAndGrantsTheSlotItStopsOn) {
 TEST_F(PopupLuckyWheelTest, ADeclinedAdOrTooFewGemsSpinsNothing) {
   Open();
   ASSERT_TRUE(SpinOnce());
-  DeclineNextAd();
+  DeclineAds();
   ASSERT_TRUE(Press(wheel->adButton.get()));
   EXPECT_FALSE(wheel->spinning());
   EXPECT_TRUE(wheel->adButton->IsInteractable());

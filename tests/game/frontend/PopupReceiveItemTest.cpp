@@ -53,13 +53,20 @@ TEST_F(PopupReceiveItemTest, EveryKindReachesItsOwnerByClaimOrDouble) {
     int expected;  // the counter afterwards (minutes of infinite life for InfinityLife)
   };
   const Case cases[] = {
-      {{Currency::Life, 2}, false, 2},          {{Currency::Life, 2}, true, 4},
-      {{Currency::Coin, 250}, false, 250},      {{Currency::Coin, 250}, true, 500},
-      {{Currency::Gem, 3}, true, 6},            {{Currency::Ad, 1}, false, 1},
-      {{Currency::Heal, 1}, true, 2},           {{Currency::Shield, 2}, false, 2},
-      {{Currency::Bomb, 1}, false, 1},          {{Currency::InfinityBullet, 1}, true, 2},
-      {{Currency::Magnet, 1}, false, 1},        {{Currency::GoldenTicket, 1}, true, 2},
-      {{Currency::InfinityLife, 30}, false, 30}, {{Currency::InfinityLife, 30}, true, 30},
+      {{Currency::Life, 2}, false, 2},
+      {{Currency::Life, 2}, true, 4},
+      {{Currency::Coin, 250}, false, 250},
+      {{Currency::Coin, 250}, true, 500},
+      {{Currency::Gem, 3}, true, 6},
+      {{Currency::Ad, 1}, false, 1},
+      {{Currency::Heal, 1}, true, 2},
+      {{Currency::Shield, 2}, false, 2},
+      {{Currency::Bomb, 1}, false, 1},
+      {{Currency::InfinityBullet, 1}, true, 2},
+      {{Currency::Magnet, 1}, false, 1},
+      {{Currency::GoldenTicket, 1}, true, 2},
+      {{Currency::InfinityLife, 30}, false, 30},
+      {{Currency::InfinityLife, 30}, true, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(engine::EnumName(c.reward.currency)) + (c.doubled ? " doubled" : " claimed"));
@@ -84,7 +91,8 @@ TEST_F(PopupReceiveItemTest, SkinAndAdBlockAreGrantedOnceByEitherButton) {
     Open({{Currency::Skin, 3}, {Currency::BlockAd, 1}});
     EXPECT_TRUE(popup->item[0]->skinAnim->gameObject()->activeSelf());
     EXPECT_FALSE(popup->item[0]->icon->gameObject()->activeSelf());
-    EXPECT_EQ(popup->item[0]->skinAnim->skeletonData, data->SkinData()->GetSkinInfoByID(3)->skeletonDataAsset);
+    EXPECT_EQ(popup->item[0]->skinAnim->skeletonData,
+              data->SkinData()->GetSkinInfoByID(3)->skeletonDataAsset);
     Seconds(3.1f);
     ASSERT_TRUE(Press(doubled ? popup->doubleButton.get() : popup->claimButton.get()));
     EXPECT_TRUE(data->IsSkinUnlock(3));

@@ -128,7 +128,7 @@ TEST_F(ShopTest, AWatchedAdEntryGrantsOncePerDayAndAFailedAdFreesTheShop) {
   EXPECT_EQ(purse->itemPrice->text, "Claim");
   EXPECT_TRUE(purse->adPrice->activeSelf());
 
-  DeclineNextAd();
+  DeclineAds();
   ASSERT_TRUE(Press(purse->buyButton.get()));
   EXPECT_EQ(Count(Currency::Coin), 0);
   EXPECT_TRUE(shop->closeButton->IsInteractable());
@@ -185,8 +185,11 @@ TEST_F(ShopTest, OpeningFocusesTheTabOfTheAskedKind) {
     Currency type;
     const char* tab;
   };
-  const Case cases[] = {{Currency::Booster, "Boost"}, {Currency::Life, "Boost"}, {Currency::Coin, "Coin"},
-                        {Currency::Gem, "Gem"},       {Currency::Heal, "Special"}};
+  const Case cases[] = {{Currency::Booster, "Boost"},
+                        {Currency::Life, "Boost"},
+                        {Currency::Coin, "Coin"},
+                        {Currency::Gem, "Gem"},
+                        {Currency::Heal, "Special"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
     OpenShop(c.type);
@@ -222,7 +225,8 @@ class OfferTest : public ShopTest {
 };
 
 TEST_F(OfferTest, CountdownTextsOfTheEntryAndThePopup) {
-  EXPECT_EQ(game::ShopItem::TimeLeftText(TimeSpan::FromDays(2) + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(10)),
+  EXPECT_EQ(game::ShopItem::TimeLeftText(TimeSpan::FromDays(2) + TimeSpan::FromHours(5) +
+                                         TimeSpan::FromMinutes(10)),
             "Timeleft: 2day 05:10:00");
   EXPECT_EQ(game::PopupSpecialOffer::TimeLeftText(TimeSpan::FromDays(2) + TimeSpan::FromHours(5) +
                                                   TimeSpan::FromMinutes(10)),

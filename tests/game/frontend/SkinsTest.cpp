@@ -183,7 +183,7 @@ TEST_F(SkinsTest, ADeclinedAdAddsNothing) {
   PriceInAds(JUNO, 3);
   Open();
   View(JUNO);
-  DeclineNextAd();
+  DeclineAds();
   ASSERT_TRUE(Press(popup->unlockByAdButton.get()));
   EXPECT_EQ(Count(Currency::Ad), 0);
   EXPECT_TRUE(popup->unlockByAdButton->IsInteractable());

@@ -115,13 +115,13 @@ TEST_F(RewardedAdTest, PauseByAdIsRaisedOnlyWhileTheAdIsOpen) {
   EXPECT_TRUE(granted);
 }
 
-
 TEST_F(RewardedAdTest, TheFailureActionRunsOnceForEveryAdThatEndsWithoutTheReward) {
   BootWithAllAds();
   int grants = 0;
   int failures = 0;
   auto show = [&] {
-    GameServiceManager::ShowRewardedAdInMenu("shop_DailyDeal", [&grants] { grants++; }, [&failures] { failures++; });
+    GameServiceManager::ShowRewardedAdInMenu(
+        "shop_DailyDeal", [&grants] { grants++; }, [&failures] { failures++; });
   };
   show();
   EXPECT_EQ(grants, 1);
