@@ -3,12 +3,17 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/frontend/popups/PopupBuyBooster.h"
+#include "game/frontend/popups/PopupNotEnough.h"
+#include "game/frontend/popups/PopupSetting.h"
 
 namespace game {
 
 void PopupInGameController::Awake() {
   Singleton<PopupInGameController>::Awake();
-  if (Instance() == this) Register();
+  if (Instance() != this) return;
+  _controller = GetComponent<PopupController>();
+  Register();
 }
 
 void PopupInGameController::OnDestroy() { Unregister(); }
@@ -37,11 +42,33 @@ void PopupInGameController::Wire(engine::GameObject* panel, const char* buttonNa
 }
 
 void PopupInGameController::ShowSetting(Callback home, Callback resume, Callback replay) {
-  engine::GameObject* panel = popupSetting.get();
-  Open(panel);
-  Wire(panel, "Home", std::move(home));
-  Wire(panel, "Resume", std::move(resume));
-  Wire(panel, "Replay", std::move(replay));
+  if (!popupSetting) {
+    engine::Debug::LogWarning("PopupInGameController: popupSetting is not set in the scene");
+    return;
+  }
+  popupSetting->gameObject()->SetActive(true);
+  popupSetting->Init(std::move(home), std::move(resume), std::move(replay));
+  popupSetting->Show(_controller.get());
+}
+
+void PopupInGameController::ShowBuyBoost(Currency type, Callback onBuy, Callback onClose) {
+  if (!popupBuyBooster) {
+    engine::Debug::LogWarning("PopupInGameController: popupBuyBooster is not set in the scene");
+    return;
+  }
+  popupBuyBooster->gameObject()->SetActive(true);
+  popupBuyBooster->Init(type, std::move(onBuy), std::move(onClose));
+  popupBuyBooster->Show(_controller.get());
+}
+
+void PopupInGameController::ShowNotEnough(Currency type, Callback callback) {
+  if (!popupNotEnough) {
+    engine::Debug::LogWarning("PopupInGameController: popupNotEnough is not set in the scene");
+    return;
+  }
+  popupNotEnough->gameObject()->SetActive(true);
+  popupNotEnough->Init(type, true, std::move(callback));
+  popupNotEnough->Show(_controller.get());
 }
 
 void PopupInGameController::ShowRevive(const std::string& level, bool bonusTime, bool canRevive,
@@ -68,7 +95,9 @@ void PopupInGameController::Reflect(engine::TypeBuilder<PopupInGameController>& 
   t.Base<Singleton<PopupInGameController>>()
       .Field("popupSetting", &PopupInGameController::popupSetting)
       .Field("popupLose", &PopupInGameController::popupLose)
-      .Field("popupWin", &PopupInGameController::popupWin);
+      .Field("popupWin", &PopupInGameController::popupWin)
+      .Field("popupBuyBooster", &PopupInGameController::popupBuyBooster)
+      .Field("popupNotEnough", &PopupInGameController::popupNotEnough);
 }
 
 ENGINE_REGISTER_TYPE(PopupInGameController)

@@ -15,6 +15,7 @@
 #include "game/level/BoosterUI.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/InGamePopups.h"
+#include "game/level/SceneChanger.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
 #include "game/services/GameServiceManager.h"
@@ -522,6 +523,10 @@ std::string GamePlayController::LevelSceneName(int chapterNumber, int levelNumbe
 
 void GamePlayController::GoToMenu() {
   if (GameDataManager* data = GameDataManager::Instance()) data->SetCurrency(Currency::Bullet, START_BULLET);
+  if (SceneChanger* loader = SceneChanger::Current()) {
+    loader->LoadMenuScene(SCENE_LOAD_SECONDS);
+    return;
+  }
   engine::World::Current().LoadScene(MENU_SCENE);
 }
 
@@ -533,6 +538,10 @@ void GamePlayController::Replay() {
 }
 
 void GamePlayController::LoadLevelScene(const std::string& sceneName) {
+  if (SceneChanger* loader = SceneChanger::Current()) {
+    loader->LoadLevel(sceneName, SCENE_LOAD_SECONDS);
+    return;
+  }
   engine::World::Current().LoadScene(sceneName);
 }
 

@@ -54,6 +54,8 @@ class GamePlayController final : public Singleton<GamePlayController> {
   static constexpr float RESPAWN_DELAY = 1.5f;
   static constexpr float RESPAWN_PROTECTION = 2;
   static constexpr float WIN_POPUP_DELAY = 3;
+  // How long the loading overlay stays up when the level leaves for another scene.
+  static constexpr float SCENE_LOAD_SECONDS = 2;
   static constexpr const char* PLAYER_TAG = "Player";
   static constexpr const char* RESPAWN_TAG = "Respawn";
   static constexpr const char* MENU_SCENE = "Menu";
