@@ -2,13 +2,21 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/frontend/popups/MetaPopupStandIns.h"
+#include "game/frontend/daily/PopupDailyGift.h"
+#include "game/frontend/daily/PopupDailyReward.h"
 #include "game/frontend/popups/PopupBuyBooster.h"
 #include "game/frontend/popups/PopupChapter.h"
 #include "game/frontend/popups/PopupLevelStart.h"
 #include "game/frontend/popups/PopupMap.h"
 #include "game/frontend/popups/PopupNotEnough.h"
 #include "game/frontend/popups/PopupSetting.h"
+#include "game/frontend/rewards/PopupMiniReward.h"
+#include "game/frontend/rewards/PopupReceiveItem.h"
+#include "game/frontend/shop/PopupShop.h"
+#include "game/frontend/shop/PopupSpecialOffer.h"
+#include "game/frontend/skins/PopupCharacterProfile.h"
+#include "game/frontend/skins/PopupUnlockSkin.h"
+#include "game/frontend/wheel/PopupLuckyWheel.h"
 
 namespace game {
 
@@ -94,7 +102,8 @@ void PopupMenuController::ShowPopupDailyGift() {
 }
 
 void PopupMenuController::ShowBuyBoost(Currency type, Callback onBuy) {
-  Open(popupBuyBooster, "popupBuyBooster", [&](PopupBuyBooster& p) { p.Init(type, std::move(onBuy), nullptr); });
+  Open(popupBuyBooster, "popupBuyBooster",
+       [&](PopupBuyBooster& p) { p.Init(type, std::move(onBuy), nullptr); });
 }
 
 void PopupMenuController::ShowNotEnough(Currency type) {

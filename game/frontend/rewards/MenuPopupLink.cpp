@@ -1,6 +1,8 @@
 #include "game/frontend/rewards/MenuPopupLink.h"
 
 #include "engine/core/Debug.h"
+#include "game/frontend/Menu.h"
+#include "game/frontend/PopupMenuController.h"
 
 namespace game {
 
@@ -19,12 +21,20 @@ void MenuPopupLink::ReceiveItem(const std::vector<RewardData>& rewards) {
     Overrides().receiveItem(rewards);
     return;
   }
+  if (PopupMenuController* popups = PopupMenuController::Instance()) {
+    popups->ReceiveItem(rewards);
+    return;
+  }
   engine::Debug::LogWarning("MenuPopupLink: no menu popups; {} rewards not shown", rewards.size());
 }
 
 void MenuPopupLink::ShowNotEnough(Currency currency) {
   if (Overrides().showNotEnough) {
     Overrides().showNotEnough(currency);
+    return;
+  }
+  if (PopupMenuController* popups = PopupMenuController::Instance()) {
+    popups->ShowNotEnough(currency);
     return;
   }
   engine::Debug::LogWarning("MenuPopupLink: no menu popups; not-enough for {} not shown",
@@ -36,11 +46,19 @@ void MenuPopupLink::ShowUnlockCharacter(const SkinInfo& skin, Callback complete)
     Overrides().showUnlockCharacter(skin, std::move(complete));
     return;
   }
+  if (PopupMenuController* popups = PopupMenuController::Instance()) {
+    popups->ShowPopupUnlockCharacter(skin, std::move(complete));
+    return;
+  }
   engine::Debug::LogWarning("MenuPopupLink: no menu popups; unlock of skin {} not shown", skin.id);
 }
 
 void MenuPopupLink::UpdateMenuSkin() {
-  if (Overrides().updateMenuSkin) Overrides().updateMenuSkin();
+  if (Overrides().updateMenuSkin) {
+    Overrides().updateMenuSkin();
+    return;
+  }
+  if (Menu* menu = Menu::Instance()) menu->UpdateSkin();
 }
 
 }  // namespace game

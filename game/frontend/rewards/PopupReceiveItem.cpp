@@ -1,4 +1,5 @@
 #include "game/frontend/rewards/PopupReceiveItem.h"
+#include "game/frontend/SoundMenu.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ void PopupReceiveItem::Awake() {
 }
 
 void PopupReceiveItem::Init(std::vector<RewardData> data) {
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayReceiveItem();
   _data = std::move(data);
   if (_data.size() > item.size()) {
     engine::Debug::LogWarning("PopupReceiveItem: {} rewards but {} cells; the rest are granted unseen",

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "game/data/GameDataManager.h"
+#include "game/frontend/CurrencyManager.h"
+#include "game/frontend/LifeManager.h"
 
 namespace game {
 
@@ -50,10 +52,18 @@ void RewardGranting::UpdateCurrency(Currency currency, int change, engine::Trans
 }
 
 void RewardGranting::UpdateLife(int change, engine::Transform* from) {
+  if (LifeManager* lives = LifeManager::Instance()) {
+    lives->UpdateLife(change, from);
+    return;
+  }
   UpdateCurrency(Currency::Life, change, from);
 }
 
-void RewardGranting::UpdateInfinityLife(int minutes, engine::Transform* /*from*/) {
+void RewardGranting::UpdateInfinityLife(int minutes, engine::Transform* from) {
+  if (LifeManager* lives = LifeManager::Instance()) {
+    lives->UpdateInfinityLifeEffect(minutes, from);
+    return;
+  }
   GameDataManager* data = Data();
   if (data == nullptr) return;
   data->AddInfinityLife(minutes);

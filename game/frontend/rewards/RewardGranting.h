@@ -1,8 +1,9 @@
 #pragma once
 // The grant switch of the menu: every reward the menu hands out is routed by its kind. Lives go to the
-// lives counter, InfinityLife minutes to the infinite-lives timer, a skin to the unlocked skins,
-// BlockAd to the ads-removed flag, every other kind to the currency counters. Where the menu shows no
-// counter for a kind (or the scene has none at all) the change still reaches the player record.
+// lives counter (LifeManager), InfinityLife minutes to the infinite-lives timer, a skin to the unlocked
+// skins, BlockAd to the ads-removed flag, every other kind to the currency counters (CurrencyManager).
+// Where the menu shows no counter for a kind, or the scene has no counters at all, the change still
+// reaches the player record under the same refusal rule.
 
 #include <functional>
 

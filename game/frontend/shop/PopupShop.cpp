@@ -1,4 +1,5 @@
 #include "game/frontend/shop/PopupShop.h"
+#include "game/frontend/SoundMenu.h"
 
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/LinkOpener.h"
@@ -12,6 +13,7 @@ void PopupShop::Awake() {
 }
 
 void PopupShop::Init(Currency type) {
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayShopBGM();
   if (!IsInitialized) {
     for (const auto& tab : {boostShopTab, coinShopTab, gemShopTab, packShopTab, specialShopTab}) {
       if (tab) tab->Init();
@@ -37,7 +39,10 @@ void PopupShop::Init(Currency type) {
   if (focus) focus->OnFocus();
 }
 
-void PopupShop::OnCloseButtonClick() { Close(); }
+void PopupShop::OnCloseButtonClick() {
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayMenuBGM();
+  Close();
+}
 
 void PopupShop::OnShareClick() {
   engine::Platform::Links().OpenURL(RatingHelper::StoreLink(engine::Platform::Application().Identifier()));

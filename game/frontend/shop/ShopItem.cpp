@@ -1,4 +1,5 @@
 #include "game/frontend/shop/ShopItem.h"
+#include "game/frontend/SoundMenu.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -233,6 +234,7 @@ void ShopItem::OnBuyClick() {
 
 void ShopItem::PurchaseSuccess() {
   if (data == nullptr) return;
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayReceiveItem();
   engine::Transform* from = buyButton ? buyButton->transform() : nullptr;
   for (const RewardData& reward : data->rewards) {
     RewardGranting::Grant(reward, false, from);

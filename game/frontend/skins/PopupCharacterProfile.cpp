@@ -1,4 +1,5 @@
 #include "game/frontend/skins/PopupCharacterProfile.h"
+#include "game/frontend/SoundMenu.h"
 
 #include "engine/core/Debug.h"
 #include "engine/serialize/SceneLoader.h"
@@ -65,6 +66,7 @@ void PopupCharacterProfile::OnCharacterSelected(const SkinInfo& info) {
     weapon->SetNativeSize();
   }
   UpdateStatus();
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayCharacterSound(info.id);
 }
 
 void PopupCharacterProfile::UpdateStatus() {
@@ -116,6 +118,7 @@ void PopupCharacterProfile::OnSelectButtonClick() {
   GameDataManager* data = Data();
   if (!_hasSkin || data == nullptr || !data->IsSkinUnlock(_skinInfo.id)) return;
   data->SelectSkin(_skinInfo.id);
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->UpdateCharacterSound();
   UpdateStatus();
 }
 

@@ -1,4 +1,5 @@
 #include "game/frontend/wheel/PopupLuckyWheel.h"
+#include "game/frontend/SoundMenu.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ void PopupLuckyWheel::Awake() {
 }
 
 void PopupLuckyWheel::Init() {
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayLuckySpinBGM();
   GameDataManager* data = Data();
   if (data == nullptr) {
     engine::Debug::LogWarning("PopupLuckyWheel: no data manager; the wheel stays empty");
@@ -138,6 +140,7 @@ void PopupLuckyWheel::Spin() {
   _busy = true;
   _spinning = true;
   SetButtonsInteractable(false);
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayLuckySpin();
   engine::Ref<PopupLuckyWheel> self = this;
   if (!spinTransform) {
     ClaimReward(view.get());
@@ -247,7 +250,10 @@ void PopupLuckyWheel::OnRefreshButtonClick() {
   });
 }
 
-void PopupLuckyWheel::OnCloseButtonClick() { Close(); }
+void PopupLuckyWheel::OnCloseButtonClick() {
+  if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayMenuBGM();
+  Close();
+}
 
 void PopupLuckyWheel::Reflect(engine::TypeBuilder<PopupLuckyWheel>& t) {
   t.Base<BasePopup>()
