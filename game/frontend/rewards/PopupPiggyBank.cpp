@@ -1,4 +1,5 @@
 #include "game/frontend/rewards/PopupPiggyBank.h"
+#include "game/foundation/PopupController.h"
 
 #include <algorithm>
 
@@ -66,8 +67,15 @@ void PopupPiggyBank::ClaimPiggyBank() {
 
 void PopupPiggyBank::OnCloseButtonClick() { Close(); }
 
+void PopupPiggyBank::Open() {
+  gameObject()->SetActive(true);
+  Init();
+  Show(PopupController::Instance());
+}
+
 void PopupPiggyBank::Reflect(engine::TypeBuilder<PopupPiggyBank>& t) {
   t.Base<BasePopup>()
+      .Method("Open", &PopupPiggyBank::Open)
       .Field("shopId", &PopupPiggyBank::shopId)
       .Field("closeButton", &PopupPiggyBank::closeButton)
       .Field("claimButton", &PopupPiggyBank::claimButton)

@@ -35,6 +35,8 @@ class PopupPiggyBank final : public BasePopup {
   const ShopItemData* shopItem = nullptr;
 
   void Awake() override;
+  // Opens the popup on the scene's popup stack; nothing in the code calls it, scene data binds it.
+  void Open();
   void Init();
   void AddBank(int totalCoin, std::function<void()> closeAction);
   void ClaimPiggyBank();

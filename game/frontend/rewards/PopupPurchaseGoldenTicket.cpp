@@ -1,4 +1,5 @@
 #include "game/frontend/rewards/PopupPurchaseGoldenTicket.h"
+#include "game/foundation/PopupController.h"
 
 #include <string>
 
@@ -70,8 +71,15 @@ void PopupPurchaseGoldenTicket::BuySuccess() {
 
 void PopupPurchaseGoldenTicket::OnCloseButtonClick() { Close(); }
 
+void PopupPurchaseGoldenTicket::Open() {
+  gameObject()->SetActive(true);
+  Init();
+  Show(PopupController::Instance());
+}
+
 void PopupPurchaseGoldenTicket::Reflect(engine::TypeBuilder<PopupPurchaseGoldenTicket>& t) {
   t.Base<BasePopup>()
+      .Method("Open", &PopupPurchaseGoldenTicket::Open)
       .Field("shopId", &PopupPurchaseGoldenTicket::shopId)
       .Field("closeButton", &PopupPurchaseGoldenTicket::closeButton)
       .Field("purchaseButton", &PopupPurchaseGoldenTicket::purchaseButton)

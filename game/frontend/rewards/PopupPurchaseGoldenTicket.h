@@ -22,6 +22,8 @@ class PopupPurchaseGoldenTicket final : public BasePopup {
   engine::Ref<engine::Text> priceText;
 
   void Awake() override;
+  // Opens the popup on the scene's popup stack; nothing in the code calls it, scene data binds it.
+  void Open();
   void Init();
   void BuySuccess();
   void OnCloseButtonClick();

@@ -1,4 +1,5 @@
 #include "game/frontend/rewards/PopupRate.h"
+#include "game/foundation/PopupController.h"
 
 #include "game/services/GameServiceManager.h"
 
@@ -12,8 +13,14 @@ void PopupRate::Awake() {
 void PopupRate::OnCloseButtonClick() { Close(); }
 void PopupRate::OnRateButtonClick() { GameServiceManager::Rate(); }
 
+void PopupRate::Open() {
+  gameObject()->SetActive(true);
+  Show(PopupController::Instance());
+}
+
 void PopupRate::Reflect(engine::TypeBuilder<PopupRate>& t) {
   t.Base<BasePopup>()
+      .Method("Open", &PopupRate::Open)
       .Field("closeButton", &PopupRate::closeButton)
       .Field("rateButton", &PopupRate::rateButton)
       .Method("OnCloseButtonClick", &PopupRate::OnCloseButtonClick)

@@ -13,6 +13,8 @@ class PopupRate final : public BasePopup {
   engine::Ref<engine::Button> rateButton;
 
   void Awake() override;
+  // Opens the popup on the scene's popup stack; nothing in the code calls it, scene data binds it.
+  void Open();
   void OnCloseButtonClick();
   void OnRateButtonClick();
 

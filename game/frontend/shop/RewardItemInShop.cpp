@@ -41,7 +41,8 @@ void RewardItemInShop::OnTypeChange() {
 
 void RewardItemInShop::Reflect(engine::TypeBuilder<RewardItemInShop>& t) {
   t.Base<engine::Component>()
-      .Field("type", &RewardItemInShop::type)
+      // "type" names the component in scene data, so the kind is authored as "rewardType".
+      .Field("rewardType", &RewardItemInShop::type)
       .Field("icon", &RewardItemInShop::icon)
       .Field("value", &RewardItemInShop::value)
       .Field("shopBoostSprite", &RewardItemInShop::shopBoostSprite)

@@ -128,7 +128,8 @@ engine::Routine ShopItem::CountDownTimeLeft() {
 }
 
 void ShopItem::CheckCountDown() {
-  if (data == nullptr || data->purchaseInfo.purchaseType != PurchaseType::Ad) return;
+  // A link to another screen shows its authored price and has no claim of its own.
+  if (data == nullptr || OtherFunction || data->purchaseInfo.purchaseType != PurchaseType::Ad) return;
   if (!gameObject()->activeInHierarchy()) return;
   GameDataManager* manager = Data();
   if (manager == nullptr) return;
