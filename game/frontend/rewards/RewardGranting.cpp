@@ -36,8 +36,12 @@ void RewardGranting::Grant(const RewardData& reward, bool doubled, engine::Trans
   }
 }
 
-void RewardGranting::UpdateCurrency(Currency currency, int change, engine::Transform* /*from*/,
-                                    Callback complete, Callback notComplete) {
+void RewardGranting::UpdateCurrency(Currency currency, int change, engine::Transform* from, Callback complete,
+                                    Callback notComplete) {
+  if (CurrencyManager* counters = CurrencyManager::Instance()) {
+    counters->UpdateCurrency(currency, change, from, nullptr, std::move(complete), std::move(notComplete));
+    return;
+  }
   GameDataManager* data = Data();
   if (data == nullptr) {
     if (notComplete) notComplete();

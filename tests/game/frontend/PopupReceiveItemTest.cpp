@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/frontend/CurrencyManager.h"
+#include "game/frontend/LifeManager.h"
 #include "game/frontend/rewards/PopupReceiveItem.h"
 #include "tests/game/frontend/MetaTestSupport.h"
 
@@ -181,6 +183,31 @@ TEST_F(PopupReceiveItemTest, CellTextsAndListsThatDoNotFit) {
   Open({{Currency::Skin, 99}});
   EXPECT_FALSE(popup->item[0]->skinAnim->gameObject()->activeSelf());
   EXPECT_FALSE(popup->item[0]->icon->gameObject()->activeSelf());
+}
+
+TEST_F(PopupReceiveItemTest, InTheMenuGrantsCountOnTheCountersAndKindsWithoutOneStillReachTheRecord) {
+  GameObject* menu = GameObject::Create("Menu");
+  menu->SetActive(false);
+  auto* counters = menu->AddComponent<game::CurrencyManager>();
+  game::CurrencyUi coins;
+  coins.currency = Currency::Coin;
+  coins.currencyText = MakeText(menu, "Coins");
+  counters->currenciesList.push_back(coins);
+  auto* lives = menu->AddComponent<game::LifeManager>();
+  lives->lifeText = MakeText(menu, "Lives");
+  menu->SetActive(true);
+  Step();
+  const int startLives = Count(Currency::Life);
+
+  Open({{Currency::Coin, 300}, {Currency::Drone, 2}, {Currency::Life, 1}});
+  Seconds(3.1f);
+  ASSERT_TRUE(Press(popup->claimButton.get()));
+  Seconds(1.5f);
+  EXPECT_EQ(counters->Find(Currency::Coin)->currencyText->text, "300");
+  EXPECT_EQ(Count(Currency::Coin), 300);
+  EXPECT_EQ(Count(Currency::Drone), 2);  // no counter on screen
+  EXPECT_EQ(lives->lifeText->text, std::to_string(startLives + 1));
+  EXPECT_EQ(Count(Currency::Life), startLives + 1);
 }
 
 }  // namespace
