@@ -194,12 +194,12 @@ def shop():
     return popup("shop", "PopupShop", fields, 1760, 980, panel)
 
 
-def offer(id_, shop_id, title):
+def offer(id_, shop_id, title, name):
     entry = shop_entry(shop_id, 0, -40, 560, 420, prefix="offer")
     panel = [text(id_ + "Title", title, 0, 320, 900, 100, 72, GOLD),
              text(id_ + "EndsIn", "ENDS IN", -80, 220, 300, 60, 40, PALE),
              text(id_ + "TimeLeft", "", 120, 220, 260, 60, 44, "#FFB74D"),
-             entry, close_button(id_ + "Close", 460, 340)]
+             entry, close_button(id_ + "Close", 460, 340, name)]
     return popup(id_, "PopupSpecialOffer", {"closeButton": id_ + "Close", "shopItem": "offer" + shop_id,
                                             "timeLeft": id_ + "TimeLeft"}, 1000, 780, panel)
 
@@ -328,28 +328,28 @@ def skins():
              text("skinCardLockLabel", "?", 0, 0, 56, 56, 36)])], active=False)
     panel = [
         text("skinsTitle", "SKINS", 0, 430, 800, 90, 68, GOLD),
-        image("skinsStage", -450, -50, 560, 560, CARD_DARK),
-        node("skinsPreview", "Preview", [rect(-450, -260, 10, 10), {
+        image("skinsStage", -450, 105, 520, 520, CARD_DARK),
+        node("skinsPreview", "Preview", [rect(-450, -120, 10, 10), {
             "type": "SkeletonGraphic", "skeletonData": "pip", "animationName": "idle", "loop": True}],
-             scale=[3.4, 3.4, 1]),
-        image("skinsSelected", -450, 180, 300, 70, GREEN, children=[text("skinsSelectedLabel", "SELECTED", 0, 0, 300, 70,
+             scale=[2.5, 2.5, 1]),
+        image("skinsSelected", -450, 320, 300, 70, GREEN, children=[text("skinsSelectedLabel", "SELECTED", 0, 0, 300, 70,
                                                                          40)]),
-        image("skinsLock", -450, 180, 300, 70, RED, children=[text("skinsLockLabel", "LOCKED", 0, 0, 300, 70, 40)]),
-        text("skinsName", "", 250, 300, 800, 100, 72, WHITE),
-        text("skinsDescription", "", 250, 210, 800, 60, 36, PALE),
-        text("skinsWeaponLabel", "WEAPON", 150, 120, 240, 60, 34, PALE),
-        image("skinsWeapon", 330, 120, 100, 100, sprite="ui/weapon_pip"),
-        button("skinsSelect", 250, 0, 440, 110, GREEN, "SELECT", 52, name="SkinSelect"),
-        button("skinsUnlockCoin", 250, 0, 440, 110, ORANGE, None, children=[
+        image("skinsLock", -450, 320, 300, 70, RED, children=[text("skinsLockLabel", "LOCKED", 0, 0, 300, 70, 40)]),
+        text("skinsName", "", 250, 320, 800, 100, 72, WHITE),
+        text("skinsDescription", "", 250, 220, 800, 90, 36, PALE),
+        text("skinsWeaponLabel", "WEAPON", 150, 110, 240, 60, 34, PALE),
+        image("skinsWeapon", 330, 110, 100, 100, sprite="ui/weapon_pip"),
+        button("skinsSelect", 250, -20, 440, 110, GREEN, "SELECT", 52, name="SkinSelect"),
+        button("skinsUnlockCoin", 250, -20, 440, 110, ORANGE, None, children=[
             image("skinsUnlockCoinIcon", -130, 0, 64, 64, sprite=ICONS["Coin"]),
             text("skinsCoinPrice", "", 40, 0, 260, 100, 52)], name="SkinUnlockCoin"),
-        button("skinsUnlockGem", 250, 0, 440, 110, TEAL, None, children=[
+        button("skinsUnlockGem", 250, -20, 440, 110, TEAL, None, children=[
             image("skinsUnlockGemIcon", -130, 0, 64, 64, sprite=ICONS["Gem"]),
             text("skinsGemPrice", "", 40, 0, 260, 100, 52)], name="SkinUnlockGem"),
-        button("skinsUnlockAd", 250, 0, 440, 110, PURPLE, None, children=[
+        button("skinsUnlockAd", 250, -20, 440, 110, PURPLE, None, children=[
             image("skinsUnlockAdIcon", -130, 0, 64, 64, sprite=ICONS["Ad"]),
             text("skinsAdPrice", "", 40, 0, 260, 100, 52)], name="SkinUnlockAd"),
-        node("skinsCards", "Cards", [rect(0, -300, 1660, 320), {"type": "HorizontalLayoutGroup", "spacing": 40,
+        node("skinsCards", "Cards", [rect(0, -320, 1660, 320), {"type": "HorizontalLayoutGroup", "spacing": 40,
                                                                 "childAlignment": "MiddleCenter"}]),
         card,
         close_button("skinsBack", 830, 430, "SkinBack")]
@@ -478,8 +478,8 @@ def write(name, root):
 
 def main():
     write("PopupShop", shop())
-    write("PopupStarterPack", offer("starter", "StarterPack", "STARTER PACK"))
-    write("PopupSpecialOffer", offer("special", "SpecialOffer", "SPECIAL OFFER"))
+    write("PopupStarterPack", offer("starter", "StarterPack", "STARTER PACK", "StarterPackClose"))
+    write("PopupSpecialOffer", offer("special", "SpecialOffer", "SPECIAL OFFER", "SpecialOfferClose"))
     write("PopupLuckyWheel", wheel())
     write("PopupDailyGift", daily_gift())
     write("PopupDailyReward", daily_reward())
