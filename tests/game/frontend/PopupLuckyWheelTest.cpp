@@ -142,6 +142,12 @@ TEST_F(PopupLuckyWheelTest, TheSpinLocksTheButtonsAndGrantsTheSlotItStopsOn) {
 TEST_F(PopupLuckyWheelTest, ADeclinedAdOrTooFewGemsSpinsNothing) {
   Open();
   ASSERT_TRUE(SpinOnce());
+  // While the ad plays every button is locked: a second tap asks for no second ad or spin.
+  HoldNextAd();
+  ASSERT_TRUE(Press(wheel->adButton.get()));
+  EXPECT_FALSE(Press(wheel->adButton.get()));
+  EXPECT_FALSE(Press(wheel->closeButton.get()));
+  EndAd(false);
   DeclineAds();
   ASSERT_TRUE(Press(wheel->adButton.get()));
   EXPECT_FALSE(wheel->spinning());

@@ -190,5 +190,14 @@ TEST_F(SkinsTest, ADeclinedAdAddsNothing) {
   EXPECT_FALSE(data->IsSkinUnlock(JUNO));
 }
 
+TEST_F(SkinsTest, ASelectedSkinMissingFromTheTablePreviewsTheFirst) {
+  data->UnlockSkin(42);
+  data->SelectSkin(42);
+  Open();
+  ASSERT_NE(popup->viewed(), nullptr);
+  EXPECT_EQ(popup->viewed()->id, 0);
+  EXPECT_EQ(popup->listProfile.size(), data->SkinData()->skinList.size());
+}
+
 }  // namespace
 }  // namespace meta_tests
