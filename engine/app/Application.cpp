@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/audio/WavFileOutput.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Project.h"
@@ -64,6 +67,14 @@ std::string Application::StartSceneName() const {
 }
 
 bool Application::Start() {
+  AudioDevice& audio = _world->GetSystem<AudioDevice>();
+  if (!_options.audioOut.empty()) {
+    auto file = WavFileOutput::Open(_options.audioOut);
+    if (!file) return false;
+    audio.SetOutput(std::move(file));
+  } else if (_options.audioDevice) {
+    audio.SetOutput(SdlAudioOutput::Open());
+  }
   if (Hook()) Hook()(*this);
   const std::string name = StartSceneName();
   if (name.empty()) {

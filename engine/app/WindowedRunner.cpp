@@ -95,7 +95,9 @@ int RunWindow(const AppOptions& options) {
     return 1;
   }
   SdlWindowBackend& backend = *owned;
-  Application app(options);
+  AppOptions windowed = options;
+  windowed.audioDevice = true;
+  Application app(windowed);
   app.SetBackend(std::move(owned));
   if (!app.Start()) {
     std::cerr << "platformer: cannot start scene \"" << app.StartSceneName() << "\" (see the log above)\n";
