@@ -94,7 +94,8 @@ void PopupMenuController::ShowPopupDailyGift() {
 }
 
 void PopupMenuController::ShowBuyBoost(Currency type, Callback onBuy) {
-  Open(popupBuyBooster, "popupBuyBooster", [&](PopupBuyBooster& p) { p.Init(type, std::move(onBuy), nullptr); });
+  Open(popupBuyBooster, "popupBuyBooster",
+       [&](PopupBuyBooster& p) { p.Init(type, std::move(onBuy), nullptr); });
 }
 
 void PopupMenuController::ShowNotEnough(Currency type) {

@@ -18,7 +18,8 @@ void MetaPopupStandIn::Reflect(engine::TypeBuilder<MetaPopupStandIn>& t) {
 }
 
 void MetaPopupStandIn::Awake() {
-  if (closeButton) closeButton->onClick.AddListener([this] {
+  if (closeButton)
+    closeButton->onClick.AddListener([this] {
       if (!isClosing()) Close();
     });
 }

@@ -49,11 +49,11 @@ struct Arrival {
 
 TEST_F(LifeManagerTest, Arrival_GrantsTheLivesThatFellDueWhileAway) {
   const Arrival cases[] = {
-      {2, 75, 4, "15:00"},        // third and fourth at once, 15 minutes to the fifth
-      {2, 200, 5, nullptr},       // the fifth on the first frame
-      {4, 0, 4, "30:00"},         // one missing: a full cooldown from the death
+      {2, 75, 4, "15:00"},           // third and fourth at once, 15 minutes to the fifth
+      {2, 200, 5, nullptr},          // the fifth on the first frame
+      {4, 0, 4, "30:00"},            // one missing: a full cooldown from the death
       {0, 3 * 24 * 60, 5, nullptr},  // days away
-      {5, 600, 5, nullptr},       // full: no countdown, even with a death stored
+      {5, 600, 5, nullptr},          // full: no countdown, even with a death stored
   };
   for (const Arrival& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lives << " lives, " << c.minutesAgo << " min");

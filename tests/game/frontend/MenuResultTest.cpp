@@ -83,7 +83,8 @@ TEST_F(MenuResultTest, Counter_RefusesAnOverdraft_AcceptsASpendToZeroAndCountsDo
   Step();
   bool refused = false;
   bool accepted = false;
-  counters->UpdateCurrency(Currency::Coin, -150, nullptr, nullptr, [&] { accepted = true; }, [&] { refused = true; });
+  counters->UpdateCurrency(
+      Currency::Coin, -150, nullptr, nullptr, [&] { accepted = true; }, [&] { refused = true; });
   EXPECT_TRUE(refused);
   EXPECT_FALSE(accepted);
   EXPECT_EQ(data->GetCurrency(Currency::Coin), 100);
