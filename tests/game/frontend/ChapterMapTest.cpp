@@ -10,6 +10,7 @@
 #include "game/frontend/PopupMenuController.h"
 #include "game/frontend/popups/LevelItem.h"
 #include "game/frontend/popups/PopupChapter.h"
+#include "game/frontend/popups/PopupLevelStart.h"
 #include "game/frontend/popups/PopupMap.h"
 #include "tests/game/frontend/FrontendTestSupport.h"
 
@@ -25,8 +26,9 @@ class ChapterMapTest : public frontend_tests::FrontendTest {
     grey = std::make_shared<engine::Material>();
     engine::GameObject* facadeObject = engine::GameObject::Create("Popups");
     facadeObject->SetActive(false);
-    facadeObject->AddComponent<game::PopupController>();
     facade = facadeObject->AddComponent<game::PopupMenuController>();
+    popups = facadeObject->AddComponent<game::PopupController>();
+    facade->popupLevelStart = MakePopup<game::PopupLevelStart>("LevelStart");
     facade->popupChapter = chapter = MakePopup<game::PopupChapter>("Chapter");
     chapter->goButton = MakeButton("Go");
     chapter->nextButton = MakeButton("Next");
@@ -83,6 +85,7 @@ class ChapterMapTest : public frontend_tests::FrontendTest {
   bool Grey(int i) { return Cell(i)->disableList[0]->material == grey; }
 
   std::shared_ptr<engine::Material> grey;
+  game::PopupController* popups = nullptr;
   game::PopupMenuController* facade = nullptr;
   game::PopupChapter* chapter = nullptr;
   game::PopupMap* map = nullptr;
@@ -137,6 +140,18 @@ TEST_F(ChapterMapTest, BossCell_HidesItsName_WithLargerStars_AndStarsShowTheBest
   EXPECT_FALSE(Cell(0)->starList[0]->activeSelf());
   EXPECT_TRUE(Cell(1)->starList[1]->activeSelf());
   EXPECT_FALSE(Cell(1)->starList[2]->activeSelf());
+}
+
+TEST_F(ChapterMapTest, LevelCellTappedTwice_ClosesTheMapAndOpensTheLevelStartOnce) {
+  UseTable({8});
+  Progress(1, 1);
+  facade->ShowPopupMap(1);
+  Cell(0)->button->onClick.Invoke();
+  Cell(0)->button->onClick.Invoke();
+  EXPECT_TRUE(map->isClosing());
+  EXPECT_EQ(popups->stackCount(), 1);
+  EXPECT_EQ(popups->top(), facade->popupLevelStart.get());
+  EXPECT_EQ(facade->popupLevelStart->sceneName(), "1-01");
 }
 
 TEST_F(ChapterMapTest, LockedChapter_ShowsTheLockLook_ButCanBeBrowsed) {
