@@ -67,6 +67,8 @@ void LoadingScene::Init() {
       skel->Initialize(true);
     }
   }
+  // An overlay activated this frame has not had its layout applied yet; the runner's height is authored.
+  if (engine::RectTransform* rect = skel->rectTransform()) rect->SyncTransform();
   const engine::Vector3 local = skel->transform()->localPosition();
   skel->transform()->SetLocalPosition({-0.5f * BarWidth(), local.y, 0});
 }
