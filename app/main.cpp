@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   cli.add_option(
       "--audio-out", options.audioOut,
       "Write what the mixer plays to a WAV file (mono, 22050 Hz, 16-bit) instead of the sound card");
+  cli.add_option("--seed", options.seed, "Seed of the shared random generator (default: from the clock)");
   CLI11_PARSE(cli, argc, argv);
   return engine::RunApplication(options);
 }
