@@ -5,12 +5,12 @@
 
 #include <array>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/serialize/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "game/frontend/CurrencyUi.h"
 #include "game/foundation/Singleton.h"
+#include "game/frontend/CurrencyUi.h"
 
 namespace game {
 

@@ -35,8 +35,8 @@ void CurrencyUi::Init() {
   if (currencyEffect) currencyEffect->gameObject()->SetActive(false);
 }
 
-void CurrencyUi::UpdateCurrency(int cValue, engine::Transform* target, ValueCallback onUpdate, Callback complete,
-                                Callback notComplete) {
+void CurrencyUi::UpdateCurrency(int cValue, engine::Transform* target, ValueCallback onUpdate,
+                                Callback complete, Callback notComplete) {
   const int current = value;
   if (static_cast<long long>(cValue) + value < 0) {
     if (notComplete) notComplete();
@@ -51,7 +51,8 @@ void CurrencyUi::UpdateCurrency(int cValue, engine::Transform* target, ValueCall
   engine::Ref<engine::Text> text = currencyText;
   auto sequence = engine::Tweens::CreateSequence();
   sequence->AppendInterval(COUNT_DELAY);
-  sequence->Append(engine::Tweens::Value(static_cast<float>(current), static_cast<float>(value), COUNT_DURATION,
+  sequence->Append(engine::Tweens::Value(static_cast<float>(current), static_cast<float>(value),
+                                         COUNT_DURATION,
                                          [text, onUpdate](float counted) {
                                            const int shown = static_cast<int>(std::lround(counted));
                                            if (onUpdate) onUpdate(shown);

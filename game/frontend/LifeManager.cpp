@@ -46,7 +46,8 @@ std::string LifeManager::MinutesText(engine::TimeSpan span) {
 
 void LifeManager::Awake() {
   Singleton<LifeManager>::Awake();
-  if (buyButton) buyButton->onClick.AddListener([] {
+  if (buyButton)
+    buyButton->onClick.AddListener([] {
       if (PopupMenuController* menu = PopupMenuController::Instance()) menu->ShowShop(Currency::Life);
     });
 }
@@ -124,7 +125,9 @@ engine::Routine LifeManager::CountDown() {
   const int lives = data->GetCurrency(Currency::Life);
   const int maxLife = GameServiceManager::RemoteConfigValue().maxLife;
   const int cooldown = GameServiceManager::RemoteConfigValue().lifeCooldownInMinute;
-  auto dueAfter = [&](int lifeCount) { return lastDie + engine::TimeSpan::FromMinutes(static_cast<double>(lifeCount) * cooldown); };
+  auto dueAfter = [&](int lifeCount) {
+    return lastDie + engine::TimeSpan::FromMinutes(static_cast<double>(lifeCount) * cooldown);
+  };
   if (maxLife - lives >= 2) {
     // Lives that fell due while the menu was closed, all but the one that would fill the counter.
     for (int b = 1;; ++b) {
@@ -139,7 +142,8 @@ engine::Routine LifeManager::CountDown() {
   }
   _count = (_spawnLifeTime - engine::Clock::Now()).TotalSeconds();
   while (true) {
-    if (countDownText) countDownText->SetText(MinutesText(engine::TimeSpan::FromSeconds(std::max(_count, 0.0))));
+    if (countDownText)
+      countDownText->SetText(MinutesText(engine::TimeSpan::FromSeconds(std::max(_count, 0.0))));
     if (_count > 0) {
       co_await engine::NextFrame();
       _count = (_spawnLifeTime - engine::Clock::Now()).TotalSeconds();
@@ -171,7 +175,8 @@ void LifeManager::UpdateLife(int cValue, engine::Transform* target, Callback com
   engine::Ref<engine::Text> text = lifeText;
   auto sequence = engine::Tweens::CreateSequence();
   sequence->AppendInterval(COUNT_DELAY);
-  sequence->Append(engine::Tweens::Value(static_cast<float>(before), static_cast<float>(after), COUNT_DURATION,
+  sequence->Append(engine::Tweens::Value(static_cast<float>(before), static_cast<float>(after),
+                                         COUNT_DURATION,
                                          [text](float counted) {
                                            if (text) text->SetText(std::to_string(std::lround(counted)));
                                          })

@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//async/Routine.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Sprite.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -67,6 +67,8 @@ void LoadingScene::Init() {
       skel->Initialize(true);
     }
   }
+  // An overlay activated this frame has not had its layout applied yet; the runner's height is authored.
+  if (engine::RectTransform* rect = skel->rectTransform()) rect->SyncTransform();
   const engine::Vector3 local = skel->transform()->localPosition();
   skel->transform()->SetLocalPosition({-0.5f * BarWidth(), local.y, 0});
 }
@@ -105,7 +107,9 @@ engine::Task<> LoadingScene::LoadFlow(std::string sceneName, float duration) {
         ->OnUpdate([bar, runner, record] {
           if (!bar) return;
           record->delta = bar->fillAmount() * record->length;
-          if (runner) runner->transform()->SetLocalPosition({record->firstPos.x + record->delta, record->firstPos.y, 0});
+          if (runner)
+            runner->transform()->SetLocalPosition(
+                {record->firstPos.x + record->delta, record->firstPos.y, 0});
         })
         ->OnComplete([record] { record->filled = true; });
     LoadRecord* shared = record.get();

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//anim/SkeletonGraphic.h"
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "game/data/SkinData.h"
 #include "game/foundation/Singleton.h"

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//core/Math.h"
-#include "engine/ui/Material.h"
 #include "engine/core/Component.h"
 #include "engine/serialize/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
+#include "engine/ui/Material.h"
 
 namespace game {
 

@@ -113,7 +113,8 @@ void Menu::UpdateGiftBoxProgress(int star) {
 
 void Menu::CheckGiftBoxAvailable() {
   GameDataManager* data = GameDataManager::Instance();
-  if (starController && data != nullptr) starController->CheckAvailableGift(data->GetCurrency(Currency::Star));
+  if (starController && data != nullptr)
+    starController->CheckAvailableGift(data->GetCurrency(Currency::Star));
 }
 
 void Menu::OnPlayButtonClick() {
@@ -161,7 +162,8 @@ void Menu::CheckOfferButton(engine::Button* button, ShopId id, int durationInDay
     button->gameObject()->SetActive(true);
     return;
   }
-  const double left = (start + engine::TimeSpan::FromDays(durationInDays) - engine::Clock::Now()).TotalSeconds();
+  const double left =
+      (start + engine::TimeSpan::FromDays(durationInDays) - engine::Clock::Now()).TotalSeconds();
   button->gameObject()->SetActive(left > 0);
 }
 
@@ -213,7 +215,8 @@ void Menu::ApplyResult(const GameResult& result) {
   GameDataManager* data = GameDataManager::Instance();
   CurrencyManager* counters = CurrencyManager::Instance();
   engine::Transform* source = currentSkin ? currentSkin->transform() : nullptr;
-  auto credit = [&](Currency currency, int amount, CurrencyUi::ValueCallback onUpdate, CurrencyUi::Callback complete) {
+  auto credit = [&](Currency currency, int amount, CurrencyUi::ValueCallback onUpdate,
+                    CurrencyUi::Callback complete) {
     if (counters != nullptr) {
       counters->UpdateCurrency(currency, amount, source, std::move(onUpdate), std::move(complete));
     } else {

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//anim/SkeletonGraphic.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameResult.h"
 #include "game/data/ShopId.h"

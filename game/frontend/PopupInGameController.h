@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//core/GameObject.h"
 #include "engine/serialize/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
 #include "game/data/Currency.h"
 #include "game/foundation/PopupController.h"
 #include "game/foundation/Singleton.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//audio/AudioClip.h"
+#include "engine/serialize/SceneLoader.h"
 #include "game/data/CharacterData.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/SoundManager.h"

@@ -39,8 +39,8 @@ void StarGiftBoxController::Init() {
   starGiftBoxData = data->starGiftBoxData;
   starCost = starGiftBoxData->GetStarCostOrderd();
   if (static_cast<int>(starCost.size()) < BOX_COUNT) {
-    engine::Debug::LogError("StarGiftBoxController: the gift-box table has {} groups, {} are needed", starCost.size(),
-                            BOX_COUNT);
+    engine::Debug::LogError("StarGiftBoxController: the gift-box table has {} groups, {} are needed",
+                            starCost.size(), BOX_COUNT);
     starCost.clear();
     return;
   }
@@ -69,7 +69,8 @@ void StarGiftBoxController::StartShake(int index) {
   const int vibrato = static_cast<int>(vibration);
   auto loop = engine::Tweens::CreateSequence();
   loop->AppendInterval(SHAKE_PAUSE);
-  loop->Append(engine::Tweens::ShakeScale(box, duration, shake, vibrato, randomness, true)->SetEase(easeType));
+  loop->Append(
+      engine::Tweens::ShakeScale(box, duration, shake, vibrato, randomness, true)->SetEase(easeType));
   loop->SetLoops(-1, engine::LoopType::Restart)->SetOwner(this);
   loop->Pause();
   currentSequence[static_cast<size_t>(index)] = loop;
@@ -115,8 +116,8 @@ void StarGiftBoxController::OnRewardBoxClick(int index) {
   StopShake(index);
   if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayStarGiftOpen();
   if (PopupMenuController* menu = PopupMenuController::Instance()) {
-    menu->ReceiveItem(starGiftBoxData->GetAvailableReward(starCost[static_cast<size_t>(index)]).value_or(
-        std::vector<RewardData>{}));
+    menu->ReceiveItem(starGiftBoxData->GetAvailableReward(starCost[static_cast<size_t>(index)])
+                          .value_or(std::vector<RewardData>{}));
   }
   data->SetGiftBoxClaim(index);
   const int total = data->TotalStar();

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//core/GameObject.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

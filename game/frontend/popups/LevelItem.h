@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/serialize/SceneLoader.h"
 #include "engine//core/GameObject.h"
+#include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"

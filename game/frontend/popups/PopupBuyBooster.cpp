@@ -24,7 +24,8 @@ void PopupBuyBooster::Reflect(engine::TypeBuilder<PopupBuyBooster>& t) {
 }
 
 void PopupBuyBooster::Awake() {
-  if (closeButton) closeButton->onClick.AddListener([this] {
+  if (closeButton)
+    closeButton->onClick.AddListener([this] {
       if (!isClosing()) Close();
     });
   if (plusButton) plusButton->onClick.AddListener([this] { OnPlusClick(); });
@@ -45,7 +46,8 @@ void PopupBuyBooster::Init(Currency type, Callback onBuy, Callback onClose) {
       }
     }
   }
-  if (!data) engine::Debug::LogError("PopupBuyBooster: the booster table has no entry for {}", engine::EnumName(type));
+  if (!data)
+    engine::Debug::LogError("PopupBuyBooster: the booster table has no entry for {}", engine::EnumName(type));
   if (icon && data) {
     icon->SetSprite(data->icon);
     icon->SetNativeSize();
@@ -84,7 +86,8 @@ void PopupBuyBooster::ShowNotEnoughCoin() {
 }
 
 void PopupBuyBooster::Grant() {
-  if (GameDataManager* manager = GameDataManager::Instance()) manager->UpdateCurrency(data->type, currentAmount);
+  if (GameDataManager* manager = GameDataManager::Instance())
+    manager->UpdateCurrency(data->type, currentAmount);
   if (onBuyComplete) onBuyComplete();
   closeCompleteAction = nullptr;
   Close();

@@ -108,7 +108,8 @@ void PopupChapter::OnBackButtonClick() {
 
 void PopupChapter::OnGoButtonClick() {
   if (isClosing()) return;
-  if (PopupMenuController* menu = PopupMenuController::Instance()) menu->ShowPopupMap(_currentChapter.chapter);
+  if (PopupMenuController* menu = PopupMenuController::Instance())
+    menu->ShowPopupMap(_currentChapter.chapter);
 }
 
 }  // namespace game

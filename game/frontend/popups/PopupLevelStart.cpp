@@ -5,10 +5,10 @@
 #include "engine/core/World.h"
 #include "game/data/GameDataManager.h"
 #include "game/frontend/LifeManager.h"
-#include "game/frontend/LoadingScene.h"
 #include "game/frontend/PopupMenuController.h"
 #include "game/frontend/SoundMenu.h"
 #include "game/frontend/popups/BoosterItem.h"
+#include "game/level/SceneChanger.h"
 
 namespace game {
 
@@ -60,7 +60,8 @@ void PopupLevelStart::OnPlayButtonClick() {
   _started = true;
   if (GameDataManager* data = GameDataManager::Instance()) data->boostStart = _boosterSelected;
   Close();
-  if (LoadingScene* loading = LoadingScene::Instance()) {
+  // The loading overlay, reached as the scene changer it registers.
+  if (SceneChanger* loading = SceneChanger::Current()) {
     loading->LoadLevel(_sceneName, LOAD_SECONDS);
   } else {
     engine::World::Current().LoadScene(_sceneName);

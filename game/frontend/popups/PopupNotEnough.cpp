@@ -33,7 +33,8 @@ void PopupNotEnough::Init(Currency currencyType, bool Ingame, Callback callback)
   if (watchAdButton) watchAdButton->gameObject()->SetActive(Ingame);
   if (shopButton) shopButton->gameObject()->SetActive(!Ingame);
   if (Ingame && ingameDescription) {
-    ingameDescription->SetText(GAIN_PREFIX + std::to_string(GameServiceManager::RemoteConfigValue().buyCoinRewardIngame));
+    ingameDescription->SetText(GAIN_PREFIX +
+                               std::to_string(GameServiceManager::RemoteConfigValue().buyCoinRewardIngame));
   }
   auto show = [](const engine::Ref<engine::GameObject>& panel, bool visible) {
     if (panel) panel->SetActive(visible);

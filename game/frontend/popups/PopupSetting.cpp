@@ -33,7 +33,8 @@ void PopupSetting::Init(Callback home, Callback resume, Callback replay) {
   _acted = false;
   GameDataManager* data = GameDataManager::Instance();
   if (data != nullptr && IsIngame && replayButton) {
-    replayButton->gameObject()->SetActive(data->IsInfinityLifeActive() || data->GetCurrency(Currency::Life) > 0);
+    replayButton->gameObject()->SetActive(data->IsInfinityLifeActive() ||
+                                          data->GetCurrency(Currency::Life) > 0);
   }
   engine::Ref<engine::Scrollbar> music = bgm;
   engine::Ref<engine::Scrollbar> effects = sfx;
