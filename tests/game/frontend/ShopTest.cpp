@@ -5,6 +5,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/frontend/CurrencyManager.h"
 #include "game/frontend/shop/PopupShop.h"
 #include "game/frontend/shop/PopupSpecialOffer.h"
 #include "game/frontend/shop/ShopItem.h"
@@ -205,6 +206,27 @@ TEST_F(ShopTest, OpeningFocusesTheTabOfTheAskedKind) {
   EXPECT_TRUE(Entry(shop->coinShopTab.get(), 1)->gemPrice->activeSelf());
   EXPECT_FALSE(Entry(shop->coinShopTab.get(), 1)->coinPrice->activeSelf());
   EXPECT_EQ(Entry(shop->coinShopTab.get(), 1)->itemPrice->text, "10");
+}
+
+TEST_F(ShopTest, ARefusedPaymentGrantsNothing) {
+  // The menu's coin counter still counts 0 coins when the record already holds 300 (changed by
+  // another path): the counter refuses the spend, so the entry grants nothing and is not taken.
+  GameObject* menu = GameObject::Create("Counters");
+  menu->SetActive(false);
+  auto* counters = menu->AddComponent<game::CurrencyManager>();
+  game::CurrencyUi coins;
+  coins.currency = Currency::Coin;
+  counters->currenciesList.push_back(coins);
+  menu->SetActive(true);
+  Step();
+  data->SetCurrency(Currency::Coin, 300);
+  const int lives = Count(Currency::Life);
+  OpenShop(Currency::Life);
+  ASSERT_TRUE(Press(Entry(shop->boostShopTab.get(), 1)->buyButton.get()));
+  EXPECT_EQ(Count(Currency::Life), lives);
+  EXPECT_EQ(Count(Currency::Coin), 300);
+  EXPECT_FALSE(data->IsItemBought(ShopId::BitOfLives));
+  EXPECT_TRUE(shop->closeButton->IsInteractable());
 }
 
 class OfferTest : public ShopTest {
