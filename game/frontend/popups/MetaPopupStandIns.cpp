@@ -20,7 +20,7 @@ void MetaPopupStandIn::Reflect(engine::TypeBuilder<MetaPopupStandIn>& t) {
 void MetaPopupStandIn::Awake() {
   if (closeButton)
     closeButton->onClick.AddListener([this] {
-      if (!isClosing()) Close();
+      if (isOpen()) Close();
     });
 }
 
