@@ -28,6 +28,8 @@ void CurrencyEffect::Play(engine::Transform* from, int value) {
   system->startSpeed = engine::MinMaxCurve(engine::Random::Range(minSpeed, maxSpeed));
   system->maxParticles = std::min(value, MAX_PARTICLES);
   system->emissionEnabled = true;
+  // Restarted, so a burst authored at its start fires again for this gain.
+  system->Stop();
   system->Play();
 }
 

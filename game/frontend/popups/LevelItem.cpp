@@ -81,7 +81,7 @@ void LevelItem::Init(const ChapterInfo* chapterInfo, int missionIndex, Callback 
 
 void LevelItem::OnMissionSelect() {
   // A second tap while the map closes would open the level-start popup twice.
-  if (BasePopup* map = GetComponentInParent<BasePopup>(true); map != nullptr && map->isClosing()) return;
+  if (BasePopup* map = GetComponentInParent<BasePopup>(true); map != nullptr && !map->isOpen()) return;
   if (onClickCallback) onClickCallback();
   if (PopupMenuController* menu = PopupMenuController::Instance()) {
     menu->ShowPopupStartLevel(_missionInfo.missionName, _missionInfo.sceneName);

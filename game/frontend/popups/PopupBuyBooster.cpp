@@ -26,7 +26,7 @@ void PopupBuyBooster::Reflect(engine::TypeBuilder<PopupBuyBooster>& t) {
 void PopupBuyBooster::Awake() {
   if (closeButton)
     closeButton->onClick.AddListener([this] {
-      if (!isClosing()) Close();
+      if (isOpen()) Close();
     });
   if (plusButton) plusButton->onClick.AddListener([this] { OnPlusClick(); });
   if (minusButton) minusButton->onClick.AddListener([this] { OnMinusClick(); });
@@ -66,13 +66,13 @@ void PopupBuyBooster::ShowAmount() {
 }
 
 void PopupBuyBooster::OnPlusClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   ++currentAmount;
   ShowAmount();
 }
 
 void PopupBuyBooster::OnMinusClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   currentAmount = std::max(currentAmount - 1, 1);
   ShowAmount();
 }
@@ -95,7 +95,7 @@ void PopupBuyBooster::Grant() {
 
 void PopupBuyBooster::OnBuyClick() {
   GameDataManager* manager = GameDataManager::Instance();
-  if (_bought || isClosing() || manager == nullptr || !data) return;
+  if (_bought || !isOpen() || manager == nullptr || !data) return;
   const int price = data->coinPrice * currentAmount;
   if (manager->GetCurrency(Currency::Coin) < price) {
     ShowNotEnoughCoin();

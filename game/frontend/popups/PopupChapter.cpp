@@ -89,7 +89,7 @@ void PopupChapter::InitButton() {
 
 void PopupChapter::Browse(int chapter) {
   const ChapterInfo* info = FindChapter(chapter);
-  if (info == nullptr || isClosing()) return;
+  if (info == nullptr || !isOpen()) return;
   _currentChapter = *info;
   if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayNextPage();
   InitMissionData();
@@ -101,13 +101,13 @@ void PopupChapter::OnPrevButtonClick() { Browse(_currentChapter.chapter - 1); }
 void PopupChapter::OnNextButtonClick() { Browse(_currentChapter.chapter + 1); }
 
 void PopupChapter::OnBackButtonClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayMenuBGM();
   Close();
 }
 
 void PopupChapter::OnGoButtonClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   if (PopupMenuController* menu = PopupMenuController::Instance())
     menu->ShowPopupMap(_currentChapter.chapter);
 }

@@ -51,7 +51,7 @@ void PopupLevelStart::OnBoosterSelected(Currency booster, bool selected) {
 }
 
 void PopupLevelStart::OnPlayButtonClick() {
-  if (_started || isClosing()) return;
+  if (_started || !isOpen()) return;
   LifeManager* lives = LifeManager::Instance();
   if (lives != nullptr && !lives->CanPlay) {
     if (PopupMenuController* menu = PopupMenuController::Instance()) menu->ShowNotEnough(Currency::Life);
@@ -69,7 +69,7 @@ void PopupLevelStart::OnPlayButtonClick() {
 }
 
 void PopupLevelStart::OnCloseButtonClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayMenuBGM();
   Close();
 }

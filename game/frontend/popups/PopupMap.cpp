@@ -63,21 +63,21 @@ void PopupMap::InitPage() {
 }
 
 void PopupMap::OnNextButtonClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   ++_pageIndex;
   if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayNextPage();
   InitPage();
 }
 
 void PopupMap::OnPrevButtonClick() {
-  if (isClosing() || _pageIndex <= 0) return;
+  if (!isOpen() || _pageIndex <= 0) return;
   --_pageIndex;
   if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayNextPage();
   InitPage();
 }
 
 void PopupMap::OnBackButtonClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   if (SoundMenu* sound = SoundMenu::Instance()) sound->PlayMenuBGM();
   Close();
 }

@@ -47,13 +47,13 @@ void PopupNotEnough::Init(Currency currencyType, bool Ingame, Callback callback)
 }
 
 bool PopupNotEnough::TakeAction() {
-  if (_acted || isClosing()) return false;
+  if (_acted || !isOpen()) return false;
   _acted = true;
   return true;
 }
 
 void PopupNotEnough::OnWatchAdClick() {
-  if (isClosing()) return;
+  if (!isOpen()) return;
   const std::string& scene = engine::World::Current().activeSceneName();
   const std::string level = scene.size() > LEVEL_TEXT_START ? scene.substr(LEVEL_TEXT_START) : std::string();
   engine::Ref<PopupNotEnough> self = this;

@@ -45,7 +45,7 @@ void PopupSetting::Init(Callback home, Callback resume, Callback replay) {
 }
 
 bool PopupSetting::TakeAction() {
-  if (_acted || isClosing()) return false;
+  if (_acted || !isOpen()) return false;
   _acted = true;
   return true;
 }

@@ -148,7 +148,7 @@ TEST_F(ChapterMapTest, LevelCellTappedTwice_ClosesTheMapAndOpensTheLevelStartOnc
   facade->ShowPopupMap(1);
   Cell(0)->button->onClick.Invoke();
   Cell(0)->button->onClick.Invoke();
-  EXPECT_TRUE(map->isClosing());
+  EXPECT_FALSE(map->isOpen());
   EXPECT_EQ(popups->stackCount(), 1);
   EXPECT_EQ(popups->top(), facade->popupLevelStart.get());
   EXPECT_EQ(facade->popupLevelStart->sceneName(), "1-01");

@@ -72,7 +72,7 @@ class LevelStartTest : public frontend_tests::FrontendTest {
   void Open() { facade->ShowPopupStartLevel("First Steps", "1-01"); }
   game::BoosterItem* Cell(int i) { return start->boosterList[static_cast<size_t>(i)].get(); }
   bool NotEnoughShownFor(const engine::Ref<engine::GameObject>& panel) const {
-    return notEnough->gameObject()->activeSelf() && !notEnough->isClosing() && panel->activeSelf();
+    return notEnough->gameObject()->activeSelf() && notEnough->isOpen() && panel->activeSelf();
   }
 
   RecordingSceneChanger loader;
@@ -95,7 +95,7 @@ TEST_F(LevelStartTest, Play_WithoutLives_OpensNotEnoughForLives_AndLoadsNothing)
   EXPECT_TRUE(NotEnoughShownFor(notEnough->notEnoughLife));
   EXPECT_FALSE(notEnough->notEnoughCoin->activeSelf());
   EXPECT_TRUE(loader.loads.empty());
-  EXPECT_FALSE(start->isClosing());  // stays open beneath
+  EXPECT_TRUE(start->isOpen());  // stays open beneath
 }
 
 TEST_F(LevelStartTest, ChosenBoostersReachTheLevel_InToggleOrder_AndADoubleTapLoadsOnce) {
@@ -159,14 +159,14 @@ TEST_F(LevelStartTest, Buying_PaysTheAmountTimesThePrice_OrOpensNotEnoughAndGran
   EXPECT_TRUE(NotEnoughShownFor(notEnough->notEnoughCoin));
   EXPECT_EQ(data->GetCurrency(Currency::Coin), 500);
   EXPECT_EQ(data->GetCurrency(Currency::Heal), 0);
-  EXPECT_FALSE(buy->isClosing());
+  EXPECT_TRUE(buy->isOpen());
 
   data->SetCurrency(Currency::Coin, 600);
   buy->OnBuyClick();
   buy->OnBuyClick();  // a double tap buys once
   EXPECT_EQ(data->GetCurrency(Currency::Coin), 0);
   EXPECT_EQ(data->GetCurrency(Currency::Heal), 3);
-  EXPECT_TRUE(buy->isClosing());
+  EXPECT_FALSE(buy->isOpen());
 }
 
 TEST_F(LevelStartTest, RefusedPayment_GrantsNoBoosters) {
@@ -185,7 +185,7 @@ TEST_F(LevelStartTest, RefusedPayment_GrantsNoBoosters) {
   EXPECT_EQ(data->GetCurrency(Currency::Heal), 0);
   EXPECT_EQ(data->GetCurrency(Currency::Coin), 200);
   EXPECT_TRUE(NotEnoughShownFor(notEnough->notEnoughCoin));
-  EXPECT_FALSE(buy->isClosing());
+  EXPECT_TRUE(buy->isOpen());
 }
 
 TEST_F(LevelStartTest, InALevel_BuyingRunsOnBuy_ClosingRunsOnClose) {

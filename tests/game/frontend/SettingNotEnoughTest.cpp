@@ -137,7 +137,7 @@ TEST_F(SettingNotEnoughTest, MenuNotEnoughGems_LeadsToTheShopsGemTab) {
   EXPECT_TRUE(popup->shopButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->watchAdButton->gameObject()->activeSelf());
   popup->shopButton->onClick.Invoke();
-  EXPECT_TRUE(popup->isClosing());
+  EXPECT_FALSE(popup->isOpen());
   ASSERT_TRUE(facade->popupShop->gameObject()->activeSelf());
   EXPECT_TRUE(facade->popupShop->gemShopTab->toggle->isOn());
   // A kind without a panel keeps the previous opening's panel.
