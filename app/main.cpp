@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "game/level/ReplayHooks.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"2D platformer"};
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
       "Write what the mixer plays to a WAV file (mono, 22050 Hz, 16-bit) instead of the sound card");
   cli.add_option("--seed", options.seed, "Seed of the shared random generator (default: from the clock)");
   CLI11_PARSE(cli, argc, argv);
+  game::InstallReplayHooks();
   return engine::RunApplication(options);
 }

@@ -39,6 +39,10 @@ int RunHeadless(const AppOptions& options) {
   }
 
   Application app(options);
+  if (replay && !replay->SetUpGiven()) {
+    std::cerr << "platformer: cannot set up the \"given\" block of replay " << options.replay << "\n";
+    return 1;
+  }
   if (!app.Start()) {
     std::cerr << "platformer: cannot start scene \"" << app.StartSceneName() << "\" (see the log above)\n";
     return 1;
@@ -55,6 +59,15 @@ int RunHeadless(const AppOptions& options) {
       return 1;
     }
     std::cout << "platformer: wrote " << options.screenshot << "\n";
+  }
+  if (replay) {
+    const std::vector<std::string> failures = replay->CheckExpect(app.world().activeSceneName());
+    for (const std::string& failure : failures) {
+      std::cerr << "platformer: replay " << options.replay << " at frame time " << dt << ": " << failure
+                << "\n";
+    }
+    if (!failures.empty()) return 1;
+    if (!replay->expect.is_null()) std::cout << "platformer: replay expectations met\n";
   }
   return 0;
 }
