@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   cli.add_option(
       "--audio-out", options.audioOut,
       "Write what the mixer plays to a WAV file (mono, 22050 Hz, 16-bit) instead of the sound card");
+  cli.add_flag("--state-hash", options.stateHash,
+               "Headless: print a hash of the final state (objects, counters, stored settings)");
   cli.add_option("--seed", options.seed, "Seed of the shared random generator (default: from the clock)");
   CLI11_PARSE(cli, argc, argv);
   game::InstallReplayHooks();

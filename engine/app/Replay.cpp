@@ -42,6 +42,17 @@ bool Replay::IsFrameTimeInRange(double seconds) {
 std::optional<Replay> Replay::Load(const std::string& path) {
   auto json = LoadJsonFile(path);
   if (!json) return std::nullopt;
+  return FromJson(*json, path);
+}
+
+std::optional<Replay> Replay::Parse(std::string_view text, const std::string& origin) {
+  auto json = ParseJson(text, origin);
+  if (!json) return std::nullopt;
+  return FromJson(*json, origin);
+}
+
+std::optional<Replay> Replay::FromJson(const Json& root, const std::string& path) {
+  const Json* json = &root;
   if (!json->is_object() || !json->contains("events") || !(*json)["events"].is_array()) {
     Debug::LogError("{}: a replay is an object with an \"events\" array", path);
     return std::nullopt;

@@ -27,8 +27,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/serialize/Json.h"
 
@@ -70,6 +72,8 @@ class Replay final {
 
   // A missing or malformed file logs its path and the reason and gives nothing.
   static std::optional<Replay> Load(const std::string& path);
+  // The same from text; `origin` names it in messages.
+  static std::optional<Replay> Parse(std::string_view text, const std::string& origin);
   // Time of the last event (0 for none).
   double duration() const;
   // Feeds into Input every event not fed yet whose moment is at or before `elapsed`.
@@ -86,6 +90,7 @@ class Replay final {
   std::vector<std::string> CheckExpect(const std::string& activeScene) const;
 
  private:
+  static std::optional<Replay> FromJson(const Json& json, const std::string& path);
   // Reads the optional "given" and "expect" blocks; false (logged) when one is not an object.
   bool ReadBlocks(const std::string& path, const Json& root);
 

@@ -19,15 +19,26 @@ namespace {
 
 constexpr const char* SERVICES_TEMPLATE = "GameServices";
 
-// Sets the replay's given lives once the data manager has loaded the record.
+// Sets the replay's given lives and the played level's stored stars once the data manager has
+// loaded the record.
 class ReplayGivenLives final : public engine::Component {
  public:
   int lives = -1;
+  int stars = -1;
   void Update() override {
     GameDataManager* data = GetComponent<GameDataManager>();
-    if (lives < 0 || data == nullptr || !data->Initialized()) return;
-    data->SetCurrency(Currency::Life, lives);
-    lives = -1;
+    if (data == nullptr || !data->Initialized()) return;
+    if (lives >= 0) data->SetCurrency(Currency::Life, lives);
+    int chapter = 0;
+    int mission = 0;
+    if (stars >= 0 &&
+        GamePlayController::ParseSceneName(engine::World::Current().activeSceneName(), chapter, mission)) {
+      GameResult best;
+      best.chapter = chapter;
+      best.mission = mission;
+      best.starCollected = stars;
+      data->UpdateLevelResult(best);
+    }
     SetEnabled(false);
   }
   static void Reflect(engine::TypeBuilder<ReplayGivenLives>& t) { t.Base<engine::Component>(); }
@@ -40,12 +51,17 @@ void ReadTable(GameDataManager& manager, const char* field, const char* table, e
 
 bool SetUpGiven(const engine::Json& given) {
   int lives = -1;
+  int stars = -1;
   for (const auto& [key, value] : given.items()) {
     if (key == "lives" && value.is_number_integer() && value.get<int>() >= 0) {
       lives = value.get<int>();
+    } else if (key == "stars" && value.is_number_integer() && value.get<int>() >= 0 &&
+               value.get<int>() <= GamePlayController::MAX_STARS) {
+      stars = value.get<int>();
     } else {
-      engine::Debug::LogError("replay: unknown or malformed given key \"{}\" (known: \"lives\", a count)",
-                              key);
+      engine::Debug::LogError(
+          "replay: unknown or malformed given key \"{}\" (known: \"lives\", a count; \"stars\", 0 to 3)",
+          key);
       return false;
     }
   }
@@ -71,7 +87,9 @@ bool SetUpGiven(const engine::Json& given) {
                                                                    {"shopData", "ShopData"}};
   for (const auto& [field, table] : TABLES) ReadTable(*manager, field, table, ctx);
   engine::TypeRegistry::Get().Of<ReplayGivenLives>();
-  object->AddComponent<ReplayGivenLives>()->lives = lives;
+  auto* setter = object->AddComponent<ReplayGivenLives>();
+  setter->lives = lives;
+  setter->stars = stars;
   engine::DontDestroyOnLoad(object);
   object->SetActive(true);
   return true;

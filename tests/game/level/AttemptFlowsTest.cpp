@@ -124,7 +124,9 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
       {"death, home", "death", true, false, 2, true, false},
       {"death, replay with infinite life", "death", false, true, 3, false, false},
       {"time-out, home", "timeout", true, false, 2, true, false},
-      {"win, next", "win", false, false, 3, false, false},
+      {"time-out, replay", "timeout", false, false, 2, false, false},
+      {"win, next (the result is paid in the level)", "win", false, false, 3, false, false},
+      {"win, home (the result waits for the menu)", "winhome", true, false, 3, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -149,6 +151,7 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
       level->Win();
       Seconds(3.1f);
     }
+    const bool won = kind == "win" || kind == "winhome";
     ASSERT_FALSE(popups->openings.empty());
     const flow_tests::Opening opening = popups->Last();
     if (kind == "win") {
@@ -160,7 +163,7 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
     }
     if (c.home) {
       EXPECT_EQ(world->activeSceneName(), "Menu");  // left for the menu (loaded at once outside a frame)
-    } else if (kind == "win") {
+    } else if (won) {
       EXPECT_EQ(level->State, GameState::End);  // the scene it leaves for is not part of this test
     } else {
       EXPECT_NE(GamePlayController::Instance(), nullptr);  // 1-01 loaded afresh for the next attempt
@@ -168,12 +171,12 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
     }
     EXPECT_EQ(data->GetCurrency(Currency::Life), c.livesAfter);
     // Every exit but a won one forgets the stars of the attempt.
-    EXPECT_EQ(engine::PlayerPrefs::HasKey("star-a"), kind == "win");
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("star-a"), won);
     const auto result = data->GetLastGameResult();
     EXPECT_EQ(result.has_value(), c.stored);
     if (result) {
       EXPECT_EQ(result->isWin, c.storedWin);
-      EXPECT_EQ(result->starCollected, 0);
+      EXPECT_EQ(result->starCollected, won ? 1 : 0);
       EXPECT_EQ(result->coin, 7);
       EXPECT_EQ(result->enemyKilled, 1);
     }

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/async/Routine.h"
 #include "engine/camera/CameraRooms.h"
 #include "engine/camera/Cinematics.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/level/BoosterUI.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CinematicView.h"
+#include "game/level/RoomTrigger.h"
 #include "game/level/player/CharacterAttack.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
@@ -267,6 +271,59 @@ TEST_F(LevelFlowTest, Cinematic_RunsItsWaitOnRealTimeAtTimeScale0_ASecondViewRem
   Seconds(0.8f);
   EXPECT_EQ(log, (std::vector<std::string>{"start", "reached", "complete"}));
   engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, RoomTrigger_ThePlayersFirstEntry_MakesTheRoomsCheckpointTheRespawn) {
+  Open(false);
+  engine::GameObject* roomObject = engine::GameObject::Create("Room");
+  auto* trigger = roomObject->AddComponent<game::RoomTrigger>();
+  trigger->collider2D = roomObject->AddComponent<engine::BoxCollider2D>();
+  engine::GameObject* inside = engine::GameObject::Create("ArenaCheckPoint");
+  inside->transform()->SetPosition({60, 3.7f, 0});
+  trigger->checkPoint = inside->AddComponent<game::CheckPoint>();
+  engine::Collider2D* other = engine::GameObject::Create("Crate")->AddComponent<engine::BoxCollider2D>();
+
+  trigger->OnEnter(other);  // anything but the player is ignored
+  EXPECT_NE(level->currentCheckPoint.get(), trigger->checkPoint.get());
+  trigger->OnEnter(level->player->GetComponent<engine::Collider2D>());
+  EXPECT_EQ(level->currentCheckPoint.get(), trigger->checkPoint.get());
+  EXPECT_FALSE(trigger->collider2D->enabled());
+
+  level->CharacterDie(true);
+  Seconds(3.2f);
+  EXPECT_NEAR(level->player->transform()->position().x, 60, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, CheckPoint_PlaysCheckOnceThenLoopsOn) {
+  Open(false);
+  engine::GameObject* flag = engine::GameObject::Create("Flag");
+  flag->SetActive(false);
+  auto* skeleton = flag->AddComponent<engine::SkeletonAnimation>();
+  skeleton->skeletonData = engine::Assets::Get<engine::SkeletonData>("example");
+  auto* point = flag->AddComponent<game::CheckPoint>();
+  point->animation = skeleton;
+  point->check = "run";
+  point->on = "idle";
+  flag->SetActive(true);
+  Step(1, flow_tests::DT);
+  point->OnTriggerEnter2D(level->player->GetComponent<engine::Collider2D>());
+  const engine::TrackEntry* first = skeleton->animationState().GetCurrent(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->animationName(), "run");
+  EXPECT_FALSE(first->loop);
+  Seconds(0.8f);
+  const engine::TrackEntry* after = skeleton->animationState().GetCurrent(0);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->animationName(), "idle");
+  EXPECT_TRUE(after->loop);
 }
 
 }  // namespace
