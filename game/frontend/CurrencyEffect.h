@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine//core/Math.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"

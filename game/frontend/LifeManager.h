@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine//async/Routine.h"
+#include "engine/async/Routine.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/serialize/SceneLoader.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine//anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"

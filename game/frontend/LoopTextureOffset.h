@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine//core/Math.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/serialize/Reflect.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Material.h"

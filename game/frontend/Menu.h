@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "engine//anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameResult.h"

@@ -1,11 +1,11 @@
 #include "game/frontend/PopupInGameController.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "game/frontend/popups/PopupBuyBooster.h"
+#include "game/frontend/popups/PopupLose.h"
 #include "game/frontend/popups/PopupNotEnough.h"
 #include "game/frontend/popups/PopupSetting.h"
+#include "game/frontend/popups/PopupWin.h"
 
 namespace game {
 
@@ -17,29 +17,6 @@ void PopupInGameController::Awake() {
 }
 
 void PopupInGameController::OnDestroy() { Unregister(); }
-
-void PopupInGameController::Open(engine::GameObject* panel) {
-  if (panel == nullptr) {
-    engine::Debug::LogWarning("PopupInGameController: popup is not set in the scene");
-    return;
-  }
-  panel->SetActive(true);
-}
-
-void PopupInGameController::Wire(engine::GameObject* panel, const char* buttonName, Callback action,
-                                 bool visible) {
-  if (panel == nullptr) return;
-  engine::Transform* child = panel->transform()->Find(buttonName);
-  engine::Button* button = child != nullptr ? child->gameObject()->GetComponent<engine::Button>() : nullptr;
-  if (button == nullptr) return;
-  button->gameObject()->SetActive(visible);
-  button->onClick.RemoveAllListeners();
-  engine::Ref<engine::GameObject> owner = panel;
-  button->onClick.AddListener([owner, action] {
-    if (owner) owner->SetActive(false);
-    if (action) action();
-  });
-}
 
 void PopupInGameController::ShowSetting(Callback home, Callback resume, Callback replay) {
   if (!popupSetting) {
@@ -73,22 +50,25 @@ void PopupInGameController::ShowNotEnough(Currency type, Callback callback) {
 
 void PopupInGameController::ShowRevive(const std::string& level, bool bonusTime, bool canRevive,
                                        Callback home, Callback revive, Callback replay) {
-  engine::Debug::Log("PopupInGameController: revive popup for {} ({})", level,
-                     bonusTime ? "More Time" : "Revive");
-  engine::GameObject* panel = popupLose.get();
-  Open(panel);
-  Wire(panel, "Home", std::move(home));
-  Wire(panel, "Revive", std::move(revive), canRevive);
-  Wire(panel, "Replay", std::move(replay));
+  if (!popupLose) {
+    engine::Debug::LogWarning("PopupInGameController: popupLose is not set in the scene");
+    return;
+  }
+  popupLose->gameObject()->SetActive(true);
+  popupLose->Init(level, bonusTime, canRevive, std::move(home), std::move(revive), std::move(replay));
+  popupLose->Show(_controller.get());
 }
 
-void PopupInGameController::ShowWin(Callback home, Callback next, Callback replay, Callback /*doubleReward*/,
+void PopupInGameController::ShowWin(Callback home, Callback next, Callback replay, Callback doubleReward,
                                     bool canNextLevel) {
-  engine::GameObject* panel = popupWin.get();
-  Open(panel);
-  Wire(panel, "Home", std::move(home));
-  Wire(panel, "Next", std::move(next), canNextLevel);
-  Wire(panel, "Replay", std::move(replay));
+  if (!popupWin) {
+    engine::Debug::LogWarning("PopupInGameController: popupWin is not set in the scene");
+    return;
+  }
+  popupWin->gameObject()->SetActive(true);
+  // The popup lists replay before next.
+  popupWin->Init(std::move(home), std::move(replay), std::move(next), std::move(doubleReward), canNextLevel);
+  popupWin->Show(_controller.get());
 }
 
 void PopupInGameController::Reflect(engine::TypeBuilder<PopupInGameController>& t) {

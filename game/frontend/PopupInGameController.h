@@ -2,14 +2,11 @@
 // The level's popup facade, registered as the level's InGamePopups while it is awake. Every opening
 // activates the popup, initialises it with this opening's data and actions, then shows it on the
 // scene's popup stack (the PopupController on the same object).
-// The win and lose popups are plain panels whose buttons are children named "Home", "Resume",
-// "Replay", "Revive" and "Next": showing one activates it and wires each present button to hide the
-// panel and run the caller's action.
 
 #include <functional>
 #include <string>
 
-#include "engine//core/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/serialize/Reflect.h"
 #include "engine/serialize/SceneLoader.h"
 #include "game/data/Currency.h"
@@ -20,6 +17,8 @@
 namespace game {
 
 class PopupSetting;
+class PopupLose;
+class PopupWin;
 class PopupBuyBooster;
 class PopupNotEnough;
 
@@ -28,8 +27,8 @@ class PopupInGameController final : public Singleton<PopupInGameController>, pub
   using Callback = InGamePopups::Callback;
 
   engine::Ref<PopupSetting> popupSetting;
-  engine::Ref<engine::GameObject> popupLose;
-  engine::Ref<engine::GameObject> popupWin;
+  engine::Ref<PopupLose> popupLose;
+  engine::Ref<PopupWin> popupWin;
   engine::Ref<PopupBuyBooster> popupBuyBooster;
   engine::Ref<PopupNotEnough> popupNotEnough;
 
@@ -47,9 +46,6 @@ class PopupInGameController final : public Singleton<PopupInGameController>, pub
   static void Reflect(engine::TypeBuilder<PopupInGameController>& t);
 
  private:
-  void Open(engine::GameObject* panel);
-  void Wire(engine::GameObject* panel, const char* buttonName, Callback action, bool visible = true);
-
   engine::Ref<PopupController> _controller;
 };
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine//audio/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/serialize/SceneLoader.h"
 #include "game/data/CharacterData.h"
 #include "game/foundation/Singleton.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine//tween/Ease.h"
 #include "engine/serialize/SceneLoader.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

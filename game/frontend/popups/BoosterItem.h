@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine//core/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine//core/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
