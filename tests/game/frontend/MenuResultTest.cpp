@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ class RecordingStore final : public engine::SettingsStore {
   void DeleteKey(std::string_view key) override { _inner.DeleteKey(key); }
   void DeleteAll() override { _inner.DeleteAll(); }
   void Save() override {}
+  std::map<std::string, engine::SettingValue, std::less<>> Entries() const override {
+    return _inner.Entries();
+  }
   std::vector<engine::Json> records;
 
  protected:
