@@ -8,6 +8,7 @@
 // drawn, probed and queried.
 
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,15 +33,35 @@
 #include "engine/core/Debug.h"
 #include "engine/serialize/Json.h"
 
-// Every allocation of the process passes here; counted only while a measured frame runs.
+// Every allocation of the process passes here; counted only while a measured frame runs. With
+// PLATFORMER_BENCH_ALLOCATION_TRACES=N the first N counted allocations print their call stacks.
 namespace {
 std::atomic<bool> g_countAllocations{false};
 std::atomic<long> g_allocations{0};
+long g_tracesLeft = -1;
+
+void TraceAllocation() {
+  if (g_tracesLeft < 0) {
+    const char* env = std::getenv("PLATFORMER_BENCH_ALLOCATION_TRACES");
+    g_tracesLeft = env != nullptr ? std::atol(env) : 0;
+  }
+  if (g_tracesLeft == 0) return;
+  --g_tracesLeft;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  const char* line = "--- allocation in a steady frame\n";
+  (void)!write(2, line, std::strlen(line));
+  backtrace_symbols_fd(frames, depth, 2);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
-  if (g_countAllocations.load(std::memory_order_relaxed))
+  if (g_countAllocations.load(std::memory_order_relaxed)) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_countAllocations = false;  // the trace itself may allocate
+    TraceAllocation();
+    g_countAllocations = true;
+  }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -89,6 +111,9 @@ class InstructionCounter {
 struct FrameCost {
   double instructions = 0;  // per frame (0: no counter here)
   double allocations = 0;   // per frame
+  // Allocations in frames that, like the frame before, made, re-parented, switched or destroyed
+  // nothing (new components join the update lists in the frame after): these must be none.
+  long steadyAllocations = 0;
   double microseconds = 0;  // per frame, processor time of this process
 };
 
@@ -163,6 +188,8 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
   const double dt = 1.0 / 60.0;
   long long instructions = 0;
   long allocations = 0;
+  long steadyAllocations = 0;
+  uint64_t previousVersion = 0;
   double microseconds = 0;
   for (int k = 0; k < LAST_MEASURED_FRAME; ++k) {
     replay->FeedUntil(static_cast<double>(k) * dt);
@@ -174,11 +201,15 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
       g_countAllocations = true;
       CALLGRIND_TOGGLE_COLLECT;
     }
+    const uint64_t version = app.world().hierarchyVersion();
+    const bool quietBefore = version == previousVersion;
     app.Frame(static_cast<float>(dt));
+    previousVersion = version;
     if (measured) {
       CALLGRIND_TOGGLE_COLLECT;
       g_countAllocations = false;
       allocations += g_allocations;
+      if (quietBefore && app.world().hierarchyVersion() == version) steadyAllocations += g_allocations;
       instructions += counter.Read() - before;
       microseconds += CpuMicroseconds() - started;
     }
@@ -186,7 +217,7 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
   CALLGRIND_DUMP_STATS_AT(name);
   const double frames = LAST_MEASURED_FRAME - FIRST_MEASURED_FRAME;
   return {static_cast<double>(instructions) / frames, static_cast<double>(allocations) / frames,
-          microseconds / frames};
+          steadyAllocations, microseconds / frames};
 }
 
 // Counters, and a line on stderr too: a failed benchmark shows no counters.
@@ -194,9 +225,10 @@ void Report(benchmark::State& state, const std::string& prefix, const FrameCost&
   state.counters[prefix + "instructions"] = cost.instructions;
   state.counters[prefix + "allocations"] = cost.allocations;
   state.counters[prefix + "us"] = cost.microseconds;
+  state.counters[prefix + "steady_allocations"] = static_cast<double>(cost.steadyAllocations);
   std::cerr << "level frame: " << prefix << "instructions " << cost.instructions << ", " << prefix
             << "allocations " << cost.allocations << ", " << prefix << "us " << cost.microseconds
-            << " per frame\n";
+            << " per frame; " << cost.steadyAllocations << " allocations in steady frames\n";
 }
 
 void BM_LevelFrame_Steady(benchmark::State& state) {
@@ -205,7 +237,7 @@ void BM_LevelFrame_Steady(benchmark::State& state) {
   FrameCost cost;
   for (auto _ : state) cost = PlayLevel(counter, "1-01");
   Report(state, "", cost);
-  if (cost.allocations > 0) state.SkipWithError("a steady frame allocates");
+  if (cost.steadyAllocations > 0) state.SkipWithError("a steady frame allocates");
 }
 BENCHMARK(BM_LevelFrame_Steady)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -230,7 +262,7 @@ void BM_LevelFrame_WideRatio(benchmark::State& state) {
   } else if (narrow.microseconds > 0) {
     state.counters["ratio"] = wide.microseconds / narrow.microseconds;
   }
-  if (wide.allocations > 0) state.SkipWithError("a steady frame of the wide level allocates");
+  if (wide.steadyAllocations > 0) state.SkipWithError("a steady frame of the wide level allocates");
 }
 BENCHMARK(BM_LevelFrame_WideRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,11 @@ if(PLATFORMER_WERROR)
   target_compile_options(platformer_warnings INTERFACE -Werror)
 endif()
 
+# Programs take each of the project's archives whole, once: a type that registers itself is never
+# dropped for being unnamed in code.
+set(CMAKE_CXX_LINK_EXECUTABLE
+    "${PROJECT_SOURCE_DIR}/cmake/link-whole-archives.sh ${CMAKE_BINARY_DIR} <CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
+
 # platformer_module(NAME DIR... [DEPS targets...])
 # One library from every .cpp under the given folders (relative to the current source dir).
 # Folders that hold no sources yet give an empty library, so a module can land one piece at a time.
@@ -21,8 +26,10 @@ function(platformer_module name)
     file(WRITE ${stub} "// ${name} has no sources yet.\n")
     set(sources ${stub})
   endif()
-  # Shared, so that every type's self-registration runs even when nothing names the type in code.
-  add_library(${name} SHARED ${sources})
+  # Static, and linked whole into every program (below), so that every type's self-registration
+  # runs even when nothing names the type in code, and the loader has no project symbols to bind
+  # at start-up.
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE platformer_warnings)
 endfunction()

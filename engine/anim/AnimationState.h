@@ -63,10 +63,10 @@ class AnimationState final {
  private:
   enum class EventKind { Start, Interrupt, End, Complete, Event };
   struct Queued {
-    EventKind kind;
-    TrackEntry* entry;
+    EventKind kind = EventKind::Start;
+    TrackEntry* entry = nullptr;
     SkeletonEvent event;
-    uint64_t serial;
+    uint64_t serial = 0;
   };
 
   const SkeletonAnimationData* Find(std::string_view name, const char* operation) const;

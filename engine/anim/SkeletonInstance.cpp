@@ -31,7 +31,14 @@ void SkeletonInstance::Update(float delta) {
 std::vector<SkeletonInstance::Part> SkeletonInstance::Parts(Color tint, const Material* material,
                                                             float fillPhase) const {
   std::vector<Part> parts;
-  if (!_data) return parts;
+  FillParts(parts, tint, material, fillPhase);
+  return parts;
+}
+
+void SkeletonInstance::FillParts(std::vector<Part>& parts, Color tint, const Material* material,
+                                 float fillPhase) const {
+  parts.clear();
+  if (!_data) return;
   const Color overall = MultiplyColors(_skeleton.color, tint);
   auto finish = [&](Color c, bool hasImage) {
     if (material != nullptr) c = material->ApplyShader(c, hasImage);
@@ -53,11 +60,11 @@ std::vector<SkeletonInstance::Part> SkeletonInstance::Parts(Color tint, const Ma
     if (slot.data == nullptr || !slot.data->rect) continue;
     parts.push_back(Part{*slot.data->rect, finish(MultiplyColors(slot.color, overall), false), nullptr});
   }
-  return parts;
 }
 
 bool SkeletonInstance::LocalBounds(Rect& out) const {
-  const auto parts = Parts(Color::white(), nullptr, 0);
+  std::vector<Part>& parts = _partsScratch;
+  FillParts(parts, Color::white(), nullptr, 0);
   if (parts.empty()) return false;
   float x0 = parts[0].local.x, y0 = parts[0].local.y;
   float x1 = x0 + parts[0].local.width, y1 = y0 + parts[0].local.height;
@@ -73,7 +80,8 @@ bool SkeletonInstance::LocalBounds(Rect& out) const {
 
 void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen,
                             Color tint, const Material* material, float fillPhase) const {
-  for (const Part& p : Parts(tint, material, fillPhase)) {
+  FillParts(_partsScratch, tint, material, fillPhase);
+  for (const Part& p : _partsScratch) {
     if (p.color.a <= 0) continue;
     const Rect& r = p.local;
     const PixelQuad q =

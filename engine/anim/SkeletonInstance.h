@@ -44,6 +44,8 @@ class SkeletonInstance final {
   // `tint` multiplies every colour; the shader of `material` and then `fillPhase` (white flash,
   // 0..1, the caller's effective value) apply after.
   std::vector<Part> Parts(Color tint, const Material* material, float fillPhase) const;
+  // The same into `out` (cleared first), for callers that keep a list from frame to frame.
+  void FillParts(std::vector<Part>& out, Color tint, const Material* material, float fillPhase) const;
   // Box around every part, skeleton units; false when nothing is drawn.
   bool LocalBounds(Rect& out) const;
 
@@ -58,6 +60,7 @@ class SkeletonInstance final {
   // States replaced from inside their own callbacks, kept until they have returned.
   std::vector<std::unique_ptr<AnimationState>> _replaced;
   bool _initialized = false;
+  mutable std::vector<Part> _partsScratch;  // bounds and drawing reuse its room every frame
 };
 
 }  // namespace engine

@@ -23,8 +23,8 @@ void SkeletonSystem::OnAnimate() {
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
   // Callbacks may create or destroy skeletons: walk a snapshot.
-  const std::vector<Ref<Component>> hosts = _hosts;
-  for (const Ref<Component>& ref : hosts) {
+  _hostsScratch = _hosts;
+  for (const Ref<Component>& ref : _hostsScratch) {
     Component* c = ref.get();
     if (c == nullptr || c->doomed() || !c->isActiveAndEnabled()) continue;
     if (auto* host = dynamic_cast<SkeletonHost*>(c)) host->AdvanceSkeleton(scaled, unscaled);

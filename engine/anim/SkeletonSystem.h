@@ -26,6 +26,7 @@ class SkeletonSystem final : public System {
 
  private:
   std::vector<Ref<Component>> _hosts;
+  std::vector<Ref<Component>> _hostsScratch;  // the walked snapshot, its room reused
 };
 
 }  // namespace engine

@@ -15,10 +15,9 @@ void AudioDevice::OnInput() {
   const float delta = Time::unscaledDeltaTime();
   std::erase_if(_sources, [](const Ref<AudioSource>& s) { return s.get() == nullptr; });
   Mix(delta);
-  // Advancing never adds or removes sources, but keep the walk independent of the list anyway.
-  std::vector<Ref<AudioSource>> sources = _sources;
-  for (const Ref<AudioSource>& ref : sources) {
-    if (AudioSource* s = ref.get(); s != nullptr && s->isActiveAndEnabled()) s->Advance(delta);
+  // Advancing never adds or removes sources; an index walk stays safe if it ever did.
+  for (size_t i = 0; i < _sources.size(); ++i) {
+    if (AudioSource* s = _sources[i].get(); s != nullptr && s->isActiveAndEnabled()) s->Advance(delta);
   }
 }
 

@@ -16,14 +16,14 @@ void AddOnce(std::vector<Ref<T>>& list, T& item) {
     list.emplace_back(&item);
 }
 
+// Fills `out` (kept by the caller, so its room is reused every frame).
 template <class T>
-std::vector<T*> Live(std::vector<Ref<T>>& list) {
+void Live(std::vector<Ref<T>>& list, std::vector<T*>& out) {
   std::erase_if(list, [](const Ref<T>& r) { return r.get() == nullptr; });
-  std::vector<T*> out;
+  out.clear();
   for (const Ref<T>& r : list) {
     if (T* t = r.get(); t != nullptr && !t->doomed() && t->isActiveAndEnabled()) out.push_back(t);
   }
-  return out;
 }
 
 }  // namespace
@@ -32,7 +32,8 @@ void CameraSystem::Register(Camera2D& camera) { AddOnce(_cameras, camera); }
 void CameraSystem::Register(Cinematics& cinematic) { AddOnce(_cinematics, cinematic); }
 
 void CameraSystem::OnFixedStep(float step) {
-  for (Camera2D* c : Live(_cameras)) {
+  Live(_cameras, _liveCameras);
+  for (Camera2D* c : _liveCameras) {
     if (c->updateTiming != CameraUpdateTiming::FixedUpdate) continue;
     c->Step(step);
     c->Apply();
@@ -40,18 +41,19 @@ void CameraSystem::OnFixedStep(float step) {
 }
 
 void CameraSystem::OnAfterLateUpdate() {
-  const std::vector<Camera2D*> cameras = Live(_cameras);
-  for (Camera2D* c : cameras) {
+  Live(_cameras, _liveCameras);
+  for (Camera2D* c : _liveCameras) {
     if (c->updateTiming == CameraUpdateTiming::LateUpdate) c->Step(Time::deltaTime());
   }
   // Cinematic callbacks may destroy anything; take the live list again afterwards.
-  const std::vector<Ref<Cinematics>> cinematics(_cinematics.begin(), _cinematics.end());
-  for (const Ref<Cinematics>& ref : cinematics) {
+  _cinematicsScratch.assign(_cinematics.begin(), _cinematics.end());
+  for (const Ref<Cinematics>& ref : _cinematicsScratch) {
     if (Cinematics* c = ref.get(); c != nullptr && !c->doomed() && c->isActiveAndEnabled()) {
       c->Advance(Time::unscaledDeltaTime());
     }
   }
-  for (Camera2D* c : Live(_cameras)) c->Apply();
+  Live(_cameras, _liveCameras);
+  for (Camera2D* c : _liveCameras) c->Apply();
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class CameraSystem final : public System {
  private:
   std::vector<Ref<Camera2D>> _cameras;
   std::vector<Ref<Cinematics>> _cinematics;
+  // Snapshots taken each pass, kept so their room is reused.
+  std::vector<Camera2D*> _liveCameras;
+  std::vector<Ref<Cinematics>> _cinematicsScratch;
 };
 
 }  // namespace engine

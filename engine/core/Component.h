@@ -12,6 +12,7 @@
 //   components, ordered by type execution order then creation order.
 // - OnDestroy runs at the end of the frame in which Destroy was requested (only after Awake).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,8 @@ class Component : public Object {
   bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
   uint64_t _creationIndex = 0;
   int _executionOrder = 0;
+  // Which of FixedUpdate, Update and LateUpdate the class overrides (World's hook bits).
+  uint8_t _hooks = 0;
   // The most derived type never changes once constructed; looked up on first use.
   mutable const TypeInfo* _typeInfo = nullptr;
   mutable bool _typeInfoKnown = false;

@@ -17,8 +17,37 @@ constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
 // Holds the snapshot for the whole pass: a hook that adds a system replaces the list, not this one.
 template <class F>
-void EachSystem(std::shared_ptr<const std::vector<System*>> held, F&& f) {
+void EachSystem(const std::shared_ptr<const std::vector<System*>>& held, F&& f) {
   for (System* s : *held) f(s);
+}
+
+constexpr uint8_t HOOK_FIXED_UPDATE = 1;
+constexpr uint8_t HOOK_UPDATE = 2;
+constexpr uint8_t HOOK_LATE_UPDATE = 4;
+constexpr uint8_t ALL_HOOKS = HOOK_FIXED_UPDATE | HOOK_UPDATE | HOOK_LATE_UPDATE;
+
+// The frame hooks a component's class overrides, so the passes skip the empty ones. GCC can name
+// the function a virtual call would reach; elsewhere every component counts as overriding all.
+uint8_t OverriddenHooks(Component& c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+  using Fn = void (*)(Component*);
+  static Component probe;
+  auto differs = [&](void (Component::*hook)()) {
+    return reinterpret_cast<Fn>(c.*hook) != reinterpret_cast<Fn>(probe.*hook);
+  };
+  uint8_t hooks = 0;
+  if (differs(&Component::FixedUpdate)) hooks |= HOOK_FIXED_UPDATE;
+  if (differs(&Component::Update)) hooks |= HOOK_UPDATE;
+  if (differs(&Component::LateUpdate)) hooks |= HOOK_LATE_UPDATE;
+  return hooks;
+#pragma GCC diagnostic pop
+#else
+  (void)c;
+  return ALL_HOOKS;
+#endif
 }
 
 bool OrderLess(const Component* a, const Component* b) {
@@ -135,7 +164,7 @@ void World::PurgeDeadComponents() {
   if (!_purgePending) return;
   _purgePending = false;
   auto isDead = [](const Component* c) { return !IsAlive(c); };
-  std::erase_if(_ordered, isDead);
+  ForEachOrderedList([&](std::vector<Component*>& list) { std::erase_if(list, isDead); });
   std::erase_if(_newComponents, isDead);
   std::erase_if(_batchAwake, isDead);
   for (auto& tracker : _trackers) std::erase_if(tracker->items, isDead);
@@ -144,6 +173,7 @@ void World::PurgeDeadComponents() {
 void World::OnComponentAttached(Component& c) {
   ++_hierarchyVersion;
   c._creationIndex = _nextCreationIndex++;
+  c._hooks = OverriddenHooks(c);
   for (auto& tracker : _trackers) {
     if (!tracker->matches(c)) continue;
     if (!tracker->items.empty() && !tracker->unsorted && TrackOrder(&c) < TrackOrder(tracker->items.back())) {
@@ -231,6 +261,7 @@ void World::DeactivateSubtree(GameObject& go) {
 }
 
 void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+  ++_hierarchyVersion;
   bool now = go.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
   if (now) {
@@ -370,7 +401,7 @@ void World::DestroyComponentNow(Component& c) {
   EachSystem(Systems(), [&](System* s) { s->OnComponentDestroyed(c); });
   c.MarkDead();
   auto same = [&](Component* x) { return x == &c; };
-  _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), same), _ordered.end());
+  ForEachOrderedList([&](std::vector<Component*>& list) { std::erase_if(list, same); });
   _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), same),
                        _newComponents.end());
   _batchAwake.erase(std::remove_if(_batchAwake.begin(), _batchAwake.end(), same), _batchAwake.end());
@@ -463,26 +494,40 @@ void World::MergeNewComponents() {
   std::vector<Component*> fresh;
   fresh.swap(_newComponents);
   std::stable_sort(fresh.begin(), fresh.end(), OrderLess);
-  std::vector<Component*> merged;
-  merged.reserve(_ordered.size() + fresh.size());
-  std::merge(_ordered.begin(), _ordered.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
-             OrderLess);
-  _ordered.swap(merged);
+  auto merge = [&](std::vector<Component*>& list, uint8_t hook) {
+    std::vector<Component*> merged;
+    merged.reserve(list.size() + fresh.size());
+    auto in = list.begin();
+    for (Component* c : fresh) {
+      if (hook != 0 && (c->_hooks & hook) == 0) continue;
+      while (in != list.end() && !OrderLess(c, *in)) merged.push_back(*in++);
+      merged.push_back(c);
+    }
+    merged.insert(merged.end(), in, list.end());
+    list.swap(merged);
+  };
+  merge(_unstarted, 0);
+  merge(_fixedUpdates, HOOK_FIXED_UPDATE);
+  merge(_updates, HOOK_UPDATE);
+  merge(_lateUpdates, HOOK_LATE_UPDATE);
 }
 
 void World::StartPass() {
   MergeNewComponents();
-  for (size_t i = 0; i < _ordered.size(); ++i) {
-    Component* c = _ordered[i];
+  bool anyStarted = false;
+  for (size_t i = 0; i < _unstarted.size(); ++i) {
+    Component* c = _unstarted[i];
     if (c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
     c->_started = true;
+    anyStarted = true;
     c->Start();
   }
+  if (anyStarted) std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
 }
 
-void World::UpdatePass(void (Component::*hook)()) {
-  for (size_t i = 0; i < _ordered.size(); ++i) {
-    Component* c = _ordered[i];
+void World::UpdatePass(const std::vector<Component*>& list, void (Component::*hook)()) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
     if (!c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
     (c->*hook)();
   }
@@ -509,19 +554,19 @@ void World::Frame(float unscaledDelta) {
     ++steps;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    UpdatePass(&Component::FixedUpdate);
+    UpdatePass(_fixedUpdates, &Component::FixedUpdate);
     EachSystem(Systems(), [&](System* s) { s->OnFixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
   }
   if (steps == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = std::min(_fixedAccumulator, t.fixedDeltaTime);
 
   StartPass();
-  UpdatePass(&Component::Update);
+  UpdatePass(_updates, &Component::Update);
   EachSystem(Systems(), [&](System* s) { s->OnAfterUpdate(); });
   RunInvokes();
 
   EachSystem(Systems(), [&](System* s) { s->OnAnimate(); });
-  UpdatePass(&Component::LateUpdate);
+  UpdatePass(_lateUpdates, &Component::LateUpdate);
   EachSystem(Systems(), [&](System* s) { s->OnAfterLateUpdate(); });
 
   EachSystem(Systems(), [&](System* s) { s->OnEndOfFrame(); });

@@ -121,7 +121,8 @@ class World final {
     return tracker.items;
   }
 
-  // Changes whenever an object gets or loses a component, is re-parented or is destroyed: lets
+  // Changes whenever an object gets or loses a component, is re-parented, switched on or off or
+  // destroyed: lets
   // lookups up or down the hierarchy be remembered until then.
   uint64_t hierarchyVersion() const { return _hierarchyVersion; }
 
@@ -154,7 +155,7 @@ class World final {
  private:
   struct PendingDestroy {
     Ref<Object> target;
-    float timeLeft;
+    float timeLeft = 0;
   };
   struct InvokeEntry {
     Ref<Component> target;
@@ -183,7 +184,14 @@ class World final {
   // holds its own snapshot without copying the list.
   std::shared_ptr<const std::vector<System*>> Systems() const { return _systemsSorted; }
   void StartPass();
-  void UpdatePass(void (Component::*hook)());
+  void UpdatePass(const std::vector<Component*>& list, void (Component::*hook)());
+  template <class F>
+  void ForEachOrderedList(F&& f) {
+    f(_unstarted);
+    f(_fixedUpdates);
+    f(_updates);
+    f(_lateUpdates);
+  }
   void MergeNewComponents();
   void RunAwake(Component& c);
   void Enable(Component& c);
@@ -200,7 +208,12 @@ class World final {
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::unordered_map<uint64_t, GameObject*> _byInstanceId;
-  std::vector<Component*> _ordered;
+  // Components by hook, each in update order: a pass walks only the components that have its
+  // hook, and the start pass only those not started yet.
+  std::vector<Component*> _unstarted;
+  std::vector<Component*> _fixedUpdates;
+  std::vector<Component*> _updates;
+  std::vector<Component*> _lateUpdates;
   std::vector<Component*> _newComponents;
   std::vector<Component*> _batchAwake;
   int _batchDepth = 0;

@@ -19,4 +19,6 @@ void BuoyancyEffector2D::Reflect(TypeBuilder<BuoyancyEffector2D>& t) {
 
 ENGINE_REGISTER_TYPE(BuoyancyEffector2D)
 
+void BuoyancyEffector2D::LeavePhysics(detail::PhysicsState& state) { state.RemoveEffector(*this); }
+
 }  // namespace engine

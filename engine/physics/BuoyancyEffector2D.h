@@ -9,12 +9,12 @@
 //
 // The fields are read every step.
 
-#include "engine/core/Component.h"
+#include "engine/physics/PhysicsComponent2D.h"
 #include "engine/serialize/Reflect.h"
 
 namespace engine {
 
-class BuoyancyEffector2D final : public Component {
+class BuoyancyEffector2D final : public PhysicsComponent2D {
  public:
   float surfaceLevel = 0;
   float density = 2;
@@ -25,6 +25,9 @@ class BuoyancyEffector2D final : public Component {
   void OnDisable() override;
 
   static void Reflect(TypeBuilder<BuoyancyEffector2D>& t);
+
+ private:
+  void LeavePhysics(detail::PhysicsState& state) override;
 };
 
 }  // namespace engine

@@ -131,4 +131,9 @@ void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
 
 ENGINE_REGISTER_TYPE(Collider2D)
 
+void Collider2D::LeavePhysics(detail::PhysicsState& state) {
+  if (_record >= 0) state.RemoveCollider(*this);
+  state.ForgetIgnoredPairs(*this);
+}
+
 }  // namespace engine

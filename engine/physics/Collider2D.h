@@ -13,8 +13,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsComponent2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/serialize/Reflect.h"
 
@@ -27,7 +27,7 @@ class PhysicsState;
 class ContactTracker;
 }  // namespace detail
 
-class Collider2D : public Component {
+class Collider2D : public PhysicsComponent2D {
  public:
   Vector2 offset() const { return _offset; }
   void SetOffset(Vector2 offset);
@@ -59,6 +59,7 @@ class Collider2D : public Component {
   virtual void CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const = 0;
 
  protected:
+  void LeavePhysics(detail::PhysicsState& state) override;
   // Subclasses call this after any change of their geometry.
   void MarkShapeChanged();
 

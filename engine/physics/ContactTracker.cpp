@@ -164,7 +164,7 @@ void ContactTracker::ProcessStep(int64_t step) {
       p.enterVelocity = RelativeVelocity(p);
       p.enterDelivered = !hooks;
       if (hooks) Queue(enter, p, true);
-    } else if (hooks) {
+    } else if (hooks && (_state.AsksForStay(*p.a) || _state.AsksForStay(*p.b))) {
       Queue(trigger ? Kind::TriggerStay : Kind::CollisionStay, p, true);
     }
     ++i;

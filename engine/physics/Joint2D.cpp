@@ -61,4 +61,8 @@ void Joint2D::Reflect(TypeBuilder<Joint2D>& t) {
 
 ENGINE_REGISTER_TYPE(Joint2D)
 
+void Joint2D::LeavePhysics(detail::PhysicsState& state) {
+  if (_record >= 0) state.RemoveJoint(*this);
+}
+
 }  // namespace engine

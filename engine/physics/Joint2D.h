@@ -10,9 +10,9 @@
 //   both bodies are in the simulation.
 // - A joint whose connected body is destroyed breaks for good; it never falls back to the world.
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/PhysicsComponent2D.h"
 #include "engine/serialize/Reflect.h"
 
 class b2Body;
@@ -26,7 +26,7 @@ namespace detail {
 class PhysicsState;
 }
 
-class Joint2D : public Component {
+class Joint2D : public PhysicsComponent2D {
  public:
   Rigidbody2D* connectedBody() const { return _connectedBody.get(); }
   void SetConnectedBody(Rigidbody2D* body);
@@ -51,6 +51,7 @@ class Joint2D : public Component {
   static void Reflect(TypeBuilder<Joint2D>& t);
 
  protected:
+  void LeavePhysics(detail::PhysicsState& state) override;
   void MarkChanged();
   // Makes the Box2D joint between `self` and `other` (the world anchor body when not connected);
   // anchors are world points of the current poses.

@@ -105,9 +105,10 @@ void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&
   }
 }
 
-std::vector<Collider2D*> OverlapAll(const QueryShape& shape, const b2Transform& xf, QueryMask mask) {
+void OverlapAll(const QueryShape& shape, const b2Transform& xf, QueryMask mask,
+                std::vector<Collider2D*>& out) {
   PhysicsState& state = FlushedState();
-  std::vector<Collider2D*> out;
+  out.clear();
   ForEachCandidate(state, detail::ComputeAABB(shape, xf), mask,
                    [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& bodyXf,
                        const Candidate* pieces, size_t count) {
@@ -118,7 +119,12 @@ std::vector<Collider2D*> OverlapAll(const QueryShape& shape, const b2Transform& 
                        }
                      }
                    });
-  return out;
+}
+
+// The single-result overlaps share one list: they never nest.
+std::vector<Collider2D*>& OverlapScratch() {
+  static std::vector<Collider2D*> found;
+  return found;
 }
 
 Collider2D* PreferSolid(const std::vector<Collider2D*>& found) {
@@ -227,8 +233,9 @@ bool Sweep(const QueryShape& target, const b2Transform& xt, const QueryShape& ca
   return true;
 }
 
-std::vector<RaycastHit2D> ShapeCast(const QueryShape& shape, Vector2 origin, float angle, Vector2 direction,
-                                    float distance, QueryMask mask, bool all) {
+void ShapeCast(const QueryShape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
+               QueryMask mask, bool all, std::vector<RaycastHit2D>& hits) {
+  hits.clear();
   PhysicsState& state = FlushedState();
   Vector2 dir = direction.normalized();
   float length = dir.sqrMagnitude() > 0 ? TracedLength(distance) : 0;
@@ -240,7 +247,6 @@ std::vector<RaycastHit2D> ShapeCast(const QueryShape& shape, Vector2 origin, flo
   end.upperBound += translation;
   box.Combine(end);
 
-  std::vector<RaycastHit2D> hits;
   ForEachCandidate(state, box, mask,
                    [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& xf,
                        const Candidate* pieces, size_t count) {
@@ -277,15 +283,21 @@ std::vector<RaycastHit2D> ShapeCast(const QueryShape& shape, Vector2 origin, flo
                    });
   SortHits(hits);
   if (!all && hits.size() > 1) hits.resize(1);
-  return hits;
 }
 
-std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask,
-                                  bool all) {
+struct RayFound {
+  Collider2D* collider;
+  b2Vec2 point;
+  b2Vec2 normal;
+  float fraction;
+};
+
+void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, bool all,
+             std::vector<RaycastHit2D>& hits) {
   PhysicsState& state = FlushedState();
-  std::vector<RaycastHit2D> hits;
+  hits.clear();
   Vector2 dir = direction.normalized();
-  if (dir.sqrMagnitude() == 0) return hits;
+  if (dir.sqrMagnitude() == 0) return;
   float length = TracedLength(distance);
   float requested = std::isfinite(distance) && distance > 0 ? distance : length;
   b2Vec2 o = ToB2(origin);
@@ -294,7 +306,8 @@ std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float dista
   b2AABB at;
   at.lowerBound = o - b2Vec2(EPSILON, EPSILON);
   at.upperBound = o + b2Vec2(EPSILON, EPSILON);
-  std::vector<Collider2D*> inside;
+  static std::vector<Collider2D*> inside;  // queries never nest
+  inside.clear();
   ForEachCandidate(state, at, mask,
                    [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& xf,
                        const Candidate* pieces, size_t count) {
@@ -314,20 +327,22 @@ std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float dista
                    });
   if (!all && !hits.empty()) {
     hits.resize(1);
-    return hits;
+    return;
   }
-  if (length <= 0) return hits;
+  if (length <= 0) return;
 
   class Ray final : public b2RayCastCallback {
    public:
-    Ray(QueryMask mask, bool all, const std::vector<Collider2D*>& skip)
-        : _mask(mask), _all(all), _skip(skip) {}
+    Ray(QueryMask mask, bool all, const std::vector<Collider2D*>& skip, std::vector<RayFound>& found)
+        : found(found), _mask(mask), _all(all), _skip(skip) {
+      found.clear();
+    }
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
       Collider2D* c = PhysicsState::ColliderOf(fixture);
       if (c == nullptr || !_mask.Contains(c->gameObject()->layer())) return -1;
       if (std::find(_skip.begin(), _skip.end(), c) != _skip.end()) return -1;
-      for (Found& f : found) {
+      for (RayFound& f : found) {
         if (f.collider == c) {
           if (fraction < f.fraction) f = {c, point, normal, fraction};
           return _all ? 1.0f : fraction;
@@ -336,20 +351,15 @@ std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float dista
       found.push_back({c, point, normal, fraction});
       return _all ? 1.0f : fraction;
     }
-    struct Found {
-      Collider2D* collider;
-      b2Vec2 point;
-      b2Vec2 normal;
-      float fraction;
-    };
-    std::vector<Found> found;
+    std::vector<RayFound>& found;
 
    private:
     QueryMask _mask;
     bool _all;
     const std::vector<Collider2D*>& _skip;
   };
-  Ray ray(mask, all, inside);
+  static std::vector<RayFound> found;  // queries never nest
+  Ray ray(mask, all, inside, found);
   state.world.RayCast(&ray, o, o + length * ToB2(dir));
   for (const auto& f : ray.found) {
     RaycastHit2D hit;
@@ -364,6 +374,11 @@ std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float dista
   }
   SortHits(hits);
   if (!all && hits.size() > 1) hits.resize(1);
+}
+
+// The single-hit queries share one list: they never nest, and a steady frame allocates nothing.
+std::vector<RaycastHit2D>& SingleHitScratch() {
+  static std::vector<RaycastHit2D> hits;
   return hits;
 }
 
@@ -384,66 +399,85 @@ Vector2 Physics2D::gravity() { return Physics2DWorld::Get().gravity(); }
 void Physics2D::SetGravity(Vector2 gravity) { Physics2DWorld::Get().SetGravity(gravity); }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, QueryMask mask) {
-  return First(RayHits(origin, direction, distance, mask, false));
+  RayHits(origin, direction, distance, mask, false, SingleHitScratch());
+  return First(SingleHitScratch());
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 QueryMask mask) {
-  return RayHits(origin, direction, distance, mask, true);
+  std::vector<RaycastHit2D> hits;
+  RayHits(origin, direction, distance, mask, true, hits);
+  return hits;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, QueryMask mask) {
   QueryShape p;
   p.count = 1;
-  return PreferSolid(OverlapAll(p, MakeTransform(point, 0), mask));
+  OverlapAll(p, MakeTransform(point, 0), mask, OverlapScratch());
+  return PreferSolid(OverlapScratch());
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, QueryMask mask) {
-  return PreferSolid(OverlapCircleAll(point, radius, mask));
+  OverlapAll(CircleShape(radius), MakeTransform(point, 0), mask, OverlapScratch());
+  return PreferSolid(OverlapScratch());
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, QueryMask mask) {
-  return OverlapAll(CircleShape(radius), MakeTransform(point, 0), mask);
+  std::vector<Collider2D*> found;
+  OverlapAll(CircleShape(radius), MakeTransform(point, 0), mask, found);
+  return found;
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, QueryMask mask) {
-  return PreferSolid(OverlapBoxAll(point, size, angle, mask));
+  OverlapAll(BoxShape(size), MakeTransform(point, angle), mask, OverlapScratch());
+  return PreferSolid(OverlapScratch());
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, QueryMask mask) {
-  return OverlapAll(BoxShape(size), MakeTransform(point, angle), mask);
+  std::vector<Collider2D*> found;
+  OverlapAll(BoxShape(size), MakeTransform(point, angle), mask, found);
+  return found;
 }
 
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    QueryMask mask) {
-  return First(ShapeCast(CircleShape(radius), origin, 0, direction, distance, mask, false));
+  ShapeCast(CircleShape(radius), origin, 0, direction, distance, mask, false, SingleHitScratch());
+  return First(SingleHitScratch());
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                    float distance, QueryMask mask) {
-  return ShapeCast(CircleShape(radius), origin, 0, direction, distance, mask, true);
+  std::vector<RaycastHit2D> hits;
+  ShapeCast(CircleShape(radius), origin, 0, direction, distance, mask, true, hits);
+  return hits;
 }
 
 RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
                                 QueryMask mask) {
-  return First(ShapeCast(BoxShape(size), origin, angle, direction, distance, mask, false));
+  ShapeCast(BoxShape(size), origin, angle, direction, distance, mask, false, SingleHitScratch());
+  return First(SingleHitScratch());
 }
 
 std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
                                                 float distance, QueryMask mask) {
-  return ShapeCast(BoxShape(size), origin, angle, direction, distance, mask, true);
+  std::vector<RaycastHit2D> hits;
+  ShapeCast(BoxShape(size), origin, angle, direction, distance, mask, true, hits);
+  return hits;
 }
 
 RaycastHit2D Physics2D::CapsuleCast(Vector2 origin, Vector2 size, CapsuleDirection2D capsuleDirection,
                                     float angle, Vector2 direction, float distance, QueryMask mask) {
-  return First(
-      ShapeCast(CapsuleShape(size, capsuleDirection), origin, angle, direction, distance, mask, false));
+  ShapeCast(CapsuleShape(size, capsuleDirection), origin, angle, direction, distance, mask, false,
+            SingleHitScratch());
+  return First(SingleHitScratch());
 }
 
 std::vector<RaycastHit2D> Physics2D::CapsuleCastAll(Vector2 origin, Vector2 size,
                                                     CapsuleDirection2D capsuleDirection, float angle,
                                                     Vector2 direction, float distance, QueryMask mask) {
-  return ShapeCast(CapsuleShape(size, capsuleDirection), origin, angle, direction, distance, mask, true);
+  std::vector<RaycastHit2D> hits;
+  ShapeCast(CapsuleShape(size, capsuleDirection), origin, angle, direction, distance, mask, true, hits);
+  return hits;
 }
 
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {

@@ -72,6 +72,7 @@ struct ColliderRecord {
   size_t ownComponents = 0;
   size_t bodyComponents = 0;
   bool hasListeners = false;
+  bool asksForStay = false;                                            // one of the listeners has a stay hook
   std::vector<std::pair<Ref<Component>, ContactListener*>> listeners;  // own object's first
 };
 
@@ -120,6 +121,8 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);  // NOLINT: Box2D's user word
   }
   bool HasListeners(const Collider2D& collider);
+  // Whether a listener of the collider has a stay hook (and so wants stay events each step).
+  bool AsksForStay(const Collider2D& collider);
   // The hooks on an object, cached until its components change.
   const std::vector<std::pair<Ref<Component>, ContactListener*>>& Listeners(GameObject& object);
 
@@ -146,6 +149,7 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   void Flush(bool withJoints);
   void Step(float dt);
   void ForgetComponent(Component& component);
+  void ForgetIgnoredPairs(const Collider2D& collider);
 
   int shapeCount() const;
   int bodyCount() const { return world.GetBodyCount(); }

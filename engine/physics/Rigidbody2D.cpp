@@ -196,4 +196,8 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
 
 ENGINE_REGISTER_TYPE(Rigidbody2D)
 
+void Rigidbody2D::LeavePhysics(detail::PhysicsState& state) {
+  if (!_handle.empty()) state.RemoveRigidbody(*this);
+}
+
 }  // namespace engine

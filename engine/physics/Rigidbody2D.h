@@ -16,8 +16,8 @@
 // - Disabling the component, or deactivating its object, takes the body out of the simulation;
 //   colliders left active below it act as static colliders until it comes back.
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsComponent2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/serialize/Reflect.h"
 
@@ -27,7 +27,7 @@ namespace detail {
 class PhysicsState;
 }
 
-class Rigidbody2D final : public Component {
+class Rigidbody2D final : public PhysicsComponent2D {
  public:
   RigidbodyType2D bodyType() const { return _bodyType; }
   void SetBodyType(RigidbodyType2D type);
@@ -79,6 +79,7 @@ class Rigidbody2D final : public Component {
   static void Reflect(TypeBuilder<Rigidbody2D>& t);
 
  private:
+  void LeavePhysics(detail::PhysicsState& state) override;
   friend class detail::PhysicsState;
 
   RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;

@@ -113,8 +113,19 @@ void DrawList::PopClip() {
 }
 
 void DrawList::Sort() {
-  std::stable_sort(_commands.begin(), _commands.end(),
-                   [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+  // Stable by key, through an index list and a second command list that both keep their room
+  // from frame to frame: a steady frame sorts without allocating.
+  const size_t n = _commands.size();
+  _order.resize(n);
+  for (size_t i = 0; i < n; ++i) _order[i] = static_cast<uint32_t>(i);
+  std::sort(_order.begin(), _order.end(), [&](uint32_t a, uint32_t b) {
+    const SortKey& ka = _commands[a].key;
+    const SortKey& kb = _commands[b].key;
+    return ka < kb || (!(kb < ka) && a < b);
+  });
+  _sorted.resize(n);
+  for (size_t i = 0; i < n; ++i) _sorted[i] = std::move(_commands[_order[i]]);
+  _commands.swap(_sorted);
 }
 
 void DrawList::Clear() {

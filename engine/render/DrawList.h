@@ -149,6 +149,8 @@ class DrawList final {
  private:
   std::vector<DrawCommand> _commands;
   std::vector<Rect> _clips;
+  std::vector<uint32_t> _order;
+  std::vector<DrawCommand> _sorted;
 };
 
 }  // namespace engine

@@ -9,10 +9,10 @@ namespace {
 
 struct Placement {
   Vector2 center;
-  Vector2 size;    // world units, always positive
-  float rotation;  // world degrees, counter-clockwise
-  bool mirrorX;
-  bool mirrorY;
+  Vector2 size;        // world units, always positive
+  float rotation = 0;  // world degrees, counter-clockwise
+  bool mirrorX = false;
+  bool mirrorY = false;
 };
 
 Placement Place(const Sprite& sprite, const Transform& t) {
@@ -42,11 +42,18 @@ ENGINE_REGISTER_TYPE(SpriteRenderer)
 
 bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
   if (!sprite) return false;
+  const uint64_t stamp = transform()->changeStamp();
+  BoundsMemo& m = _memo;
+  if (m.sprite == sprite.get() && m.stamp == stamp && m.size == sprite->size && m.pivot == sprite->pivot) {
+    out = m.bounds;
+    return true;
+  }
   const Placement p = Place(*sprite, *transform());
   const float rad = p.rotation * DEG2RAD;
   const float c = std::fabs(std::cos(rad));
   const float s = std::fabs(std::sin(rad));
   out = {p.center, {p.size.x * c + p.size.y * s, p.size.x * s + p.size.y * c}};
+  m = {stamp, sprite.get(), sprite->size, sprite->pivot, out};
   return true;
 }
 

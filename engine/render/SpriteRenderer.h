@@ -24,6 +24,17 @@ class SpriteRenderer final : public Drawable {
   void Draw(DrawList& list, const WorldView& view) const override;
 
   static void Reflect(TypeBuilder<SpriteRenderer>& t);
+
+ private:
+  // The world box, remembered until the transform chain, the sprite or its size or pivot change.
+  struct BoundsMemo {
+    uint64_t stamp = 0;
+    const Sprite* sprite = nullptr;
+    Vector2 size;
+    Vector2 pivot;
+    Bounds bounds;
+  };
+  mutable BoundsMemo _memo;
 };
 
 }  // namespace engine

@@ -110,9 +110,8 @@ requires std::is_base_of_v<Object, T> &&(!std::is_base_of_v<Asset, T>)struct Ser
     }
     std::string scope = ctx.builder->scopePrefix();
     std::vector<std::string> path = ctx.pathSegments();
-    Json copy = j;
     SceneBuilder* builder = ctx.builder;
-    ctx.builder->Defer([&v, copy, scope, path, builder] {
+    ctx.builder->Defer([&v, copy = j, scope, path, builder] {
       ReadContext& c = builder->context();
       ReadContext::PathOverride s(c, path);
       GameObject* go = detail::ResolveObjectRef(copy, c, scope);

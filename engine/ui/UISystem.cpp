@@ -380,8 +380,8 @@ void UISystem::HandleKeys() {
       if (Input::GetKeyDown(key)) PressByKey(*b, key, false);
     }
   }
-  const std::vector<KeyPress> held = _keyPresses;
-  for (const KeyPress& kp : held) {
+  _heldScratch = _keyPresses;
+  for (const KeyPress& kp : _heldScratch) {
     const bool inactive = kp.button.get() == nullptr || !kp.button->isActiveAndEnabled();
     if (inactive || (!kp.isVirtual && Input::GetKeyUp(kp.key))) {
       std::erase_if(_keyPresses, [&](const KeyPress& k) {
@@ -391,8 +391,8 @@ void UISystem::HandleKeys() {
     }
   }
 
-  const std::vector<ButtonEvent> events = Input::buttonEvents();
-  for (const ButtonEvent& ev : events) {
+  _eventsScratch = Input::buttonEvents();
+  for (const ButtonEvent& ev : _eventsScratch) {
     if (!ev.pressed) {
       const std::vector<KeyPress> current = _keyPresses;
       for (const KeyPress& kp : current) {

@@ -111,6 +111,9 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<Element> _elements;
   std::map<int, PointerTrack> _tracks;
   std::vector<KeyPress> _keyPresses;
+  // Snapshots walked by the key pass, kept so their room is reused.
+  std::vector<KeyPress> _heldScratch;
+  std::vector<ButtonEvent> _eventsScratch;
   bool _registeredDrawer = false;
 };
 

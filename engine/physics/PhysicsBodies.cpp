@@ -1,0 +1,149 @@
+// Physics state, bodies: slots, mass, teleports and the colliders a body carries.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BuoyancyEffector2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/PhysicsPose.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+
+BodyHandle PhysicsState::AllocateBody(b2Body* body, Rigidbody2D* rb, GameObject* object) {
+  uint32_t index;
+  if (!_freeBodies.empty()) {
+    index = _freeBodies.back();
+    _freeBodies.pop_back();
+  } else {
+    index = static_cast<uint32_t>(_bodies.size());
+    _bodies.emplace_back();
+  }
+  BodySlot& slot = _bodies[index];
+  slot.body = body;
+  slot.inUse = true;
+  slot.rigidbody = rb;
+  slot.object = object;
+  slot.colliders.clear();
+  slot.massDirty = false;
+  Transform* t = object->transform();
+  slot.syncedStamp = t->changeStamp();
+  slot.syncedPosition = body->GetPosition();
+  slot.syncedAngle = body->GetAngle();
+  body->GetUserData().pointer = index;
+  return BodyHandle{index, slot.generation};
+}
+
+void PhysicsState::FreeBody(BodyHandle handle) {
+  BodySlot& slot = _bodies[handle.index];
+  slot = BodySlot{.generation = slot.generation + 1};
+  _freeBodies.push_back(handle.index);
+}
+
+void PhysicsState::AddRigidbody(Rigidbody2D& rb) {
+  if (Native(rb._handle) != nullptr) return;
+  GameObject* go = rb.gameObject();
+  Transform* t = go->transform();
+  Vector3 p = t->position();
+  b2BodyDef def;
+  def.type = ToB2(rb._bodyType);
+  def.position.Set(p.x, p.y);
+  def.angle = t->rotation() * DEG2RAD;
+  def.linearVelocity = ToB2(rb._velocity);
+  def.angularVelocity = rb._angularVelocity * DEG2RAD;
+  def.linearDamping = rb._linearDrag;
+  def.angularDamping = rb._angularDrag;
+  def.gravityScale = rb._gravityScale;
+  def.fixedRotation = rb._freezeRotation;
+  def.enabled = rb._simulated;
+  b2Body* body = world.CreateBody(&def);
+  rb._handle = AllocateBody(body, &rb, go);
+  ApplyMass(_bodies[rb._handle.index]);
+  MarkSubtreeDirty(*go);
+}
+
+void PhysicsState::RemoveRigidbody(Rigidbody2D& rb) {
+  BodySlot* slot = Slot(rb._handle);
+  if (slot == nullptr) {
+    rb._handle = {};
+    return;
+  }
+  b2Body* body = slot->body;
+  rb._velocity = FromB2(body->GetLinearVelocity());
+  rb._angularVelocity = body->GetAngularVelocity() * RAD2DEG;
+  DetachAll(*slot);
+  WakeNeighbours(*body);
+  world.DestroyBody(body);  // its joints say goodbye, its touching contacts end
+  FreeBody(rb._handle);
+  rb._handle = {};
+}
+
+void PhysicsState::DetachAll(BodySlot& slot) {
+  // Box2D destroys the fixtures with the body; the colliders join their next owner at the flush.
+  for (int index : slot.colliders) {
+    ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+    rec.fixtures.clear();
+    rec.shapes.clear();
+    rec.shapeOfFixture.clear();
+    rec.owner = {};
+    QueueDirty(index);
+  }
+  slot.colliders.clear();
+  ++_listenerEpoch;
+}
+
+void PhysicsState::ApplyMass(BodySlot& slot) {
+  slot.massDirty = false;
+  b2Body* body = slot.body;
+  if (slot.rigidbody == nullptr || body->GetType() != b2_dynamicBody) return;
+  body->ResetMassData();
+  b2MassData data;
+  body->GetMassData(&data);
+  float mass = std::max(0.0001f, slot.rigidbody->_mass);
+  if (data.mass > 0) {
+    data.I *= mass / data.mass;
+  } else {
+    data.center.SetZero();
+    data.I = 0;
+  }
+  data.mass = mass;
+  body->SetMassData(&data);
+}
+
+void PhysicsState::MarkMassDirty(Rigidbody2D& rb) {
+  if (BodySlot* slot = Slot(rb._handle)) ApplyMass(*slot);
+}
+
+std::vector<Collider2D*> PhysicsState::CollidersOf(BodyHandle handle) const {
+  std::vector<Collider2D*> out;
+  if (const BodySlot* slot = Slot(handle)) {
+    for (int index : slot->colliders) out.push_back(_colliders[static_cast<size_t>(index)].collider);
+  }
+  return out;
+}
+
+void PhysicsState::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
+  BodySlot* slot = Slot(rb._handle);
+  if (slot == nullptr) return;
+  slot->body->SetTransform(position, angle);
+  if (slot->body->GetType() != b2_staticBody) slot->body->SetAwake(true);
+  Transform* t = slot->object->transform();
+  t->SetPosition({position.x, position.y, t->position().z});
+  t->SetRotation(angle * RAD2DEG);
+  slot->syncedStamp = t->changeStamp();
+  slot->syncedPosition = position;
+  slot->syncedAngle = angle;
+  for (int index : slot->colliders) {
+    ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+    rec.stamp = rec.collider->transform()->changeStamp();
+  }
+}
+
+}  // namespace engine::detail

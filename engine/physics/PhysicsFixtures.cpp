@@ -1,0 +1,332 @@
+// Physics state, colliders: records, owners and the fixtures built from their shapes.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BuoyancyEffector2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/PhysicsPose.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+
+b2Body* PhysicsState::BodyOf(const Collider2D& collider) const {
+  const ColliderRecord* rec = Record(collider);
+  return rec != nullptr ? Native(rec->owner) : nullptr;
+}
+
+Rigidbody2D* PhysicsState::RigidbodyOf(const Collider2D& collider) const {
+  const ColliderRecord* rec = Record(collider);
+  const BodySlot* slot = rec != nullptr ? Slot(rec->owner) : nullptr;
+  return slot != nullptr ? slot->rigidbody : nullptr;
+}
+
+void PhysicsState::AddCollider(Collider2D& collider) {
+  if (Record(collider) != nullptr) return;
+  int index;
+  if (!_freeColliders.empty()) {
+    index = _freeColliders.back();
+    _freeColliders.pop_back();
+  } else {
+    index = static_cast<int>(_colliders.size());
+    _colliders.emplace_back();
+  }
+  ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+  rec = ColliderRecord{};
+  rec.collider = &collider;
+  rec.inUse = true;
+  rec.layer = collider.gameObject()->layer();
+  collider._record = index;
+  QueueDirty(index);
+}
+
+void PhysicsState::RemoveCollider(Collider2D& collider) {
+  ColliderRecord* rec = Record(collider);
+  if (rec == nullptr) {
+    collider._record = -1;
+    return;
+  }
+  int index = collider._record;
+  DestroyFixtures(*rec);
+  // Exit hooks run while the collider is still attached, so its body's object hears them too.
+  contacts.RemoveCollider(collider);
+  Detach(index);
+  rec = &_colliders[static_cast<size_t>(index)];
+  *rec = ColliderRecord{};
+  _freeColliders.push_back(index);
+  collider._record = -1;
+  ++_listenerEpoch;
+}
+
+void PhysicsState::QueueDirty(int index) {
+  ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+  rec.dirty = true;
+  if (!rec.queued) {
+    rec.queued = true;
+    _dirty.push_back(index);
+  }
+}
+
+void PhysicsState::MarkDirty(Collider2D& collider) {
+  if (Record(collider) != nullptr) QueueDirty(collider._record);
+}
+
+void PhysicsState::MarkSubtreeDirty(GameObject& object) {
+  for (Collider2D* c : object.GetComponentsInChildren<Collider2D>(false)) MarkDirty(*c);
+}
+
+void PhysicsState::UpdateFixtureFlags(Collider2D& collider) {
+  ColliderRecord* rec = Record(collider);
+  if (rec == nullptr) return;
+  for (b2Fixture* f : rec->fixtures) {
+    f->SetSensor(collider._isTrigger);
+    f->SetFriction(collider._friction);
+    f->SetRestitution(collider._bounciness);
+    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e != nullptr; e = e->next) {
+      if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) {
+        e->contact->ResetFriction();
+        e->contact->ResetRestitution();
+      }
+    }
+  }
+}
+
+BodyHandle PhysicsState::FindBodyAbove(const Collider2D& collider) const {
+  for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
+    for (const auto& c : t->gameObject()->components()) {
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb != nullptr && Native(rb->_handle) != nullptr) {
+        return rb->_handle;
+      }
+    }
+  }
+  return {};
+}
+
+BodyHandle PhysicsState::HolderFor(GameObject& object) {
+  auto it = _holders.find(object.GetInstanceID());
+  if (it != _holders.end()) return BodyHandle{it->second, _bodies[it->second].generation};
+  Transform* t = object.transform();
+  Vector3 p = t->position();
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position.Set(p.x, p.y);
+  def.angle = t->rotation() * DEG2RAD;
+  BodyHandle handle = AllocateBody(world.CreateBody(&def), nullptr, &object);
+  _holders[object.GetInstanceID()] = handle.index;
+  return handle;
+}
+
+BodyHandle PhysicsState::ResolveOwner(const Collider2D& collider) {
+  BodyHandle above = FindBodyAbove(collider);
+  return above.empty() ? HolderFor(*collider.gameObject()) : above;
+}
+
+void PhysicsState::Attach(int index, BodyHandle owner) {
+  ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+  rec.owner = owner;
+  if (BodySlot* slot = Slot(owner)) slot->colliders.push_back(index);
+  ++_listenerEpoch;
+}
+
+void PhysicsState::Detach(int index) {
+  ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+  BodySlot* slot = Slot(rec.owner);
+  rec.owner = {};
+  if (slot == nullptr) return;
+  std::erase(slot->colliders, index);
+  if (slot->rigidbody == nullptr && slot->colliders.empty()) {
+    _holders.erase(slot->object->GetInstanceID());
+    uint32_t slotIndex = static_cast<uint32_t>(slot - _bodies.data());
+    world.DestroyBody(slot->body);
+    FreeBody(BodyHandle{slotIndex, slot->generation});
+  }
+}
+
+void PhysicsState::DestroyFixtures(ColliderRecord& rec) {
+  BodySlot* slot = Slot(rec.owner);
+  if (slot != nullptr) {
+    if (!rec.fixtures.empty()) WakeNeighbours(*slot->body);
+    for (b2Fixture* f : rec.fixtures) slot->body->DestroyFixture(f);  // touching contacts end here
+    if (!rec.fixtures.empty() && slot->rigidbody != nullptr && !slot->massDirty) {
+      slot->massDirty = true;
+      _massDirty.push_back(rec.owner);
+    }
+  }
+  rec.fixtures.clear();
+  rec.shapes.clear();
+  rec.shapeOfFixture.clear();
+}
+
+void PhysicsState::RelativePose(const Collider2D& collider, const BodySlot& slot, b2Vec2& position,
+                                float& angle) const {
+  const Transform* ct = collider.transform();
+  const Transform* bt = slot.object->transform();
+  if (ct == bt) {
+    position.SetZero();
+    angle = 0;
+    return;
+  }
+  Vector3 cp = ct->position();
+  Vector3 bp = bt->position();
+  float bodyAngle = bt->rotation() * DEG2RAD;
+  b2Rot inverse(-bodyAngle);
+  position = b2Mul(inverse, b2Vec2(cp.x - bp.x, cp.y - bp.y));
+  angle = (ct->rotation() - bt->rotation()) * DEG2RAD;
+}
+
+bool PhysicsState::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeDesc>& descs) {
+  if (rec.fixtures.empty() || descs.size() != rec.fixtures.size()) return false;
+  for (size_t i = 0; i < descs.size(); ++i) {
+    if (descs[i].kind != ShapeDesc::Kind::Edge || !IsSimulatable(descs[i]) ||
+        rec.fixtures[i]->GetType() != b2Shape::e_edge) {
+      return false;
+    }
+  }
+  for (size_t i = 0; i < descs.size(); ++i) {
+    auto* edge = static_cast<b2EdgeShape*>(rec.fixtures[i]->GetShape());
+    edge->m_vertex1 = ToB2(descs[i].points[0]);
+    edge->m_vertex2 = ToB2(descs[i].points[1]);
+    edge->m_radius = std::max(b2_polygonRadius, descs[i].radius);
+    rec.shapes[i] = ToQueryShape(descs[i]);
+  }
+  // Re-placing the body at its own pose refreshes the moved segments in the broad-phase while the
+  // fixtures, and so their contacts, stay.
+  b2Body* body = rec.fixtures.front()->GetBody();
+  body->SetTransform(body->GetPosition(), body->GetAngle());
+  WakeNeighbours(*body);
+  return true;
+}
+
+void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeDesc& desc) {
+  const Collider2D& c = *rec.collider;
+  b2FixtureDef def;
+  def.friction = c._friction;
+  def.restitution = c._bounciness;
+  def.isSensor = c._isTrigger;
+  def.density = 1;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);  // NOLINT: Box2D's user word
+  auto add = [&](const b2Shape& shape, float density) {
+    def.shape = &shape;
+    def.density = density;
+    rec.fixtures.push_back(body.CreateFixture(&def));
+    rec.shapeOfFixture[rec.fixtures.back()] = static_cast<uint32_t>(rec.shapes.size());
+  };
+  switch (desc.kind) {
+    case ShapeDesc::Kind::Polygon: {
+      std::array<b2Vec2, MAX_SHAPE_VERTICES> points;
+      for (int i = 0; i < desc.count; ++i)
+        points[static_cast<size_t>(i)] = ToB2(desc.points[static_cast<size_t>(i)]);
+      b2PolygonShape shape;
+      shape.Set(points.data(), desc.count);
+      add(shape, 1);
+      break;
+    }
+    case ShapeDesc::Kind::Circle: {
+      b2CircleShape shape;
+      shape.m_p = ToB2(desc.points[0]);
+      shape.m_radius = desc.radius;
+      add(shape, 1);
+      break;
+    }
+    case ShapeDesc::Kind::Capsule: {
+      b2Vec2 p1 = ToB2(desc.points[0]);
+      b2Vec2 p2 = ToB2(desc.points[1]);
+      b2Vec2 axis = p2 - p1;
+      float length = axis.Length();
+      b2CircleShape end;
+      end.m_radius = desc.radius;
+      if (length < MIN_EXTENT) {
+        end.m_p = 0.5f * (p1 + p2);
+        add(end, 1);
+        break;
+      }
+      // A box between two end circles; the circles' halves inside the box carry half density so
+      // the mass is the capsule's.
+      b2PolygonShape middle;
+      middle.SetAsBox(length * 0.5f, desc.radius, 0.5f * (p1 + p2), std::atan2(axis.y, axis.x));
+      add(middle, 1);
+      end.m_p = p1;
+      add(end, 0.5f);
+      end.m_p = p2;
+      add(end, 0.5f);
+      break;
+    }
+    case ShapeDesc::Kind::Edge: {
+      b2EdgeShape shape;
+      shape.SetTwoSided(ToB2(desc.points[0]), ToB2(desc.points[1]));
+      shape.m_radius = std::max(b2_polygonRadius, desc.radius);
+      add(shape, 0);
+      break;
+    }
+  }
+  rec.shapes.push_back(ToQueryShape(desc));
+}
+
+void PhysicsState::Rebuild(int index) {
+  ColliderRecord* rec = &_colliders[static_cast<size_t>(index)];
+  rec->dirty = false;
+  Collider2D& collider = *rec->collider;
+  BodyHandle owner = ResolveOwner(collider);
+  rec = &_colliders[static_cast<size_t>(index)];
+  if (!(owner == rec->owner)) {
+    DestroyFixtures(*rec);
+    Detach(index);
+    Attach(index, owner);
+  }
+  BodySlot& slot = *Slot(owner);
+  Transform* t = collider.transform();
+  Vector3 lossy = t->lossyScale();
+  Vector2 scale{lossy.x, lossy.y};
+  b2Vec2 relPosition;
+  float relAngle;
+  RelativePose(collider, slot, relPosition, relAngle);
+
+  _descs.clear();
+  collider.CollectShapes(_descs, scale);
+  std::vector<ShapeDesc> bodyDescs;
+  bodyDescs.reserve(_descs.size());
+  for (const ShapeDesc& desc : _descs) {
+    ShapeDesc moved = TransformDesc(desc, FromB2(relPosition), relAngle);
+    if (IsSimulatable(moved)) bodyDescs.push_back(moved);
+  }
+  if (!UpdateInPlace(*rec, bodyDescs)) {
+    DestroyFixtures(*rec);
+    for (const ShapeDesc& desc : bodyDescs) CreateFixture(*rec, *slot.body, desc);
+    if (slot.rigidbody != nullptr && !slot.massDirty) {
+      slot.massDirty = true;
+      _massDirty.push_back(owner);
+    }
+  }
+  if (slot.body->GetType() == b2_staticBody) {
+    WakeOverlapping(*rec);
+  } else {
+    slot.body->SetAwake(true);
+  }
+  rec->stamp = t->changeStamp();
+  rec->parentId = ParentId(t);
+  rec->relativePosition = relPosition;
+  rec->relativeAngle = relAngle;
+  rec->scale = scale;
+  int layer = collider.gameObject()->layer();
+  if (layer != rec->layer) {
+    rec->layer = layer;
+    for (b2Fixture* f : rec->fixtures) f->Refilter();
+  }
+}
+
+int PhysicsState::shapeCount() const {
+  int count = 0;
+  for (const ColliderRecord& rec : _colliders) {
+    if (rec.inUse) count += static_cast<int>(rec.fixtures.size());
+  }
+  return count;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,90 @@
+// Physics state, contact hooks: which objects listen to a collider's contacts.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BuoyancyEffector2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/PhysicsPose.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+namespace {
+
+// Whether the listener's class overrides a stay hook: pairs whose listeners do not are spared
+// building a stay event with its contact points every step. GCC can name the function a virtual
+// call would reach; elsewhere every listener counts as asking.
+bool ListenerHasStayHook(ContactListener& listener) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+  static ContactListener probe;
+  using TriggerFn = void (*)(ContactListener*, Collider2D*);
+  using CollisionFn = void (*)(ContactListener*, const Collision2D&);
+  return reinterpret_cast<TriggerFn>(listener.*(&ContactListener::OnTriggerStay2D)) !=
+             reinterpret_cast<TriggerFn>(probe.*(&ContactListener::OnTriggerStay2D)) ||
+         reinterpret_cast<CollisionFn>(listener.*(&ContactListener::OnCollisionStay2D)) !=
+             reinterpret_cast<CollisionFn>(probe.*(&ContactListener::OnCollisionStay2D));
+#pragma GCC diagnostic pop
+#else
+  (void)listener;
+  return true;
+#endif
+}
+
+}  // namespace
+
+const std::vector<std::pair<Ref<Component>, ContactListener*>>& PhysicsState::Listeners(GameObject& object) {
+  ListenerEntry& entry = _listenerCache[object.GetInstanceID()];
+  if (entry.components != object.components().size()) {
+    entry.components = object.components().size();
+    entry.listeners.clear();
+    for (const auto& c : object.components()) {
+      if (auto* l = dynamic_cast<ContactListener*>(c.get())) entry.listeners.emplace_back(c.get(), l);
+    }
+  }
+  return entry.listeners;
+}
+
+bool PhysicsState::HasListeners(const Collider2D& collider) {
+  ColliderRecord* rec = Record(collider);
+  if (rec == nullptr) return false;
+  GameObject* own = collider.gameObject();
+  const BodySlot* slot = Slot(rec->owner);
+  GameObject* bodyObject =
+      slot != nullptr && slot->rigidbody != nullptr && slot->object != own ? slot->object : nullptr;
+  size_t ownCount = own->components().size();
+  size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
+  if (rec->listenerEpoch == _listenerEpoch && rec->ownComponents == ownCount &&
+      rec->bodyComponents == bodyCount) {
+    return rec->hasListeners;
+  }
+  rec->listenerEpoch = _listenerEpoch;
+  rec->ownComponents = ownCount;
+  rec->bodyComponents = bodyCount;
+  rec->listeners = Listeners(*own);
+  if (bodyObject != nullptr) {
+    const auto& more = Listeners(*bodyObject);
+    rec->listeners.insert(rec->listeners.end(), more.begin(), more.end());
+  }
+  rec->hasListeners = !rec->listeners.empty();
+  rec->asksForStay = std::any_of(rec->listeners.begin(), rec->listeners.end(),
+                                 [](const auto& entry) { return ListenerHasStayHook(*entry.second); });
+  return rec->hasListeners;
+}
+
+bool PhysicsState::AsksForStay(const Collider2D& collider) {
+  if (!HasListeners(collider)) return false;
+  const ColliderRecord* rec = Record(collider);
+  return rec != nullptr && rec->asksForStay;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,224 @@
+// Physics state, transform sync: poses read in before the step and written out after it,
+// and the contacts of kinematic bodies.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BuoyancyEffector2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/PhysicsPose.h"
+#include "engine/physics/PhysicsState.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+namespace {
+
+// Contact manifold of two shapes as Box2D would compute it; the normal points from `a` to `b`.
+int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb,
+                     b2WorldManifold& out) {
+  b2Manifold m;
+  m.pointCount = 0;
+  bool swapped = false;
+  using T = b2Shape::Type;
+  T ta = a->GetType();
+  T tb = b->GetType();
+  auto poly = [](const b2Shape* s) { return static_cast<const b2PolygonShape*>(s); };
+  auto circle = [](const b2Shape* s) { return static_cast<const b2CircleShape*>(s); };
+  auto edge = [](const b2Shape* s) { return static_cast<const b2EdgeShape*>(s); };
+  if (ta == T::e_circle && tb == T::e_circle) {
+    b2CollideCircles(&m, circle(a), xa, circle(b), xb);
+  } else if (ta == T::e_polygon && tb == T::e_polygon) {
+    b2CollidePolygons(&m, poly(a), xa, poly(b), xb);
+  } else if (ta == T::e_polygon && tb == T::e_circle) {
+    b2CollidePolygonAndCircle(&m, poly(a), xa, circle(b), xb);
+  } else if (ta == T::e_circle && tb == T::e_polygon) {
+    b2CollidePolygonAndCircle(&m, poly(b), xb, circle(a), xa);
+    swapped = true;
+  } else if (ta == T::e_edge && tb == T::e_circle) {
+    b2CollideEdgeAndCircle(&m, edge(a), xa, circle(b), xb);
+  } else if (ta == T::e_circle && tb == T::e_edge) {
+    b2CollideEdgeAndCircle(&m, edge(b), xb, circle(a), xa);
+    swapped = true;
+  } else if (ta == T::e_edge && tb == T::e_polygon) {
+    b2CollideEdgeAndPolygon(&m, edge(a), xa, poly(b), xb);
+  } else if (ta == T::e_polygon && tb == T::e_edge) {
+    b2CollideEdgeAndPolygon(&m, edge(b), xb, poly(a), xa);
+    swapped = true;
+  }
+  if (m.pointCount == 0) return 0;
+  if (swapped) {
+    out.Initialize(&m, xb, b->m_radius, xa, a->m_radius);
+    out.normal = -out.normal;
+  } else {
+    out.Initialize(&m, xa, a->m_radius, xb, b->m_radius);
+  }
+  return m.pointCount;
+}
+
+}  // namespace
+
+void PhysicsState::SyncIn() {
+  for (BodySlot& slot : _bodies) {
+    if (!slot.inUse) continue;
+    Transform* t = slot.object->transform();
+    uint64_t stamp = t->changeStamp();
+    slot.checkedStamp = stamp;
+    if (stamp == slot.syncedStamp) continue;
+    slot.syncedStamp = stamp;
+    Vector3 p = t->position();
+    b2Vec2 position(p.x, p.y);
+    float angle = t->rotation() * DEG2RAD;
+    if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) continue;
+    WakeNeighbours(*slot.body);  // what rested on it at the old place
+    slot.body->SetTransform(position, angle);
+    if (slot.body->GetType() != b2_staticBody) {
+      slot.body->SetAwake(true);
+    } else {
+      for (int index : slot.colliders) WakeOverlapping(_colliders[static_cast<size_t>(index)]);
+    }
+    slot.syncedPosition = position;
+    slot.syncedAngle = angle;
+  }
+  for (size_t i = 0; i < _colliders.size(); ++i) {
+    ColliderRecord& rec = _colliders[i];
+    if (!rec.inUse) continue;
+    const Collider2D& c = *rec.collider;
+    int layer = c.gameObject()->layer();
+    if (layer != rec.layer) {
+      rec.layer = layer;
+      for (b2Fixture* f : rec.fixtures) f->Refilter();
+    }
+    if (rec.dirty) continue;
+    const BodySlot* slot = Slot(rec.owner);
+    if (slot == nullptr) {
+      QueueDirty(static_cast<int>(i));
+      continue;
+    }
+    const Transform* t = c.transform();
+    // A collider on its body's own object shares the stamp the body loop just read.
+    uint64_t stamp = slot->object == c.gameObject() ? slot->checkedStamp : t->changeStamp();
+    if (stamp == rec.stamp) continue;
+    rec.stamp = stamp;
+    uint64_t parentId = ParentId(t);
+    if (parentId != rec.parentId) {
+      BodyHandle above = FindBodyAbove(c);
+      bool sameOwner = above.empty() ? slot->rigidbody == nullptr : above == rec.owner;
+      if (!sameOwner) {
+        QueueDirty(static_cast<int>(i));
+        continue;
+      }
+      rec.parentId = parentId;
+    }
+    Vector3 lossy = t->lossyScale();
+    if (!Near(lossy.x, rec.scale.x) || !Near(lossy.y, rec.scale.y)) {
+      QueueDirty(static_cast<int>(i));
+      continue;
+    }
+    if (slot->object != c.gameObject()) {
+      b2Vec2 position;
+      float angle;
+      RelativePose(c, *slot, position, angle);
+      if (!Near(position, rec.relativePosition) || !Near(angle, rec.relativeAngle))
+        QueueDirty(static_cast<int>(i));
+    }
+  }
+}
+
+void PhysicsState::SyncOut() {
+  _writes.clear();
+  bool nested = false;
+  for (uint32_t i = 0; i < _bodies.size(); ++i) {
+    const BodySlot& slot = _bodies[i];
+    if (!slot.inUse || slot.rigidbody == nullptr) continue;
+    const b2Body* body = slot.body;
+    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+    if (Near(body->GetPosition(), slot.syncedPosition) && body->GetAngle() == slot.syncedAngle) continue;
+    _writes.push_back(i);
+    nested = nested || slot.object->transform()->parent() != nullptr;
+  }
+  if (nested) {
+    // Parents first, so a child's local pose is taken against its parent's new pose.
+    std::stable_sort(_writes.begin(), _writes.end(), [&](uint32_t a, uint32_t b) {
+      return Depth(_bodies[a].object->transform()) < Depth(_bodies[b].object->transform());
+    });
+  }
+  for (uint32_t i : _writes) {
+    BodySlot& slot = _bodies[i];
+    Transform* t = slot.object->transform();
+    b2Vec2 p = slot.body->GetPosition();
+    float angle = slot.body->GetAngle();
+    t->SetPosition({p.x, p.y, t->position().z});
+    if (angle != slot.syncedAngle) t->SetRotation(angle * RAD2DEG);
+    slot.syncedPosition = p;
+    slot.syncedAngle = angle;
+  }
+  for (uint32_t i : _writes) {
+    BodySlot& slot = _bodies[i];
+    slot.syncedStamp = slot.object->transform()->changeStamp();
+    for (int index : slot.colliders) {
+      ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+      rec.stamp = rec.collider->transform()->changeStamp();
+    }
+  }
+}
+
+void PhysicsState::KinematicPass() {
+  struct Query final : b2QueryCallback {
+    PhysicsState* state = nullptr;
+    b2Fixture* fixture = nullptr;
+    uint32_t slotIndex = 0;
+    bool ReportFixture(b2Fixture* other) override {
+      b2Body* body = fixture->GetBody();
+      b2Body* otherBody = other->GetBody();
+      if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // Box2D's own
+      auto otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer);
+      if (otherBody->GetType() == b2_kinematicBody && otherSlot < state->_bodies.size()) {
+        const BodySlot& os = state->_bodies[otherSlot];
+        if (os.rigidbody != nullptr && os.rigidbody->_useFullKinematicContacts && otherSlot < slotIndex)
+          return true;
+      }
+      for (b2JointEdge* j = body->GetJointList(); j != nullptr; j = j->next) {
+        if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
+      }
+      if (!state->ShouldCollide(fixture, other)) return true;
+      Collider2D* a = ColliderOf(fixture);
+      Collider2D* b = ColliderOf(other);
+      const b2Transform& xa = body->GetTransform();
+      const b2Transform& xb = otherBody->GetTransform();
+      b2WorldManifold manifold{};
+      if (fixture->IsSensor() || other->IsSensor()) {
+        if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, xa, xb)) {
+          state->contacts.AddKinematicTouch(*a, *b, manifold, 0);
+        }
+        return true;
+      }
+      int points = EvaluateManifold(fixture->GetShape(), xa, other->GetShape(), xb, manifold);
+      if (points > 0) state->contacts.AddKinematicTouch(*a, *b, manifold, points);
+      return true;
+    }
+  };
+  Query query;
+  query.state = this;
+  for (uint32_t i = 0; i < _bodies.size(); ++i) {
+    const BodySlot& slot = _bodies[i];
+    if (!slot.inUse || slot.rigidbody == nullptr || !slot.rigidbody->_useFullKinematicContacts) continue;
+    if (slot.body->GetType() != b2_kinematicBody || !slot.body->IsEnabled()) continue;
+    query.slotIndex = i;
+    for (int index : slot.colliders) {
+      for (b2Fixture* f : _colliders[static_cast<size_t>(index)].fixtures) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, slot.body->GetTransform(), 0);
+        query.fixture = f;
+        world.QueryAABB(&query, box);
+      }
+    }
+  }
+}
+
+}  // namespace engine::detail
