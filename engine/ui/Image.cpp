@@ -36,10 +36,19 @@ void Image::Draw(const UIDrawContext& ctx) const {
   const bool hasImage = sprite && !sprite->image.empty();
   Color tint = color;
   tint.a *= ctx.alpha;
-  if (auto mat = GetMaterialForRendering()) tint = mat->Apply(tint, hasImage);
+  // A shape without a picture shows its sprite's colour, so a material works on that colour.
+  Color spriteColor = sprite ? sprite->color : Color::white();
+  if (auto mat = GetMaterialForRendering()) {
+    if (sprite && !hasImage) {
+      tint = mat->Apply(MultiplyColors(spriteColor, tint), false);
+      spriteColor = Color::white();
+    } else {
+      tint = mat->Apply(tint, hasImage);
+    }
+  }
 
   if (fill < 1 && fillMethod == FillMethod::Radial) {
-    DrawRadial(ctx, sprite ? MultiplyColors(sprite->color, tint) : tint, fill);
+    DrawRadial(ctx, MultiplyColors(spriteColor, tint), fill);
     return;
   }
   Rect local = ctx.localRect();
@@ -61,11 +70,7 @@ void Image::Draw(const UIDrawContext& ctx) const {
     ctx.list->FillRect(q.rect, tint, ctx.key, q.rotation);
     return;
   }
-  if (!source) {
-    sprite->Draw(*ctx.list, q.rect, tint, ctx.key, false, q.flipY, q.rotation);
-    return;
-  }
-  DrawCommand& cmd = ctx.list->Image(q.rect, MultiplyColors(sprite->color, tint), ctx.key);
+  DrawCommand& cmd = ctx.list->Image(q.rect, MultiplyColors(spriteColor, tint), ctx.key);
   cmd.imagePath = sprite->imagePath();
   cmd.shape = sprite->shape;
   cmd.flipY = q.flipY;

@@ -117,7 +117,20 @@ void GameDataManager::CreateData() {
   Save();
 }
 
+void GameDataManager::BeginSaveBatch() { ++_saveBatchDepth; }
+
+void GameDataManager::EndSaveBatch() {
+  if (_saveBatchDepth == 0) return;
+  if (--_saveBatchDepth > 0 || !_saveBatchDirty) return;
+  _saveBatchDirty = false;
+  Save();
+}
+
 void GameDataManager::Save() {
+  if (_saveBatchDepth > 0) {
+    _saveBatchDirty = true;
+    return;
+  }
   engine::PlayerPrefs::SetString(USER_INFO_KEY, engine::DumpJson(engine::WriteRecord(Record())));
 }
 

@@ -71,6 +71,10 @@ class GameDataManager final : public Singleton<GameDataManager> {
   bool IsDataCreate() const;
   void CreateData();
   void Save();
+  // Changes made between these two calls reach the store in one save at the end, so a process killed
+  // in between leaves the stored record as it was before the first change. Calls may nest.
+  void BeginSaveBatch();
+  void EndSaveBatch();
 
   // ---- Counters, dates and flags. Arithmetic is done wide and saturates at the int32 limits.
   int GetCurrency(Currency currency);
@@ -191,6 +195,8 @@ class GameDataManager final : public Singleton<GameDataManager> {
   std::shared_ptr<game::CharacterData> _characterData;
   bool _initialized = false;
   bool _loading = false;
+  int _saveBatchDepth = 0;
+  bool _saveBatchDirty = false;
 };
 
 }  // namespace game

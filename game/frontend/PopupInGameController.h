@@ -1,31 +1,36 @@
 #pragma once
-// The level's popup facade, registered as the level's InGamePopups while it is awake. The win and lose
-// popups open in three steps: activate, Init with this opening's data and actions, then Show on the
-// scene's popup stack (the PopupController on the same object). The settings popup is a plain panel
-// whose buttons are children named "Home", "Resume" and "Replay": showing it activates the panel and
-// wires each present button to hide the panel and run the caller's action.
+// The level's popup facade, registered as the level's InGamePopups while it is awake. Every opening
+// activates the popup, initialises it with this opening's data and actions, then shows it on the
+// scene's popup stack (the PopupController on the same object).
 
 #include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/serialize/Reflect.h"
+#include "engine/serialize/SceneLoader.h"
+#include "game/data/Currency.h"
 #include "game/foundation/PopupController.h"
 #include "game/foundation/Singleton.h"
 #include "game/level/InGamePopups.h"
 
 namespace game {
 
+class PopupSetting;
 class PopupLose;
 class PopupWin;
+class PopupBuyBooster;
+class PopupNotEnough;
 
 class PopupInGameController final : public Singleton<PopupInGameController>, public InGamePopups {
  public:
   using Callback = InGamePopups::Callback;
 
-  engine::Ref<engine::GameObject> popupSetting;
+  engine::Ref<PopupSetting> popupSetting;
   engine::Ref<PopupLose> popupLose;
   engine::Ref<PopupWin> popupWin;
+  engine::Ref<PopupBuyBooster> popupBuyBooster;
+  engine::Ref<PopupNotEnough> popupNotEnough;
 
   void Awake() override;
   void OnDestroy() override;
@@ -36,13 +41,11 @@ class PopupInGameController final : public Singleton<PopupInGameController>, pub
   void ShowWin(Callback home, Callback next, Callback replay, Callback doubleReward,
                bool canNextLevel) override;
   void ShowBuyBoost(Currency type, Callback onBuy, Callback onClose) override;
+  void ShowNotEnough(Currency type, Callback callback);
 
   static void Reflect(engine::TypeBuilder<PopupInGameController>& t);
 
  private:
-  void Open(engine::GameObject* panel);
-  void Wire(engine::GameObject* panel, const char* buttonName, Callback action, bool visible = true);
-
   engine::Ref<PopupController> _controller;
 };
 

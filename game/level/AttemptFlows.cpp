@@ -12,6 +12,7 @@
 #include "game/level/GamePlayController.h"
 #include "game/level/InGamePopups.h"
 #include "game/level/LevelTimer.h"
+#include "game/level/SceneChanger.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
 
@@ -311,6 +312,10 @@ void AttemptFlows::GoToMenu() {
   if (GameDataManager* data = GameDataManager::Instance()) {
     data->SetCurrency(Currency::Bullet, GamePlayController::START_BULLET);
   }
+  if (SceneChanger* loader = SceneChanger::Current()) {
+    loader->LoadMenuScene(SCENE_LOAD_SECONDS);
+    return;
+  }
   engine::World::Current().LoadScene(MENU_SCENE);
 }
 
@@ -328,6 +333,10 @@ void AttemptFlows::Replay() {
 }
 
 void AttemptFlows::LoadLevelScene(const std::string& sceneName) {
+  if (SceneChanger* loader = SceneChanger::Current()) {
+    loader->LoadLevel(sceneName, SCENE_LOAD_SECONDS);
+    return;
+  }
   engine::World::Current().LoadScene(sceneName);
 }
 

@@ -28,6 +28,8 @@ class AttemptFlows final : public engine::Component {
   static constexpr float RESPAWN_PROTECTION = 2;
   static constexpr float WIN_POPUP_DELAY = 3;
   static constexpr const char* MENU_SCENE = "Menu";
+  // How long the loading overlay stays up when the level leaves for another scene.
+  static constexpr float SCENE_LOAD_SECONDS = 2;
 
   engine::Task<> Win();
   engine::Task<> Lose(bool bonusTime);

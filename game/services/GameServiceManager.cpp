@@ -167,6 +167,17 @@ void GameServiceManager::ShowRewardedAdInMenu(const std::string& location, std::
   Instance()->ShowRewardedAdPrivate(location, std::move(adResult));
 }
 
+void GameServiceManager::ShowRewardedAdInMenu(const std::string& location, std::function<void()> adResult,
+                                              std::function<void()> adFailed) {
+  if (!_instance) {
+    engine::Debug::LogWarning("GameServiceManager: no services object; rewarded ad for {} not shown",
+                              location);
+    if (adFailed) adFailed();
+    return;
+  }
+  _instance->ShowRewardedAdPrivate(location, std::move(adResult), std::move(adFailed));
+}
+
 void GameServiceManager::ShowRewardedAdInGame(const std::string& location, const std::string& level,
                                               std::function<void()> adResult) {
   if (!Instance()) {
@@ -290,26 +301,30 @@ void GameServiceManager::OnInterstitialResult(bool result) {
   if (result) _lastTimeShowAd = engine::Clock::Now();
 }
 
-void GameServiceManager::ShowRewardedAdPrivate(const std::string& location, std::function<void()> adResult) {
+void GameServiceManager::ShowRewardedAdPrivate(const std::string& location, std::function<void()> adResult,
+                                               std::function<void()> adFailed) {
   LogEventPrivate("ads_reward_click", EventParameters{{"reward_for", location}});
   bool reachable = IsReachable();
   if (reachable && _adManager && _adManager->IsRewardVideoLoaded()) {
     _adManager->pauseByAd = true;
     engine::Ref<GameServiceManager> self = this;
-    _adManager->ShowRewardedAd([self, location, adResult = std::move(adResult)](bool result) {
-      if (!self) return;
-      if (self->_adManager) self->_adManager->pauseByAd = false;
-      if (!result) {
-        self->LogEventPrivate("ads_reward_fail", EventParameters{{"cause", "not_complete"}});
-        return;
-      }
-      self->_lastTimeShowAd = engine::Clock::Now();
-      self->LogEventPrivate("ads_reward_complete", EventParameters{{"reward_for", location}});
-      if (adResult) adResult();
-    });
+    _adManager->ShowRewardedAd(
+        [self, location, adResult = std::move(adResult), adFailed = std::move(adFailed)](bool result) {
+          if (!self) return;
+          if (self->_adManager) self->_adManager->pauseByAd = false;
+          if (!result) {
+            self->LogEventPrivate("ads_reward_fail", EventParameters{{"cause", "not_complete"}});
+            if (adFailed) adFailed();
+            return;
+          }
+          self->_lastTimeShowAd = engine::Clock::Now();
+          self->LogEventPrivate("ads_reward_complete", EventParameters{{"reward_for", location}});
+          if (adResult) adResult();
+        });
     return;
   }
   LogEventPrivate("ads_reward_fail", EventParameters{{"cause", reachable ? "no_fill" : "no_internet"}});
+  if (adFailed) adFailed();
 }
 
 void GameServiceManager::StartAppOpenColdStart(float duration) {

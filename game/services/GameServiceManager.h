@@ -50,6 +50,10 @@ class GameServiceManager final : public engine::Component {
   static void ShowInterstitialAd(std::function<void()> adResult);
   // Rewarded ad; adResult runs only when the reward is earned.
   static void ShowRewardedAdInMenu(const std::string& location, std::function<void()> adResult);
+  // The same; adFailed runs instead when the ad cannot show or ends without the reward, so a screen
+  // that locked its buttons for the ad can free them.
+  static void ShowRewardedAdInMenu(const std::string& location, std::function<void()> adResult,
+                                   std::function<void()> adFailed);
   // The same with the two in-level events around it.
   static void ShowRewardedAdInGame(const std::string& location, const std::string& level,
                                    std::function<void()> adResult);
@@ -104,7 +108,8 @@ class GameServiceManager final : public engine::Component {
   void ShowBannerPrivate();
   void HideBannerPrivate();
   void ShowInterstitialAdPrivate(std::function<void()> adResult);
-  void ShowRewardedAdPrivate(const std::string& location, std::function<void()> adResult);
+  void ShowRewardedAdPrivate(const std::string& location, std::function<void()> adResult,
+                             std::function<void()> adFailed = {});
   void LogEventPrivate(const std::string& eventName);
   void LogEventPrivate(const std::string& eventName, const EventParameters& parameters);
   void SetUserPropertiesPrivate(const std::string& userProperty, const std::string& value);

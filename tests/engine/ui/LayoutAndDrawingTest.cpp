@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -181,6 +182,33 @@ TEST_F(LayoutAndDrawing, SetNativeSize_UsesTheSpritePixelSize) {
   icon->SetNativeSize();
   EXPECT_NEAR(icon->rectTransform()->rect().width, 128, 1e-3f);
   EXPECT_NEAR(icon->rectTransform()->rect().height, 64, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutAndDrawing, GreyMaterial_GreysTheColourAShapeSpriteShows) {
+  auto* canvas = MakeCanvas("canvas", 0);
+  auto* icon = MakeElement("icon", canvas->gameObject(), {0, 0}, {100, 100});
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->color = {1, 0, 0, 1};
+  sprite->shape = engine::ImageShape::Circle;
+  icon->SetSprite(sprite);
+  auto grey = std::make_shared<engine::Material>();
+  grey->shader = engine::Material::GRAYSCALE_SHADER;
+  icon->material = grey;
+  icon->SetFillAmount(0.5f);  // a filled part too
+
+  const auto commands = CanvasCommands();
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_NEAR(commands[0].color.r, 0.299f, 1e-4f);
+  EXPECT_NEAR(commands[0].color.g, 0.299f, 1e-4f);
+  EXPECT_NEAR(commands[0].color.b, 0.299f, 1e-4f);
+  EXPECT_EQ(commands[0].shape, engine::ImageShape::Circle);
+
+  icon->material = nullptr;
+  EXPECT_EQ(CanvasCommands()[0].color, (engine::Color{1, 0, 0, 1}));
 }
 
 }  // namespace

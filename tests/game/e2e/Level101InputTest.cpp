@@ -8,6 +8,7 @@
 #include "engine/render/Input.h"
 #include "engine/ui/Canvas.h"
 #include "game/frontend/PopupInGameController.h"
+#include "game/frontend/popups/PopupSetting.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterMovement.h"
@@ -88,13 +89,14 @@ TEST_F(Level101InputTest, KeysRunJumpShootAndPause) {
   Seconds(0.05f);
   EXPECT_EQ(level->State, GameState::Pause);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
-  EXPECT_TRUE(game::PopupInGameController::Instance()->popupSetting->activeSelf());
+  EXPECT_TRUE(game::PopupInGameController::Instance()->popupSetting->gameObject()->activeSelf());
   engine::Input::KeyDown("Escape");
   Seconds(0.05f);
   engine::Input::KeyUp("Escape");
   Seconds(0.05f);
   EXPECT_EQ(level->State, GameState::Playing);
-  EXPECT_FALSE(game::PopupInGameController::Instance()->popupSetting->activeSelf());
+  Seconds(0.6f);  // the close animation
+  EXPECT_FALSE(game::PopupInGameController::Instance()->popupSetting->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -69,10 +69,13 @@ TEST_F(WinLosePopupsTest, AButtonDuringTheCount_FinishesItFirst_NextPaysItOnce) 
 
 TEST_F(WinLosePopupsTest, HomeDuringTheCount_LeavesTheWholeRewardStoredForTheMenu) {
   game::PopupWin* win = WinWithTheExampleAttempt();
+  const int coinsBefore = data->GetCurrency(Currency::Coin);
   win->homeButton->onClick.Invoke();
   EXPECT_EQ(StoredCoins(), 166);
   Seconds(5);
-  EXPECT_EQ(StoredCoins(), 166);
+  // The menu has applied it: the whole reward paid once, nothing left stored.
+  EXPECT_EQ(data->GetCurrency(Currency::Coin) - coinsBefore, 166);
+  EXPECT_EQ(StoredCoins(), -1);
 }
 
 TEST_F(WinLosePopupsTest, TheDoubleReward_PaysTwiceTheWholeReward) {

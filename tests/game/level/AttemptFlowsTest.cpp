@@ -161,7 +161,9 @@ TEST_F(LevelFlowTest, Exits_CaseTable) {
     } else {
       opening.replay();
     }
-    if (c.home || won) {
+    if (c.home) {
+      EXPECT_EQ(world->activeSceneName(), "Menu");  // left for the menu (loaded at once outside a frame)
+    } else if (won) {
       EXPECT_EQ(level->State, GameState::End);  // the scene it leaves for is not part of this test
     } else {
       EXPECT_NE(GamePlayController::Instance(), nullptr);  // 1-01 loaded afresh for the next attempt

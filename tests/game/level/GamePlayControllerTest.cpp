@@ -13,6 +13,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/frontend/PopupInGameController.h"
 #include "game/frontend/popups/PopupLose.h"
+#include "game/frontend/popups/PopupSetting.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterController.h"
@@ -135,7 +136,7 @@ TEST_F(GamePlayControllerTest, PauseButtonStopsTimeSchedulerAndTweens_ResumeRest
   EXPECT_EQ(level->State, GameState::Pause);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
   auto* popups = game::PopupInGameController::Instance();
-  ASSERT_TRUE(popups->popupSetting->activeSelf());
+  ASSERT_TRUE(popups->popupSetting->gameObject()->activeSelf());
   const std::string frozen = TimeText();
   float created = 0;
   engine::Tweens::To([&] { return created; }, [&](float v) { created = v; }, 1.0f, 0.5f)->SetUpdate(true);
@@ -144,13 +145,12 @@ TEST_F(GamePlayControllerTest, PauseButtonStopsTimeSchedulerAndTweens_ResumeRest
   EXPECT_FLOAT_EQ(value, before);  // an unscaled tween too: the pause toggled it
   EXPECT_GT(created, 0.9f);        // started during the pause, so it plays
 
-  engine::Transform* resume = popups->popupSetting->transform()->Find("Resume");
-  ASSERT_NE(resume, nullptr);
-  resume->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  ASSERT_TRUE(popups->popupSetting->resumeButton);
+  popups->popupSetting->resumeButton->onClick.Invoke();
   EXPECT_EQ(level->State, GameState::Playing);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_FALSE(popups->popupSetting->activeSelf());
   Seconds(1.1f);
+  EXPECT_FALSE(popups->popupSetting->gameObject()->activeSelf());  // closed after its animation
   EXPECT_NE(TimeText(), frozen);
   EXPECT_GT(value, before);
 }

@@ -141,5 +141,27 @@ TEST_F(RewardedAdTest, PauseByAdIsRaisedOnlyWhileTheAdIsOpen) {
   EXPECT_TRUE(granted);
 }
 
+TEST_F(RewardedAdTest, TheFailureActionRunsOnceForEveryAdThatEndsWithoutTheReward) {
+  BootWithAllAds();
+  int grants = 0;
+  int failures = 0;
+  auto show = [&] {
+    GameServiceManager::ShowRewardedAdInMenu(
+        "shop_DailyDeal", [&grants] { grants++; }, [&failures] { failures++; });
+  };
+  show();
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(failures, 0);
+  ads->Script(AdFormat::Rewarded).showOutcome = DevShowOutcome::StaysOpen;
+  show();
+  EXPECT_EQ(failures, 0);  // still open: neither outcome yet
+  ads->CloseAd(AdFormat::Rewarded, false);
+  EXPECT_EQ(failures, 1);
+  ads->SetReady(AdFormat::Rewarded, false);
+  show();
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(grants, 1);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,0 +1,7 @@
+#include "game/frontend/shop/FakeShopItem.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(FakeShopItem)
+
+}  // namespace game

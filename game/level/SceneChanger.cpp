@@ -1,0 +1,7 @@
+#include "game/level/SceneChanger.h"
+
+namespace game {
+
+SceneChanger::~SceneChanger() { Unregister(); }
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+// The menu's meta-game screens under test: a frozen clock, a seeded generator, a fresh store, the data
+// manager with the authored tables, the services object over the development ad SDK (rewarded ads
+// loaded), a popup stack, and the menu's other popups replaced by recorders. Helpers build the small
+// UI pieces the screens need and press buttons the way a finger does (only while interactable).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DevAdMediationSdk.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/PopupController.h"
+#include "game/frontend/rewards/MenuPopupLink.h"
+#include "game/services/ServicesInstaller.h"
+#include "tests/game/data/DataTestSupport.h"
+
+namespace meta_tests {
+
+using engine::GameObject;
+
+class MetaTest : public data_tests::DataTest {
+ protected:
+  static constexpr float DT = 1.0f / 50.0f;
+
+  void SetUp() override {
+    DataTest::SetUp();
+    engine::Platform::ResetToDevelopment();
+    ads = &engine::Platform::Install(std::make_unique<engine::DevAdMediationSdk>());
+    data = StartManager();
+    game::InstallServices();
+    Seconds(5);  // services start and both waves of ad loads
+    GameObject* popups = GameObject::Create("Popups");
+    controller = popups->AddComponent<game::PopupController>();
+    game::MenuPopupLink::SetRoutes(
+        {[this](const std::vector<game::RewardData>& rewards) { received.push_back(rewards); },
+         [this](game::Currency currency) { notEnough.push_back(currency); },
+         [this](const game::SkinInfo& skin, std::function<void()> complete) {
+           unlockAsked.push_back(skin.id);
+           unlockComplete = std::move(complete);
+         },
+         [this] { menuSkinUpdates++; }});
+  }
+
+  void TearDown() override {
+    game::MenuPopupLink::ResetRoutes();
+    DataTest::TearDown();
+    engine::Platform::ResetToDevelopment();
+    engine::Assets::ClearCache();
+  }
+
+  void Seconds(float seconds) { Step(static_cast<int>(seconds / DT + 0.5f), DT); }
+
+  // A rewarded ad that stays open until the test ends it.
+  void HoldNextAd() {
+    ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::StaysOpen;
+  }
+  void EndAd(bool earned) {
+    ads->CloseAd(engine::AdFormat::Rewarded, earned);
+    ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::Completed;
+  }
+  // Every rewarded ad from now on closes early, until CompleteAds.
+  void DeclineAds() {
+    ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::ClosedEarly;
+  }
+  void CompleteAds() {
+    ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::Completed;
+  }
+
+  static GameObject* Child(GameObject* parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    if (parent != nullptr) go->transform()->SetParent(parent->transform(), false);
+    return go;
+  }
+  static engine::Button* MakeButton(GameObject* parent, const std::string& name) {
+    GameObject* go = Child(parent, name);
+    go->AddComponent<engine::Image>();
+    return go->AddComponent<engine::Button>();
+  }
+  static engine::Text* MakeText(GameObject* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<engine::Text>();
+  }
+  static engine::Image* MakeImage(GameObject* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<engine::Image>();
+  }
+  // A popup object, inactive until the test wires it, then activated (its creation step runs).
+  template <class P>
+  P* MakePopup(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    P* popup = go->AddComponent<P>();
+    popup->displayType = game::PopupDisplayType::None;
+    return popup;
+  }
+
+  // A press by a finger: nothing happens on a locked, hidden or inactive button.
+  static bool Press(engine::Button* button) {
+    if (button == nullptr || !button->IsInteractable() || !button->gameObject()->activeInHierarchy())
+      return false;
+    button->onClick.Invoke();
+    return true;
+  }
+
+  int Count(game::Currency currency) { return data->GetCurrency(currency); }
+
+  game::GameDataManager* data = nullptr;
+  game::PopupController* controller = nullptr;
+  engine::DevAdMediationSdk* ads = nullptr;
+  std::vector<std::vector<game::RewardData>> received;
+  std::vector<game::Currency> notEnough;
+  std::vector<int> unlockAsked;
+  std::function<void()> unlockComplete;
+  int menuSkinUpdates = 0;
+};
+
+}  // namespace meta_tests
