@@ -577,11 +577,15 @@ void GamePlayController::CollectDrone() {}
 
 void GamePlayController::KillEnemy() { ++currentEnemyKilled; }
 
-void GamePlayController::SetCollectingCurrency() {}
+void GamePlayController::SetCollectingCurrency() {
+  if (player) player->CollectingCoin();
+}
 
-void GamePlayController::SetCollectedCurrency() {}
+void GamePlayController::SetCollectedCurrency() {
+  if (player) player->Collected();
+}
 
-bool GamePlayController::IsMagnetActive() const { return false; }
+bool GamePlayController::IsMagnetActive() const { return player && player->IsMagnetActive(); }
 
 void GamePlayController::ActiveRoom(engine::CameraRooms* rooms, Callback complete) {
   bossRoom = rooms;
