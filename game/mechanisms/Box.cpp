@@ -35,7 +35,9 @@ void Box::SetSortingLayer(const char* layer) {
 }
 
 void Box::Reflect(engine::TypeBuilder<Box>& t) {
-  t.Base<Pushable>().Method("OnPlayerRevive", &Box::OnPlayerRevive).Method("OnWaterEnter", &Box::OnWaterEnter);
+  t.Base<Pushable>()
+      .Method("OnPlayerRevive", &Box::OnPlayerRevive)
+      .Method("OnWaterEnter", &Box::OnWaterEnter);
 }
 
 ENGINE_REGISTER_TYPE(Box)

@@ -55,8 +55,7 @@ void Cannon::UpdateDirection() {
 void Cannon::Shoot(const std::function<void()>& shootEvent) {
   if (shootSound && simpleAudio) simpleAudio->Play(shootSound, false);
   player.reset();
-  engine::TrackEntry* entry =
-      animation ? animation->animationState().SetAnimation(0, shoot, false) : nullptr;
+  engine::TrackEntry* entry = animation ? animation->animationState().SetAnimation(0, shoot, false) : nullptr;
   if (entry == nullptr) {
     // Without a shoot animation there is no firing moment to wait for.
     if (shootEvent) shootEvent();

@@ -34,7 +34,8 @@ void Brick::Init() {
   isShaking = false;
   isRespawning = false;
   if (icon) {
-    if (auto* sprite = icon->GetComponent<engine::SpriteRenderer>()) sprite->flipX = engine::Random::Range(0.0f, 1.0f) > 0.5f;
+    if (auto* sprite = icon->GetComponent<engine::SpriteRenderer>())
+      sprite->flipX = engine::Random::Range(0.0f, 1.0f) > 0.5f;
   }
   SetEmission(breakDelayEffect, 0);
   SetEmission(respawnEffect, 0);

@@ -11,7 +11,8 @@ void BalloonBumBum::OnCharacterJumpOn(const engine::Collision2D& coll) {
 }
 
 void BalloonBumBum::OnCharacterCollide(const engine::Collision2D& coll) {
-  if (coll.gameObject && Extended::IsInLayerMask(coll.gameObject.get(), layerToCollide)) PlaySound(collideSound);
+  if (coll.gameObject && Extended::IsInLayerMask(coll.gameObject.get(), layerToCollide))
+    PlaySound(collideSound);
 }
 
 void BalloonBumBum::OnBulletHit(const engine::Collision2D& coll) {

@@ -44,14 +44,13 @@ void AutoMoving::RunStep() {
   auto onMove = [this] { onMovingEvent.Invoke(); };
   auto onStart = [this] { LegStarted(); };
   if (!openEnded) {
-    MoveNext(
-        (pointIndex + 1) % count,
-        [this] {
-          PlaySound(stopSound);
-          onMoveNextComplete.Invoke();
-          RunStep();
-        },
-        onMove, onStart, ignoreTimeScale);
+    MoveNext((pointIndex + 1) % count,
+             [this] {
+               PlaySound(stopSound);
+               onMoveNextComplete.Invoke();
+               RunStep();
+             },
+             onMove, onStart, ignoreTimeScale);
     return;
   }
   if (_increase) {
@@ -61,7 +60,8 @@ void AutoMoving::RunStep() {
       onMoveNextComplete.Invoke();
       return;
     }
-    MoveNext(pointIndex + 1, [this] { RunStep(); }, onMove, onStart, ignoreTimeScale);
+    MoveNext(
+        pointIndex + 1, [this] { RunStep(); }, onMove, onStart, ignoreTimeScale);
   } else {
     if (pointIndex - 1 < 0) {
       _increase = true;
@@ -69,7 +69,8 @@ void AutoMoving::RunStep() {
       onMoveBackComplete.Invoke();
       return;
     }
-    MoveBack(pointIndex - 1, [this] { RunStep(); }, onMove, onStart, ignoreTimeScale);
+    MoveBack(
+        pointIndex - 1, [this] { RunStep(); }, onMove, onStart, ignoreTimeScale);
   }
 }
 
@@ -130,11 +131,13 @@ void AutoMoving::DeActive() {
 }
 
 void AutoMoving::ActiveCinematic() {
-  if (engine::Camera2D* camera = engine::Camera2D::Main()) camera->updateTiming = engine::CameraUpdateTiming::LateUpdate;
+  if (engine::Camera2D* camera = engine::Camera2D::Main())
+    camera->updateTiming = engine::CameraUpdateTiming::LateUpdate;
 }
 
 void AutoMoving::DeactiveCinematic() {
-  if (engine::Camera2D* camera = engine::Camera2D::Main()) camera->updateTiming = engine::CameraUpdateTiming::FixedUpdate;
+  if (engine::Camera2D* camera = engine::Camera2D::Main())
+    camera->updateTiming = engine::CameraUpdateTiming::FixedUpdate;
 }
 
 void AutoMoving::Reflect(engine::TypeBuilder<AutoMoving>& t) {

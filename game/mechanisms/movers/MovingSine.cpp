@@ -34,9 +34,11 @@ void MovingSine::RunStep() {
   if (_increase && pointIndex + 1 >= count) _increase = false;
   if (!_increase && pointIndex - 1 < 0) _increase = true;
   if (_increase) {
-    MoveNext(pointIndex + 1, [this] { RunStep(); }, nullptr, nullptr, ignoreTimeScale);
+    MoveNext(
+        pointIndex + 1, [this] { RunStep(); }, nullptr, nullptr, ignoreTimeScale);
   } else {
-    MoveBack(pointIndex - 1, [this] { RunStep(); }, nullptr, nullptr, ignoreTimeScale);
+    MoveBack(
+        pointIndex - 1, [this] { RunStep(); }, nullptr, nullptr, ignoreTimeScale);
   }
 }
 

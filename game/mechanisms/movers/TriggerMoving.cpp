@@ -1,5 +1,6 @@
 #include "game/mechanisms/movers/TriggerMoving.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera2D.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -85,13 +86,15 @@ void TriggerMoving::MoveOn(Callback complete) {
   if (count == 0) return;
   if (!_increase) {
     _increase = true;
-    MoveNext(pointIndex, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
+    MoveNext(
+        pointIndex, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
     return;
   }
   const int next = pointIndex + 1;
   if (next < count &&
       (transform()->position() - pointList[static_cast<size_t>(next)]).sqrMagnitude() >= SAME_POINT_SQR) {
-    MoveNext(next, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
+    MoveNext(
+        next, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
     return;
   }
   EndRun(complete);
@@ -134,12 +137,13 @@ void TriggerMoving::MoveOff(Callback complete) {
 void TriggerMoving::EndRun(const Callback& complete) {
   if (complete) complete();
   if (!simpleAudio) return;
-  // The run's end silences the mover's own source; the object carrying it stays active.
   if (stopSound) {
     simpleAudio->Play(stopSound, false);
-  } else {
-    simpleAudio->Stop();
+    return;
   }
+  // The audio kit's Stop also deactivates the object (it returns pooled sources to their pool); a
+  // mover's own source must only fall silent, its object (often the mover's own) stays active.
+  if (engine::AudioSource* source = simpleAudio->source()) source->Stop();
 }
 
 void TriggerMoving::Reflect(engine::TypeBuilder<TriggerMoving>& t) {

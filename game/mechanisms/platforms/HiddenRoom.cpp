@@ -27,9 +27,13 @@ void HiddenRoom::FadeTo(float endAlpha) {
   const engine::Color start = tilemap->GetColor();
   engine::TileMap* map = tilemap.get();
   tweener = engine::Tweens::Value(start.a, endAlpha, FADE_TIME,
-                                  [map, start](float a) { map->SetColor({start.r, start.g, start.b, a}); })
+                                  [map, start](float a) {
+                                    map->SetColor({start.r, start.g, start.b, a});
+                                  })
                 ->SetOwner(this)
-                ->OnComplete([map, start, endAlpha] { map->SetColor({start.r, start.g, start.b, endAlpha}); });
+                ->OnComplete([map, start, endAlpha] {
+                  map->SetColor({start.r, start.g, start.b, endAlpha});
+                });
 }
 
 void HiddenRoom::Reflect(engine::TypeBuilder<HiddenRoom>& t) {

@@ -10,7 +10,8 @@ void JointCreator::Awake() {
   _listJoint.clear();
   if (!container) return;
   for (engine::Transform* link : container->children()) {
-    if (auto* joint = link->gameObject()->GetComponent<engine::HingeJoint2D>()) _listJoint.emplace_back(joint);
+    if (auto* joint = link->gameObject()->GetComponent<engine::HingeJoint2D>())
+      _listJoint.emplace_back(joint);
   }
   if (line && !_listJoint.empty()) line->SetPositionCount(static_cast<int>(_listJoint.size()));
 }

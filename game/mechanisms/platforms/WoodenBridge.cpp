@@ -6,7 +6,8 @@
 namespace game {
 
 void WoodenBridge::Awake() {
-  for (WoodenBridgeLog* log : gameObject()->GetComponentsInChildren<WoodenBridgeLog>()) _logs.emplace_back(log);
+  for (WoodenBridgeLog* log : gameObject()->GetComponentsInChildren<WoodenBridgeLog>())
+    _logs.emplace_back(log);
 }
 
 void WoodenBridge::Update() {

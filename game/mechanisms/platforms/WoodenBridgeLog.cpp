@@ -19,9 +19,13 @@ void WoodenBridgeLog::OnTriggerExit2D(engine::Collider2D* other) {
   if (other != nullptr) Note(other->gameObject(), false);
 }
 
-void WoodenBridgeLog::OnCollisionEnter2D(const engine::Collision2D& coll) { Note(coll.gameObject.get(), true); }
+void WoodenBridgeLog::OnCollisionEnter2D(const engine::Collision2D& coll) {
+  Note(coll.gameObject.get(), true);
+}
 
-void WoodenBridgeLog::OnCollisionExit2D(const engine::Collision2D& coll) { Note(coll.gameObject.get(), false); }
+void WoodenBridgeLog::OnCollisionExit2D(const engine::Collision2D& coll) {
+  Note(coll.gameObject.get(), false);
+}
 
 void WoodenBridgeLog::Reflect(engine::TypeBuilder<WoodenBridgeLog>& t) {
   t.Base<engine::Component>()
