@@ -63,7 +63,8 @@ class BlocksTest : public testing_support::WorldTest {
   }
   int Coins() const {
     int shown = 0;
-    for (engine::Transform* c : Find("Spawner")->transform()->children()) shown += c->gameObject()->activeSelf() ? 1 : 0;
+    for (engine::Transform* c : Find("Spawner")->transform()->children())
+      shown += c->gameObject()->activeSelf() ? 1 : 0;
     return shown;
   }
   std::unique_ptr<LevelRig> rig;

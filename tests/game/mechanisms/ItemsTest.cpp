@@ -160,7 +160,8 @@ class SpawnerTest : public testing_support::WorldTest {
   }
   static int Shown(const game::SpawnBouncyItem* spawner) {
     int shown = 0;
-    for (engine::Transform* c : spawner->transform()->children()) shown += c->gameObject()->activeSelf() ? 1 : 0;
+    for (engine::Transform* c : spawner->transform()->children())
+      shown += c->gameObject()->activeSelf() ? 1 : 0;
     return shown;
   }
 };

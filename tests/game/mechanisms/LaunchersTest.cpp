@@ -125,7 +125,8 @@ TEST_F(CannonTest, BarrelPastNinetyDegreesTurnsThePlayerLeft) {
 
 TEST_F(CannonTest, SpringBouncesThePlayerWithItsForce) {
   rig = std::make_unique<LevelRig>();
-  mechanisms_test::Build(R"({"objects": [{"id": "pad", "name": "Spring", "layer": "Ground", "position": [0, 3, 0],
+  mechanisms_test::Build(
+      R"({"objects": [{"id": "pad", "name": "Spring", "layer": "Ground", "position": [0, 3, 0],
     "components": [{"type": "BoxCollider2D", "size": [1.2, 0.3]},
       {"type": "Spring", "force": [0, 14], "obj": "pad"},
       {"type": "ObjectCollision", "collisionEnter2DEvent": [{"target": "pad", "component": "Spring", "method": "OnObjectCollision"}]}]}]})");
