@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/serialize/SceneLoader.h"
@@ -217,13 +218,12 @@ TEST_F(SpawnerTest, EnemySpawnerAddsHiddenEnemiesThenShowsThemAll) {
 }
 
 TEST_F(SpawnerTest, TwoSpawnersStartingInOneMillisecondReseedAlike) {
+  engine::Clock::SetNow(engine::Clock::Now());
   MakeSpawner(game::SpawnBouncyItem::Type::Coin, 0);
   const int first = engine::Random::Range(0, 1000000);
   MakeSpawner(game::SpawnBouncyItem::Type::Coin, 0);
   const int second = engine::Random::Range(0, 1000000);
-  // Both reseed with the current millisecond; within one millisecond they draw the same numbers
-  // (a tick into the next millisecond between the two is the only way this may differ).
-  if (first != second) GTEST_SKIP() << "the clock moved to the next millisecond between the spawners";
+  engine::Clock::UseSystemClock();
   EXPECT_EQ(first, second);
 }
 
