@@ -1,4 +1,4 @@
-import sys; sys.path.insert(0,'/tmp/gen')
+import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level import *
 # 1-02 "Lifts and saws": horizontal and vertical lifts over pits, a gear saw rising and falling in
 # the way, swinging blades over the heads of jumpers and a lamp that follows the first lift.

@@ -1,5 +1,10 @@
+"""Builds level scenes (terrain rows, template instances with their overrides) and their replays.
+
+Each build_NAME.py describes one level and its winning replay; run it to rewrite
+assets/scenes/NAME.json and assets/replays/NAME.json."""
 import json, subprocess
-ROOT='/work/wt/mechanisms'
+import os
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 class Level:
     def __init__(self, name, width, height=16):
         self.name, self.w, self.h = name, width, height
