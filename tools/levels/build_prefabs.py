@@ -108,9 +108,10 @@ P('Crate', {"name": "Crate", "layer": "Ground", "components": [
     {"type": "Rigidbody2D", "mass": 1, "freezeRotation": True}, {"type": "BoxCollider2D", "size": [1, 1], "friction": 0.6},
     sr('mech_crate', 3, 'Item'), {"type": "Box"}]})
 P('WaterPool', {"name": "WaterPool", "layer": "Water", "components": [
-    {"type": "BoxCollider2D", "size": [4, 2], "offset": [0, -1], "isTrigger": True},
+    {"type": "BoxCollider2D", "size": [4, 1.8], "offset": [0, -1.1], "isTrigger": True},
     {"type": "BuoyancyEffector2D", "surfaceLevel": 0, "density": 2.5, "linearDrag": 3},
-    {"type": "Water"}, {"type": "SpriteRenderer", "sprite": "mech_water", "color": "#2E86DECC", "sortingLayerName": "Foreground"}]})
+    {"type": "Water"}, hurt("Water", 99),
+    {"type": "SpriteRenderer", "sprite": "mech_water", "color": "#2E86DECC", "sortingLayerName": "Foreground"}]})
 P('Cannon', {"id": "cannon", "name": "Cannon", "layer": "Trigger", "components": [
     {"type": "SkeletonAnimation", "skeletonData": "cannon", "animationName": "idle", "loop": True, "sortingOrder": 2},
     {"type": "BoxCollider2D", "size": [1, 1], "isTrigger": True},
