@@ -29,7 +29,7 @@ sprite('mech_spike_head', [0.8, 0.8], '#B0BEC5', 'triangle')
 sprite('mech_brick', [1, 1], '#C0582B')
 sprite('mech_brick_crumble', [1, 1], '#A1887F')
 sprite('mech_crate', [1, 1], '#B5835A')
-sprite('mech_water', [1, 1], '#2E86DE')
+sprite('mech_water', [4, 1.8], '#2E86DE')
 sprite('mech_spring', [1.2, 0.3], '#E53935')
 sprite('mech_spring_coil', [0.8, 0.3], '#EEEEEE')
 sprite('mech_fan', [2, 0.4], '#607D8B')
@@ -110,8 +110,9 @@ P('Crate', {"name": "Crate", "layer": "Ground", "components": [
 P('WaterPool', {"name": "WaterPool", "layer": "Water", "components": [
     {"type": "BoxCollider2D", "size": [4, 1.8], "offset": [0, -1.1], "isTrigger": True},
     {"type": "BuoyancyEffector2D", "surfaceLevel": 0, "density": 2.5, "linearDrag": 3},
-    {"type": "Water"}, hurt("Water", 99),
-    {"type": "SpriteRenderer", "sprite": "mech_water", "color": "#2E86DECC", "sortingLayerName": "Foreground"}]})
+    {"type": "Water"}, hurt("Water", 99)],
+    "children": [{"name": "Surface", "position": [0, -1.1, 0], "components": [
+        {"type": "SpriteRenderer", "sprite": "mech_water", "color": "#2E86DECC", "sortingLayerName": "Foreground"}]}]})
 P('Cannon', {"id": "cannon", "name": "Cannon", "layer": "Trigger", "components": [
     {"type": "SkeletonAnimation", "skeletonData": "cannon", "animationName": "idle", "loop": True, "sortingOrder": 2},
     {"type": "BoxCollider2D", "size": [1, 1], "isTrigger": True},
