@@ -132,7 +132,7 @@ P('Fan', {"id": "fan", "name": "Fan", "layer": "Water", "components": [
     {"type": "BoxCollider2D", "isTrigger": True}, {"type": "BuoyancyEffector2D", "density": 3, "linearDrag": 2},
     {"type": "Fan", "width": 2, "height": 8, "boxCollider2D": "fan", "effector": "fan",
      "particleSystem1": "air1", "particleSystem2": "air2", "particleSystem3": "air3"}],
-    "children": [{"name": "Body", "layer": "Ground", "position": [0, 0.2, 0], "components": [sr('mech_fan', 3), {"type": "BoxCollider2D", "size": [2, 0.4]}]},
+    "children": [{"name": "Body", "layer": "Ground", "position": [0, 0.2, 0], "components": [sr("mech_fan", 3)]},
                  {"id": "air1", "name": "Air1", "components": [{"type": "ParticleSystem", "emissionRate": 2, "startSpeed": 0, "startColor": "#FFFFFF22"}]},
                  {"id": "air2", "name": "Air2", "components": [{"type": "ParticleSystem", "emissionRate": 8, "startSpeed": 6, "spreadAngle": 5, "startSize": 0.08, "startColor": "#E0F7FA"}]},
                  {"id": "air3", "name": "Air3", "components": [{"type": "ParticleSystem", "emissionRate": 3, "startSpeed": 3, "spreadAngle": 10, "startSize": 0.15, "startColor": "#B2EBF2"}]}]})
