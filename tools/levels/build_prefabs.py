@@ -162,8 +162,8 @@ P('Pinata', {"id": "pinata", "name": "Pinata", "layer": "Trigger", "components":
 logs = []
 for i in range(5):
     logs.append({"name": f"Log{i}", "layer": "Ground", "position": [i - 2, 0, 0], "components": [
-        {"type": "Rigidbody2D", "mass": 0.6, "freezeRotation": True, "drag": 1},
-        {"type": "BoxCollider2D", "size": [0.95, 0.5], "friction": 0.8}, sr('mech_log', 3),
+        {"type": "Rigidbody2D", "mass": 2, "freezeRotation": True, "linearDrag": 1},
+        {"type": "BoxCollider2D", "size": [0.98, 0.5], "friction": 0.8}, sr("mech_log", 3),
         {"type": "WoodenBridgeLog", "waterLayer": ["Water"], "playerLayer": ["Character"]}]})
 P('LogBridge', {"name": "LogBridge", "components": [
     {"type": "WoodenBridge", "simpleAudio": "audio", "splashSound": "mech_splash", "playerOn": "mech_step"}],
