@@ -1,7 +1,7 @@
 // Plays assets/replays/1-01.json on level 1-01 headless, as `platformer --scene 1-01 --headless
 // --replay ...` does, and checks the player at chosen frames: the run, the jump over the spike pit,
 // the air jump over the tall wall, the drop onto the spikes behind it, the jump over the gap, the
-// shot, and the exit.
+// shot, the jumps from the stones over the later gaps, and the exit.
 
 #include <gtest/gtest.h>
 
@@ -176,7 +176,7 @@ TEST_F(Level101ReplayTest, DropsOntoTheSpikesAndIsKnockedOnWithoutDying) {
   EXPECT_FALSE(died);
 }
 
-TEST_F(Level101ReplayTest, JumpsTheGapShootsAndReachesTheExit) {
+TEST_F(Level101ReplayTest, JumpsTheGapAndShoots) {
   const Snapshot& overGap = At(9.9);
   EXPECT_GT(overGap.x, 45);
   EXPECT_LT(overGap.x, 49);
@@ -185,11 +185,27 @@ TEST_F(Level101ReplayTest, JumpsTheGapShootsAndReachesTheExit) {
   EXPECT_EQ(standing.move, MoveState::Idle);
   EXPECT_GT(standing.x, 50);
   EXPECT_EQ(maxBullets, 1);
-  EXPECT_TRUE(bulletHit);  // it flew on until the far wall
+  EXPECT_TRUE(bulletHit);  // it flew on until the first stone
+}
 
-  const Snapshot& won = At(14.5);
-  EXPECT_EQ(won.state, GameState::End);
-  EXPECT_GT(won.x, 67);
+TEST_F(Level101ReplayTest, JumpsFromTheStonesOverTheGapsAndReachesTheExit) {
+  // Held against the stone at the first gap's edge, then over it.
+  const Snapshot& atStone = At(16.9);
+  EXPECT_NEAR(atStone.x, 83.6f, 0.06f);
+  EXPECT_TRUE(atStone.grounded);
+  EXPECT_GT(At(18.5).x, 88);
+
+  int end = -1;
+  for (const auto& [frame, s] : snapshots) {
+    if (s.state == GameState::End) {
+      end = frame;
+      break;
+    }
+  }
+  ASSERT_GE(end, 0);
+  EXPECT_GT(end / 60.0, 25.0);  // a longer level than the first 19 seconds
+  const Snapshot& won = snapshots.at(end + 30);
+  EXPECT_GT(won.x, 146);
   EXPECT_EQ(won.move, MoveState::EffectByForce);  // the win freeze
   EXPECT_FLOAT_EQ(won.vx, 0);
   EXPECT_TRUE(winPopup);
