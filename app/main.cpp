@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "game/level/ReplayHooks.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"2D platformer"};
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
   cli.add_option("--replay", options.replay, "Replay file of timed button presses and keys");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame");
   cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data");
+  cli.add_option(
+      "--audio-out", options.audioOut,
+      "Write what the mixer plays to a WAV file (mono, 22050 Hz, 16-bit) instead of the sound card");
+  cli.add_flag("--state-hash", options.stateHash,
+               "Headless: print a hash of the final state (objects, counters, stored settings)");
+  cli.add_option("--seed", options.seed, "Seed of the shared random generator (default: from the clock)");
   CLI11_PARSE(cli, argc, argv);
+  game::InstallReplayHooks();
   return engine::RunApplication(options);
 }

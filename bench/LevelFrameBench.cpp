@@ -1,105 +1,237 @@
-// The frame cost of the busiest level of the first chapter, every mechanism moving, against the
-// bare Box2D step of the same bodies and shapes.
+// Cost of a steady frame of level 1-01 played by its replay, headless, and of the same level made
+// 40 times as wide (generated here: the terrain rows repeated, the spikes copied along). Counted in
+// instructions (the process's own user-mode counter, so the figures do not follow machine load)
+// and in heap allocations, over frames 300 to 1000.
 //
-// The level (1-02: four lifts, two gear saws, two swinging blades, a lamp and the player) plays
-// headless at 1/60 s for three seconds so that every mover is under way; then its Box2D bodies and
-// fixtures are copied into a plain b2World with no contact listener or filter. BM_BusiestLevel_Frame
-// times whole frames (components, tweens, routines, physics with its contact dispatch, camera, the
-// drawing pass of the null backend) and, in the same run, the plain world stepping as many fixed
-// steps as those frames took. It reports both per frame and their ratio.
+// BM_LevelFrame_Steady fails when a steady frame allocates. BM_LevelFrame_WideRatio reports the
+// wide level's frame against 1-01's; it should stay near 1, since only what is near the player is
+// drawn, probed and queried.
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+#include <ctime>
 
-#include <chrono>
-#include <memory>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/Replay.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Physics2DWorld.h"
-#include "engine/physics/PhysicsState.h"
+#include "engine/serialize/Json.h"
+
+// Every allocation of the process passes here; counted only while a measured frame runs.
+namespace {
+std::atomic<bool> g_countAllocations{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_countAllocations.load(std::memory_order_relaxed))
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t /*size*/) noexcept { std::free(p); }
 
 namespace {
 
-constexpr const char* BUSIEST_LEVEL = "1-02";
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr int WARM_UP_FRAMES = 180;
-constexpr int FRAMES_PER_ROUND = 60;
-constexpr int VELOCITY_ITERATIONS = engine::Physics2DWorld::VELOCITY_ITERATIONS;
-constexpr int POSITION_ITERATIONS = engine::Physics2DWorld::POSITION_ITERATIONS;
+namespace fs = std::filesystem;
 
-// Every body of `from` with its fixtures, velocities and sleep state, in a world of its own.
-std::unique_ptr<b2World> CopyBodies(const b2World& from) {
-  auto to = std::make_unique<b2World>(from.GetGravity());
-  for (const b2Body* body = from.GetBodyList(); body != nullptr; body = body->GetNext()) {
-    b2BodyDef def;
-    def.type = body->GetType();
-    def.position = body->GetPosition();
-    def.angle = body->GetAngle();
-    def.linearVelocity = body->GetLinearVelocity();
-    def.angularVelocity = body->GetAngularVelocity();
-    def.gravityScale = body->GetGravityScale();
-    def.fixedRotation = body->IsFixedRotation();
-    def.awake = body->IsAwake();
-    def.bullet = body->IsBullet();
-    def.linearDamping = body->GetLinearDamping();
-    def.angularDamping = body->GetAngularDamping();
-    b2Body* copy = to->CreateBody(&def);
-    for (const b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.isSensor = f->IsSensor();
-      fd.filter = f->GetFilterData();
-      copy->CreateFixture(&fd);
+constexpr int FIRST_MEASURED_FRAME = 300;
+constexpr int LAST_MEASURED_FRAME = 1000;
+constexpr int WIDE_FACTOR = 40;
+constexpr float LEVEL_WIDTH = 72;  // columns of 1-01's terrain rows
+
+// User-mode instructions retired by this process; reads 0 where the kernel does not allow it.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attr{};
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.size = sizeof(attr);
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    _fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+  }
+  ~InstructionCounter() {
+    if (_fd >= 0) close(_fd);
+  }
+  InstructionCounter(const InstructionCounter&) = delete;
+  InstructionCounter& operator=(const InstructionCounter&) = delete;
+  bool available() const { return _fd >= 0; }
+  long long Read() const {
+    long long value = 0;
+    if (_fd < 0 || read(_fd, &value, sizeof(value)) != sizeof(value)) return 0;
+    return value;
+  }
+
+ private:
+  int _fd = -1;
+};
+
+struct FrameCost {
+  double instructions = 0;  // per frame (0: no counter here)
+  double allocations = 0;   // per frame
+  double microseconds = 0;  // per frame, processor time of this process
+};
+
+double CpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// A copy of the assets folder (links) whose 1-01 is `scene`.
+std::string AssetsWithScene(const engine::Json& scene) {
+  const std::string source = engine::Assets::Root();
+  const fs::path root = fs::temp_directory_path() / ("platformer-bench-assets-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "scenes");
+  for (const auto& entry : fs::directory_iterator(source)) {
+    if (entry.path().filename() != "scenes")
+      fs::create_symlink(fs::absolute(entry.path()), root / entry.path().filename());
+  }
+  for (const auto& entry : fs::directory_iterator(fs::path(source) / "scenes")) {
+    if (entry.path().filename() != "1-01.json") {
+      fs::create_symlink(fs::absolute(entry.path()), root / "scenes" / entry.path().filename());
     }
   }
-  return to;
+  std::ofstream(root / "scenes" / "1-01.json") << scene.dump(1);
+  return root.string();
 }
 
-void BM_BusiestLevel_Frame(benchmark::State& state) {
-  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+// 1-01 with every terrain row repeated `factor` times and the spikes copied into each repeat.
+engine::Json WideLevel(int factor) {
+  std::ifstream in(engine::Assets::Path("scenes/1-01.json"));
+  engine::Json scene = engine::Json::parse(in);
+  engine::Json copies = engine::Json::array();
+  for (engine::Json& object : scene["objects"]) {
+    if (object.contains("components")) {
+      for (engine::Json& component : object["components"]) {
+        if (!component.contains("rows")) continue;
+        for (engine::Json& row : component["rows"]) {
+          std::string wide;
+          for (int k = 0; k < factor; ++k) wide += row.get<std::string>();
+          row = wide;
+        }
+      }
+    }
+    if (object.value("name", "") == "Spikes") {
+      for (int k = 1; k < factor; ++k) {
+        engine::Json copy = object;
+        copy["id"] = object["id"].get<std::string>() + "_" + std::to_string(k);
+        copy["position"][0] = object["position"][0].get<float>() + LEVEL_WIDTH * static_cast<float>(k);
+        copies.push_back(copy);
+      }
+    }
+  }
+  for (engine::Json& copy : copies) scene["objects"].push_back(copy);
+  return scene;
+}
+
+// Under callgrind (`valgrind --tool=callgrind --collect-atstart=no`) only the measured frames are
+// counted, and each level's count is dumped under its name.
+FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
   engine::AppOptions options;
-  options.scene = BUSIEST_LEVEL;
+  options.scene = "1-01";
   options.headless = true;
+  options.dataDir =
+      (fs::temp_directory_path() / ("platformer-bench-data-" + std::to_string(getpid()))).string();
+  std::optional<engine::Replay> replay = engine::Replay::Load(engine::Assets::Path("replays/1-01.json"));
   engine::Application app(options);
-  if (!app.Start()) {
-    state.SkipWithError("the level did not start");
-    return;
+  if (!replay || !app.Start()) {
+    std::cerr << "cannot start 1-01 with its replay\n";
+    return {};
   }
-  for (int i = 0; i < WARM_UP_FRAMES; ++i) app.Frame(FRAME);
-  engine::Physics2DWorld& physics = engine::Physics2DWorld::Get();
-  std::unique_ptr<b2World> bare = CopyBodies(physics.state().world);
-  const float step = engine::Time::fixedDeltaTime();
-
-  using Clock = std::chrono::steady_clock;
-  double frameSeconds = 0;
-  double bareSeconds = 0;
-  int64_t frames = 0;
-  int64_t steps = 0;
-  for (auto _ : state) {
-    const int64_t before = physics.stepCount();
-    const auto t0 = Clock::now();
-    for (int i = 0; i < FRAMES_PER_ROUND; ++i) app.Frame(FRAME);
-    const auto t1 = Clock::now();
-    const int64_t roundSteps = physics.stepCount() - before;
-    for (int64_t i = 0; i < roundSteps; ++i) bare->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    const auto t2 = Clock::now();
-    frameSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-    frames += FRAMES_PER_ROUND;
-    steps += roundSteps;
+  const double dt = 1.0 / 60.0;
+  long long instructions = 0;
+  long allocations = 0;
+  double microseconds = 0;
+  for (int k = 0; k < LAST_MEASURED_FRAME; ++k) {
+    replay->FeedUntil(static_cast<double>(k) * dt);
+    const bool measured = k >= FIRST_MEASURED_FRAME;
+    const long long before = measured ? counter.Read() : 0;
+    const double started = measured ? CpuMicroseconds() : 0;
+    if (measured) {
+      g_allocations = 0;
+      g_countAllocations = true;
+      CALLGRIND_TOGGLE_COLLECT;
+    }
+    app.Frame(static_cast<float>(dt));
+    if (measured) {
+      CALLGRIND_TOGGLE_COLLECT;
+      g_countAllocations = false;
+      allocations += g_allocations;
+      instructions += counter.Read() - before;
+      microseconds += CpuMicroseconds() - started;
+    }
   }
-  state.counters["bodies"] = static_cast<double>(physics.bodyCount());
-  state.counters["shapes"] = static_cast<double>(physics.shapeCount());
-  state.counters["frame_us"] = frameSeconds / static_cast<double>(frames) * 1e6;
-  state.counters["box2d_us_per_frame"] = bareSeconds / static_cast<double>(frames) * 1e6;
-  state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
-  state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+  CALLGRIND_DUMP_STATS_AT(name);
+  const double frames = LAST_MEASURED_FRAME - FIRST_MEASURED_FRAME;
+  return {static_cast<double>(instructions) / frames, static_cast<double>(allocations) / frames,
+          microseconds / frames};
 }
-BENCHMARK(BM_BusiestLevel_Frame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Counters, and a line on stderr too: a failed benchmark shows no counters.
+void Report(benchmark::State& state, const std::string& prefix, const FrameCost& cost) {
+  state.counters[prefix + "instructions"] = cost.instructions;
+  state.counters[prefix + "allocations"] = cost.allocations;
+  state.counters[prefix + "us"] = cost.microseconds;
+  std::cerr << "level frame: " << prefix << "instructions " << cost.instructions << ", " << prefix
+            << "allocations " << cost.allocations << ", " << prefix << "us " << cost.microseconds
+            << " per frame\n";
+}
+
+void BM_LevelFrame_Steady(benchmark::State& state) {
+  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+  InstructionCounter counter;
+  FrameCost cost;
+  for (auto _ : state) cost = PlayLevel(counter, "1-01");
+  Report(state, "", cost);
+  if (cost.allocations > 0) state.SkipWithError("a steady frame allocates");
+}
+BENCHMARK(BM_LevelFrame_Steady)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrame_WideRatio(benchmark::State& state) {
+  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+  InstructionCounter counter;
+  const std::string original = engine::Assets::Root();
+  FrameCost narrow;
+  FrameCost wide;
+  for (auto _ : state) {
+    narrow = PlayLevel(counter, "1-01");
+    const std::string root = AssetsWithScene(WideLevel(WIDE_FACTOR));
+    engine::Assets::SetRoot(root);
+    wide = PlayLevel(counter, "1-01-wide");
+    engine::Assets::SetRoot(original);
+    fs::remove_all(root);
+  }
+  Report(state, "narrow_", narrow);
+  Report(state, "wide_", wide);
+  if (counter.available() && narrow.instructions > 0) {
+    state.counters["ratio"] = wide.instructions / narrow.instructions;
+  } else if (narrow.microseconds > 0) {
+    state.counters["ratio"] = wide.microseconds / narrow.microseconds;
+  }
+  if (wide.allocations > 0) state.SkipWithError("a steady frame of the wide level allocates");
+}
+BENCHMARK(BM_LevelFrame_WideRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

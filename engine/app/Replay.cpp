@@ -1,8 +1,10 @@
 #include "engine/app/Replay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/ApplicationEvents.h"
 #include "engine/render/Input.h"
 #include "engine/serialize/Json.h"
 
@@ -11,17 +13,46 @@ namespace {
 
 constexpr double MOMENT_EPSILON = 1e-6;
 
+Replay::ExpectHook& ExpectHookSlot() {
+  static Replay::ExpectHook hook;
+  return hook;
+}
+
+Replay::GivenHook& GivenHookSlot() {
+  static Replay::GivenHook hook;
+  return hook;
+}
+
 bool ReadPoint(const Json& j, Vector2& out) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>()};
+  const double x = j[0].get<double>();
+  const double y = j[1].get<double>();
+  if (!(std::fabs(x) <= Replay::MAX_POINTER_PIXELS && std::fabs(y) <= Replay::MAX_POINTER_PIXELS))
+    return false;
+  out = {static_cast<float>(x), static_cast<float>(y)};
   return true;
 }
 
 }  // namespace
 
+bool Replay::IsFrameTimeInRange(double seconds) {
+  return seconds >= MIN_FRAME_TIME && seconds <= MAX_FRAME_TIME;  // false for NaN
+}
+
 std::optional<Replay> Replay::Load(const std::string& path) {
   auto json = LoadJsonFile(path);
   if (!json) return std::nullopt;
+  return FromJson(*json, path);
+}
+
+std::optional<Replay> Replay::Parse(std::string_view text, const std::string& origin) {
+  auto json = ParseJson(text, origin);
+  if (!json) return std::nullopt;
+  return FromJson(*json, origin);
+}
+
+std::optional<Replay> Replay::FromJson(const Json& root, const std::string& path) {
+  const Json* json = &root;
   if (!json->is_object() || !json->contains("events") || !(*json)["events"].is_array()) {
     Debug::LogError("{}: a replay is an object with an \"events\" array", path);
     return std::nullopt;
@@ -29,8 +60,9 @@ std::optional<Replay> Replay::Load(const std::string& path) {
   Replay replay;
   if (json->contains("frameTime")) {
     const Json& ft = (*json)["frameTime"];
-    if (!ft.is_number() || ft.get<double>() <= 0) {
-      Debug::LogError("{}: frameTime must be a positive number", path);
+    if (!ft.is_number() || !IsFrameTimeInRange(ft.get<double>())) {
+      Debug::LogError("{}: frameTime must be a number of seconds from {} to {}", path, MIN_FRAME_TIME,
+                      MAX_FRAME_TIME);
       return std::nullopt;
     }
     replay.frameTime = ft.get<double>();
@@ -47,11 +79,13 @@ std::optional<Replay> Replay::Load(const std::string& path) {
     if (e.contains("t") && e["t"].is_number()) {
       time = e["t"].get<double>();
     } else if (e.contains("frame") && e["frame"].is_number_integer()) {
-      time = static_cast<double>(e["frame"].get<long long>()) * replay.frameTime;
+      // Read as a double: a frame index beyond the 64-bit range must not wrap to a small one.
+      time = e["frame"].get<double>() * replay.frameTime;
     } else {
       return bad("needs \"t\" (seconds) or \"frame\" (index)");
     }
     if (time < 0) return bad("negative moment");
+    if (!(time <= MAX_MOMENT_SECONDS)) return bad("moment beyond 24 hours");
     ReplayEvent ev;
     ev.time = time;
     auto name = [&](const char* member) { return e.contains(member) && e[member].is_string(); };
@@ -79,14 +113,66 @@ std::optional<Replay> Replay::Load(const std::string& path) {
       replay.events.push_back(ev);
       ev.kind = ReplayEvent::Kind::PointerUp;
       ev.time = time + replay.frameTime;
+    } else if (e.contains("pause") || e.contains("focus")) {
+      const char* member = e.contains("pause") ? "pause" : "focus";
+      if (!e[member].is_boolean()) return bad("pause and focus take true or false");
+      ev.kind = e.contains("pause") ? ReplayEvent::Kind::Pause : ReplayEvent::Kind::Focus;
+      ev.flag = e[member].get<bool>();
     } else {
-      return bad("needs one of press, release, keyDown, keyUp, tap, pointerDown, pointerUp");
+      return bad("needs one of press, release, keyDown, keyUp, tap, pointerDown, pointerUp, pause, focus");
     }
     replay.events.push_back(ev);
   }
+  if (!replay.ReadBlocks(path, *json)) return std::nullopt;
   std::stable_sort(replay.events.begin(), replay.events.end(),
                    [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
   return replay;
+}
+
+bool Replay::ReadBlocks(const std::string& path, const Json& root) {
+  for (const char* block : {"given", "expect"}) {
+    if (root.contains(block) && !root[block].is_object()) {
+      Debug::LogError("{}: \"{}\" must be an object of keys", path, block);
+      return false;
+    }
+  }
+  if (root.contains("given")) given = root["given"];
+  if (root.contains("expect")) expect = root["expect"];
+  return true;
+}
+
+void Replay::SetExpectHook(ExpectHook hook) { ExpectHookSlot() = std::move(hook); }
+
+void Replay::SetGivenHook(GivenHook hook) { GivenHookSlot() = std::move(hook); }
+
+bool Replay::SetUpGiven() const {
+  if (given.is_null()) return true;
+  if (!GivenHookSlot()) {
+    Debug::LogError("replay: a \"given\" block needs the game's set-up, and none is installed");
+    return false;
+  }
+  return GivenHookSlot()(given);
+}
+
+std::vector<std::string> Replay::CheckExpect(const std::string& activeScene) const {
+  std::vector<std::string> failures;
+  if (!expect.is_object()) return failures;
+  for (const auto& [key, value] : expect.items()) {
+    if (key == "scene") {
+      if (!value.is_string() || value.get<std::string>() != activeScene) {
+        failures.push_back("expected scene " + value.dump() + ", found \"" + activeScene + "\"");
+      }
+      continue;
+    }
+    std::optional<std::string> answer;
+    if (ExpectHookSlot()) answer = ExpectHookSlot()(key, value);
+    if (!answer) {
+      failures.push_back("unknown expect key \"" + key + "\"");
+    } else if (!answer->empty()) {
+      failures.push_back("expected " + key + " " + value.dump() + ", found " + *answer);
+    }
+  }
+  return failures;
 }
 
 double Replay::duration() const { return events.empty() ? 0.0 : events.back().time; }
@@ -112,6 +198,12 @@ void Replay::FeedUntil(double elapsed) {
         break;
       case ReplayEvent::Kind::PointerUp:
         Input::PointerUp(e.position);
+        break;
+      case ReplayEvent::Kind::Pause:
+        ApplicationEvents::NotifyPause(e.flag);
+        break;
+      case ReplayEvent::Kind::Focus:
+        ApplicationEvents::NotifyFocus(e.flag);
         break;
     }
   }

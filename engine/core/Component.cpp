@@ -1,8 +1,8 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/serialize/Reflect.h"
 
 namespace engine {
 
@@ -31,6 +31,12 @@ bool Component::IsInvoking(std::string_view method) const {
   return World::Current().IsInvoking(*this, method);
 }
 
-const TypeInfo* Component::GetTypeInfo() const { return TypeRegistry::Get().TypeOf(*this); }
+const TypeInfo* Component::GetTypeInfo() const {
+  if (!_typeInfoKnown) {
+    _typeInfo = TypeRegistry::Get().TypeOf(*this);
+    _typeInfoKnown = true;
+  }
+  return _typeInfo;
+}
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 // Type names are the unqualified C++ class names ("Door"), as scene data names them.
 
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,11 +24,13 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/serialize/Json.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -188,65 +192,6 @@ bool ReadValueOrSkip(const Json& j, T& value, ReadContext& ctx) {
   Serializer<T>::Read(j, value, ctx);
   return ctx.errorCount() == before;
 }
-
-// ---------------------------------------------------------------------------------------------
-// Type information
-
-struct FieldInfo {
-  std::string name;
-  std::function<void(void* object, const Json& value, ReadContext& ctx)> read;
-  std::function<Json(const void* object, WriteContext& ctx)> write;
-};
-
-struct MethodInfo {
-  std::string name;
-  int arity = 0;
-  // Calls the method with converted arguments; false (and a log line) when they do not fit.
-  std::function<bool(void* object, std::span<const std::any> args)> invoke;
-  // Reads a static argument for parameter 0 from data (arity 1 only).
-  std::function<std::optional<std::any>(const Json& value, ReadContext& ctx)> readArgument;
-};
-
-struct TypeInfo {
-  std::string name;
-  std::type_index type = typeid(void);
-  std::function<std::type_index()> baseType;  // resolved lazily: registration order is free
-  std::vector<FieldInfo> fields;              // own fields, in declared order
-  std::vector<MethodInfo> methods;
-  std::function<std::unique_ptr<Component>()> createComponent;  // set for concrete components
-  std::function<void*()> createRecord;                          // set for default-constructible records
-  std::function<void(void*)> destroyRecord;
-  int executionOrder = 0;
-
-  const TypeInfo* base() const;
-  // Fields of the bases first, then own fields.
-  std::vector<const FieldInfo*> AllFields() const;
-  const FieldInfo* FindField(std::string_view fieldName) const;
-  const MethodInfo* FindMethod(std::string_view methodName) const;
-  bool IsA(const TypeInfo& other) const;
-};
-
-class TypeRegistry final {
- public:
-  static TypeRegistry& Get();
-
-  const TypeInfo* Find(std::string_view name) const;
-  const TypeInfo* Find(std::type_index type) const;
-  template <class T>
-  const TypeInfo& Of();
-  // The registered type of a live object (its most derived registered class), or nullptr.
-  const TypeInfo* TypeOf(const Object& object) const;
-  std::vector<const TypeInfo*> All() const;
-
-  TypeInfo& Insert(std::type_index type, std::string name);
-
- private:
-  std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> _byType;
-  std::map<std::string, TypeInfo*, std::less<>> _byName;
-};
-
-// Unqualified class name of a type ("game::Coin" -> "Coin").
-std::string ShortTypeName(const std::type_info& type);
 
 namespace detail {
 template <class T>
@@ -444,15 +389,47 @@ struct Serializer<bool> {
   static Json Write(bool v, WriteContext&) { return Json(v); }
 };
 
+namespace detail {
+
+// The JSON number as a T when it lies within T's range (a fraction is cut toward zero); nothing for
+// any other value, so a number out of range never wraps or converts with undefined behaviour.
+template <class T>
+requires std::is_integral_v<T> std::optional<T> IntegerIn(const Json& j) {
+  using Limits = std::numeric_limits<T>;
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+    return static_cast<T>(u);
+  }
+  if (j.is_number_integer()) {
+    const auto s = j.get<int64_t>();
+    if (!std::in_range<T>(s)) return std::nullopt;
+    return static_cast<T>(s);
+  }
+  if (j.is_number_float()) {
+    const double d = std::trunc(j.get<double>());
+    // 2^digits is the first whole number above T's maximum; the minimum (0 or -2^digits) is exact.
+    const double above = std::ldexp(1.0, Limits::digits);
+    if (!(d >= static_cast<double>(Limits::min()) && d < above)) return std::nullopt;  // NaN too
+    return static_cast<T>(d);
+  }
+  return std::nullopt;
+}
+
+// The JSON number as a float when it lies within a float's range; nothing for any other value.
+std::optional<float> FloatIn(const Json& j);
+
+}  // namespace detail
+
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Serializer<T> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-      v = static_cast<T>(j.get<long long>());
-    } else if (j.is_number_float()) {
-      v = static_cast<T>(j.get<double>());
-    } else {
+    if (!j.is_number()) {
       ctx.Error("expected an integer");
+    } else if (auto value = detail::IntegerIn<T>(j)) {
+      v = *value;
+    } else {
+      ctx.Error("integer " + JsonExcerpt(j) + " is out of range");
     }
   }
   static Json Write(T v, WriteContext&) { return Json(v); }
@@ -481,7 +458,11 @@ requires std::is_enum_v<E>
 struct Serializer<E> {
   static void Read(const Json& j, E& v, ReadContext& ctx) {
     if (j.is_number()) {
-      v = static_cast<E>(j.get<long long>());
+      if (auto value = detail::IntegerIn<std::underlying_type_t<E>>(j)) {
+        v = static_cast<E>(*value);
+      } else {
+        ctx.Error("enum number " + JsonExcerpt(j) + " is out of range");
+      }
     } else if (j.is_string()) {
       if (auto parsed = EnumParse<E>(j.get<std::string>())) {
         v = *parsed;

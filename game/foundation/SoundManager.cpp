@@ -8,24 +8,13 @@
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/foundation/Bgm.h"
+#include "game/foundation/SingletonRegistry.h"
 
 namespace game {
 
-namespace {
-engine::Ref<SoundManager>& Registered() {
-  static engine::Ref<SoundManager> manager;
-  return manager;
-}
-}  // namespace
+SoundManager* SoundManager::Instance() { return SingletonRegistry<SoundManager>::Instance(); }
 
-SoundManager* SoundManager::Instance() { return Registered().get(); }
-
-void SoundManager::Awake() {
-  if (SoundManager* older = Registered().get(); older != nullptr && older != this) {
-    engine::Destroy(older->gameObject());
-  }
-  Registered() = this;
-}
+void SoundManager::Awake() { SingletonRegistry<SoundManager>::Register(this, SingletonPolicy::KeepNewest); }
 
 void SoundManager::Start() {
   SetBgm(engine::PlayerPrefs::GetFloat(SOUND_BGM, 1.0f));
@@ -73,9 +62,12 @@ Sfx* SoundManager::GetSfxInstance() {
   }
   engine::GameObject* made = engine::Instantiate(sfxTemplate, transform());
   Sfx* sfx = made != nullptr ? made->GetComponent<Sfx>() : nullptr;
-  if (sfx == nullptr) {
-    engine::Debug::LogWarning("SoundManager: the effect-source template \"{}\" has no Sfx; no effect plays",
-                              sfxTemplate->assetName);
+  // A source without an AudioSource would never end its one-shot, so it would never come back to the
+  // pool: such a template makes no source at all.
+  const bool playable = made != nullptr && made->GetComponent<engine::AudioSource>() != nullptr;
+  if (sfx == nullptr || !playable) {
+    engine::Debug::LogWarning("SoundManager: the effect-source template \"{}\" has no {}; no effect plays",
+                              sfxTemplate->assetName, sfx == nullptr ? "Sfx" : "AudioSource");
     if (made != nullptr) engine::Destroy(made);
     return nullptr;
   }

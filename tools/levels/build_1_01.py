@@ -57,13 +57,13 @@ open(path, 'w').write(json.dumps(scene, indent=2) + '\n')
 import subprocess
 subprocess.run(['python3', f'{ROOT}/tools/jsonfmt.py', path], check=True)
 
-# The first 12 seconds are the old replay (its hop over the last spikes is now a full jump); from the gap on the player holds Right, stopped by the
+# The first 12 seconds are the old replay; from the gap on the player holds Right, stopped by the
 # stones at the gaps' edges and by the step.
 s = Script()
-old = [(2.5, "press", "Right"), (4.5, "press", "Jump"), (4.8, "release", "Jump"), (6.2, "press", "Jump"),
-       (6.5, "release", "Jump"), (9.3, "press", "Jump"), (9.4, "release", "Jump"), (10.6, "release", "Right"),
-       (11.0, "press", "Shoot"), (11.1, "release", "Shoot"), (11.8, "press", "Right"), (12.0, "press", "Jump"),
-       (12.4, "release", "Jump")]
+old = [(2.5, "press", "Right"), (4.35, "press", "Jump"), (4.85, "release", "Jump"), (6.3, "press", "Jump"),
+       (6.8, "release", "Jump"), (7.42, "press", "Jump"), (7.47, "release", "Jump"), (9.05, "press", "Jump"),
+       (9.1, "release", "Jump"), (10.35, "release", "Right"), (11.0, "press", "Shoot"), (11.1, "release", "Shoot"),
+       (11.8, "press", "Jump"), (11.85, "press", "Right"), (12.3, "release", "Jump")]
 s.ev.extend(old)
 for t in (17.0, 21.0, 23.8):
     s.jump(t, 0.4)

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -275,6 +276,178 @@ TEST(SqliteSettingsStore, RowsThatDoNotMatchTheirTypeAreIgnored) {
   store.SetInt("text-as-int", 8);
   SqliteSettingsStore reopened(dir.File());
   EXPECT_EQ(reopened.GetInt("text-as-int"), 8);
+}
+
+// Zeroes the first page of the settings table's key index: the rows still read, every write fails.
+void ZeroKeyIndexPage(const fs::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  ASSERT_EQ(
+      sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &query, nullptr),
+      SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  const long page = sqlite3_column_int(query, 0);
+  sqlite3_finalize(query);
+  sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+  constexpr long PAGE_SIZE = 4096;
+  out.seekp((page - 1) * PAGE_SIZE);
+  const std::string zeros(PAGE_SIZE, '\0');
+  out.write(zeros.data(), PAGE_SIZE);
+}
+
+std::vector<fs::path> KeptAside(const fs::path& dir) {
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("settings.sqlite.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      kept.push_back(entry.path());
+    }
+  }
+  return kept;
+}
+
+TEST(SqliteSettingsStore, DamageOnlyWritesWouldMeetIsFoundAtOpenAndTheReadableValuesCarryOver) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.File());
+    for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
+    store.SetInt("Coin", 777);
+  }
+  ZeroKeyIndexPage(dir.File());
+
+  LogCapture log;
+  {
+    SqliteSettingsStore store(dir.File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("quick check")) << log.Text();
+    EXPECT_EQ(store.GetInt("Coin"), 777);
+    store.SetInt("Coin", 778);
+  }
+  EXPECT_EQ(KeptAside(dir.path()).size(), 1u);
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetInt("Coin"), 778) << "the progress of the damaged session is kept";
+  EXPECT_EQ(reopened.GetString("key199"), std::string(40, 'v'));
+}
+
+TEST(SqliteSettingsStore, UnwritableFolderReadsTheStoredValuesAndSaysOnceThatNothingIsSaved) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.File());
+    store.SetInt("Coin", 777);
+  }
+  // The write-ahead log and its index cannot be made (even by root): folders stand in their place.
+  for (const char* companion : {"-wal", "-shm"}) fs::create_directory(dir.File().string() + companion);
+
+  LogCapture log;
+  {
+    SqliteSettingsStore store(dir.File());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_EQ(store.GetInt("Coin"), 777);
+    store.SetInt("Coin", 1);
+    EXPECT_EQ(store.GetInt("Coin"), 1);
+    store.Save();
+  }
+  EXPECT_EQ(log.Count("will not be saved"), 1) << log.Text();
+  EXPECT_TRUE(KeptAside(dir.path()).empty()) << "a readable file is not damaged";
+  for (const char* companion : {"-wal", "-shm"}) fs::remove(dir.File().string() + companion);
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetInt("Coin"), 777);
+}
+
+// The record text of one version: its number, then a body whose size and letters follow from it, so
+// a torn or mixed write shows.
+std::string RecordVersion(long version) {
+  return std::to_string(version) + ":" +
+         std::string(2000 + version % 3000, static_cast<char>('a' + version % 26));
+}
+
+std::optional<long> VersionOf(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  const long version = std::stol(text.substr(0, colon));
+  if (text != RecordVersion(version)) return std::nullopt;
+  return version;
+}
+
+TEST(SqliteSettingsStore, EveryStartAfterAKillReadsOneOfTheWrittenVersions) {
+  constexpr int KILLS = 200;
+  TempDir dir;
+  std::mt19937 chance(20261229);
+  long committed = 0;  // the newest version the child said it had written
+  {
+    SqliteSettingsStore store(dir.File());
+    store.SetString("user_info", RecordVersion(0));
+  }
+  for (int kill = 0; kill < KILLS; ++kill) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const long first = committed + 1;
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      close(ready[0]);
+      Debug::SetConsoleLevel(LogLevel::Error);
+      SqliteSettingsStore store(dir.File());
+      for (long version = first;; ++version) {
+        store.SetString("user_info", RecordVersion(version));
+        store.SetInt("version", static_cast<int>(version));
+        if (version % 7 == 0) store.Save();
+        const char written = 1;
+        if (write(ready[1], &written, 1) != 1) _exit(1);
+      }
+    }
+    close(ready[1]);
+    // Waits (reading the pipe) for a random number of committed versions, then kills the child in the
+    // middle of whatever it does next.
+    const int wait = std::uniform_int_distribution<int>(0, 6)(chance);
+    char byte = 0;
+    int acknowledged = 0;
+    while (acknowledged < wait && read(ready[0], &byte, 1) == 1) ++acknowledged;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(ready[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+
+    LogCapture log;
+    SqliteSettingsStore store(dir.File());
+    ASSERT_TRUE(store.IsPersistent()) << log.Text();
+    std::optional<long> version = VersionOf(store.GetString("user_info"));
+    ASSERT_TRUE(version.has_value()) << "kill " << kill << ": the stored text is not a written version";
+    ASSERT_GE(*version, committed + acknowledged) << "kill " << kill << ": a committed version was lost";
+    ASSERT_LE(*version, committed + acknowledged + 1) << "kill " << kill;
+    EXPECT_FALSE(log.Contains("damaged")) << log.Text();
+    committed = *version;
+  }
+}
+
+TEST(SqliteSettingsStore, TruncatedFileIsKeptAsideAndTheStoreGoesOn) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.File());
+    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    store.Save();
+  }
+  ZeroKeyIndexPage(dir.File());  // also leaves the file as one plain database file
+  fs::resize_file(dir.File(), fs::file_size(dir.File()) / 2);
+  const std::string truncated = ReadFile(dir.File());
+
+  LogCapture log;
+  {
+    SqliteSettingsStore store(dir.File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("kept it as")) << log.Text();
+    store.SetString("after", "kept");
+  }
+  ASSERT_EQ(KeptAside(dir.path()).size(), 1u);
+  EXPECT_EQ(ReadFile(KeptAside(dir.path())[0]), truncated) << "the damaged file is kept as it was";
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetString("after"), "kept");
 }
 
 // ---- the facade and the data folder ----------------------------------------------------------------

@@ -71,6 +71,9 @@ std::string Name(const testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, LevelReplaysTest,
-                         testing::Combine(testing::Values("1-01", "1-02", "1-03", "1-04", "1-05", "1-06", "1-07"), testing::Values(50, 60, 72)), Name);
+                         testing::Combine(testing::Values("1-01", "1-02", "1-03", "1-04", "1-05", "1-06",
+                                                          "1-07"),
+                                          testing::Values(50, 60, 72)),
+                         Name);
 
 }  // namespace
