@@ -24,6 +24,8 @@ void Camera2D::Reflect(TypeBuilder<Camera2D>& t) {
       .Field("targets", &Camera2D::targets)
       .Field("offset", &Camera2D::offset)
       .Field("followSmoothness", &Camera2D::followSmoothness)
+      .Field("deadZone", &Camera2D::deadZone)
+      .Field("lookAhead", &Camera2D::lookAhead)
       .Field("updateTiming", &Camera2D::updateTiming)
       .Method("RemoveAllCameraTargets", &Camera2D::RemoveAllCameraTargets);
 }
@@ -126,7 +128,28 @@ void Camera2D::BeginRoomTransition(CameraRooms* rooms, float duration, CameraEas
 }
 
 void Camera2D::Step(float delta) {
-  const Vector2 wanted = FollowPoint();
+  const Vector2 point = FollowPoint();
+  if (!_started) {
+    _aim = point;
+    _lastWanted = point;
+  }
+  // Small jitters of the follow point do not turn the look-ahead round.
+  constexpr float LEAD_TURN = 0.01f;
+  const Vector2 moved = point - _lastWanted;
+  if (moved.x > LEAD_TURN) _leadX = 1;
+  if (moved.x < -LEAD_TURN) _leadX = -1;
+  if (moved.y < -LEAD_TURN) _falling = true;
+  if (moved.y > LEAD_TURN) _falling = false;
+  _lastWanted = point;
+  const Vector2 led{point.x + _leadX * lookAhead.x, point.y - (_falling ? lookAhead.y : 0)};
+  auto drag = [](float aim, float to, float half) {
+    if (half <= 0) return to;
+    if (to > aim + half) return to - half;
+    if (to < aim - half) return to + half;
+    return aim;
+  };
+  _aim = {drag(_aim.x, led.x, deadZone.x), drag(_aim.y, led.y, deadZone.y)};
+  const Vector2 wanted = _aim;
   if (!_started || followSmoothness <= 0) {
     _follow = wanted;
     _started = true;

@@ -8,10 +8,16 @@
 //   their offsets, plus `offset`. An axis whose influences sum to 0 (no targets) stays put.
 // - `followSmoothness` (seconds, 0 = none) eases the camera towards that point; the first update
 //   snaps to it.
+// - `deadZone` (half sizes, world units): the aimed point stays put while the follow point moves
+//   within that box around it, and is dragged along by the box's edge beyond it. 0 on an axis
+//   follows that axis exactly.
+// - `lookAhead` (world units): the aim leads the follow point by this much in the direction the
+//   follow point last moved horizontally (x) and, while it moves down, below it (y).
 // - Updates in the chosen timing: after LateUpdate on scaled frame time, or in every fixed step.
 //   Cinematics always run after LateUpdate on unscaled time, so they play at time scale 0.
 // Scene data: {"type": "Camera2D", "targets": [{"target": "player", "influenceH": 1, "influenceV": 1,
 //              "offset": [0, 1]}], "offset": [0, 0], "followSmoothness": 0.15,
+//              "deadZone": [1, 2], "lookAhead": [2, 1],
 //              "updateTiming": "LateUpdate" | "FixedUpdate"}
 
 #include <vector>
@@ -47,6 +53,8 @@ class Camera2D final : public Component {
   std::vector<CameraTarget> targets;
   Vector2 offset;
   float followSmoothness = 0.15f;
+  Vector2 deadZone;
+  Vector2 lookAhead;
   CameraUpdateTiming updateTiming = CameraUpdateTiming::LateUpdate;
 
   // The camera controller of the main camera, or the first one in the scene.
@@ -101,6 +109,11 @@ class Camera2D final : public Component {
   float _transitionDuration = 0;
   CameraEase _transitionEase = CameraEase::EaseInOut;
   Vector2 _lastBase;
+  // The dead zone's centre and the look-ahead's state.
+  Vector2 _aim;
+  Vector2 _lastWanted;
+  float _leadX = 0;
+  bool _falling = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/Extended.h"
 #include "game/level/player/CannonLauncher.h"
 #include "game/level/player/CharacterController.h"
 
@@ -35,11 +36,37 @@ void CharacterAsCanonBullet::Shoot() {
 
 void CharacterAsCanonBullet::Fire() {
   _cannon.reset();
+  if (!_curve) {
+    const engine::Vector2 path = _direction * _range;
+    engine::Tweens::Move(transform(), {path.x, path.y, 0}, speed)
+        ->SetRelative()
+        ->SetSpeedBased()
+        ->SetEase(engine::Ease::Linear)
+        ->OnComplete([this] { SetAsBullet(false); });
+    return;
+  }
   if (!rigidBody) return;
   rigidBody->SetIsKinematic(false);
   if (_controller) rigidBody->SetGravityScale(_controller->JumpGravityScale());
   rigidBody->SetVelocity(_direction * _range);
-  if (!_curve) SetAsBullet(false);
+}
+
+void CharacterAsCanonBullet::Update() {
+  if (!bulletActive || !_curve || _cannon || !rigidBody) return;
+  if (rigidBody->velocity().y >= 0) return;
+  // Past the top of the arc: steering and jumping return to the movement.
+  bulletActive = false;
+  if (_controller && !_controller->IsShielded()) _controller->SetInviolable(false);
+}
+
+void CharacterAsCanonBullet::GroundCollision(const engine::Collision2D& coll) {
+  CancelInvoke();
+  if (!bulletActive || !coll.gameObject) return;
+  if (Extended::IsInLayerMask(coll.gameObject.get(), collisionLayer)) SetAsBullet(false);
+}
+
+void CharacterAsCanonBullet::RunEffect() {
+  if (trailEff) engine::Instantiate(trailEff, transform()->position() - engine::Vector3{0, TRAIL_DROP, 0});
 }
 
 void CharacterAsCanonBullet::Reflect(engine::TypeBuilder<CharacterAsCanonBullet>& t) {
@@ -49,7 +76,9 @@ void CharacterAsCanonBullet::Reflect(engine::TypeBuilder<CharacterAsCanonBullet>
       .Field("speed", &CharacterAsCanonBullet::speed)
       .Field("trailEff", &CharacterAsCanonBullet::trailEff)
       .Method("SetCanShoot", &CharacterAsCanonBullet::SetCanShoot)
-      .Method("Shoot", &CharacterAsCanonBullet::Shoot);
+      .Method("Shoot", &CharacterAsCanonBullet::Shoot)
+      .Method("GroundCollision", &CharacterAsCanonBullet::GroundCollision)
+      .Method("RunEffect", &CharacterAsCanonBullet::RunEffect);
 }
 
 ENGINE_REGISTER_TYPE(CharacterAsCanonBullet)

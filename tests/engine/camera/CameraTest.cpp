@@ -85,6 +85,31 @@ TEST_F(CameraPackage, Follow_WeightedAverageOfTargetsByInfluence) {
   EXPECT_LT(CameraAt().x, 20);
 }
 
+TEST_F(CameraPackage, DeadZoneHoldsTheCameraUntilItsEdge_LookAheadLeadsTheWayTheTargetMoves) {
+  Transform* player = MakeTarget("player", {0, 0});
+  follow->AddCameraTarget(player);
+  follow->deadZone = {1, 2};
+  Step();
+  ExpectNear(CameraAt(), {0, 0});
+  player->SetPosition({0.5f, 1.5f});  // inside the box: a jump's first rise moves nothing
+  Step();
+  ExpectNear(CameraAt(), {0, 0});
+  player->SetPosition({0.5f, 5});  // past its top edge: dragged along by the edge
+  Step();
+  ExpectNear(CameraAt(), {0, 3});
+
+  follow->lookAhead = {3, 2};
+  player->SetPosition({4, 5});  // running right: the aim leads by 3, then the box drags it
+  Step();
+  ExpectNear(CameraAt(), {6, 3});
+  player->SetPosition({4, 1});  // falling: the aim leads below
+  Step();
+  ExpectNear(CameraAt(), {6, 1});
+  player->SetPosition({2, 1});  // turned round: the lead swings to the left
+  Step();
+  ExpectNear(CameraAt(), {0, 1});
+}
+
 TEST_F(CameraPackage, UpdateTiming_FixedFollowsOnlyInFixedSteps) {
   Transform* player = MakeTarget("player", {0, 0});
   follow->AddCameraTarget(player);

@@ -1,7 +1,8 @@
 // Plays assets/replays/1-01.json on level 1-01 headless, as `platformer --scene 1-01 --headless
 // --replay ...` does, and checks the player at chosen frames: the run, the jump over the spike pit,
 // the air jump up the tall wall, the jump from its top over the spikes behind it, the jump over the
-// gap, the stop and the shot, the standing jump over the last spikes, and the exit.
+// gap, the stop and the shot, the standing jump over the spikes after it, the jumps from the stones
+// over the later gaps, and the exit.
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST_F(Level101ReplayTest, JumpsFromTheWallTopOverTheSpikesUnhurt) {
   EXPECT_FALSE(died);
 }
 
-TEST_F(Level101ReplayTest, JumpsTheGapStopsShootsAndReachesTheExit) {
+TEST_F(Level101ReplayTest, JumpsTheGapStopsAndShoots) {
   const Snapshot& overGap = At(9.6);
   EXPECT_GT(overGap.x, 45);
   EXPECT_LT(overGap.x, 49);
@@ -184,13 +185,29 @@ TEST_F(Level101ReplayTest, JumpsTheGapStopsShootsAndReachesTheExit) {
   EXPECT_GT(standing.x, 50);
   EXPECT_LT(standing.x, 55);
   EXPECT_EQ(maxBullets, 1);
+}
 
-  const Snapshot& won = At(14.5);
-  EXPECT_EQ(won.state, GameState::End);
-  EXPECT_GT(won.x, 67);
+TEST_F(Level101ReplayTest, JumpsFromTheStonesOverTheLaterGapsAndReachesTheExit) {
+  // Held against the stone at the first later gap's edge, then over it.
+  const Snapshot& atStone = At(16.9);
+  EXPECT_NEAR(atStone.x, 83.6f, 0.06f);
+  EXPECT_TRUE(atStone.grounded);
+  EXPECT_GT(At(18.5).x, 88);
+
+  int end = -1;
+  for (const auto& [frame, s] : snapshots) {
+    if (s.state == GameState::End) {
+      end = frame;
+      break;
+    }
+  }
+  ASSERT_GE(end, 0);
+  EXPECT_GT(end / 60.0, 25.0);  // longer than the level's first 19 seconds
+  const Snapshot& won = snapshots.at(end + 30);
+  EXPECT_GT(won.x, 146);
   EXPECT_EQ(won.move, MoveState::EffectByForce);  // the win freeze
   EXPECT_FLOAT_EQ(won.vx, 0);
-  EXPECT_EQ(won.bullets, 0);  // the missed shot was removed once it left the view
+  EXPECT_EQ(won.bullets, 0);  // the shot hit the first stone
   EXPECT_TRUE(winPopup);
   EXPECT_EQ(maxJumps, 2);
 }

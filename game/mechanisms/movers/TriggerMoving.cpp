@@ -1,0 +1,161 @@
+#include "game/mechanisms/movers/TriggerMoving.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera2D.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/mechanisms/movers/GearSpin.h"
+
+namespace game {
+
+namespace {
+void SetCameraTiming(engine::CameraUpdateTiming timing) {
+  if (engine::Camera2D* camera = engine::Camera2D::Main()) camera->updateTiming = timing;
+}
+}  // namespace
+
+void TriggerMoving::Start() {
+  pivotRotateDir = GearSpin::DirectionOf(pointList);
+  pointIndex = 0;
+}
+
+void TriggerMoving::OnTweenUpdate(bool onMoveNext) {
+  GearSpin::Turn(pivotGear.get(), pivotRotateDir, onMoveNext);
+}
+
+void TriggerMoving::Active() { Run(true); }
+
+void TriggerMoving::DeActive() { Run(false); }
+
+void TriggerMoving::Run(bool forward) {
+  if (useCinematic) {
+    useCinematic = false;
+    engine::Cinematics* view = engine::FindObjectOfType<engine::Cinematics>();
+    if (view != nullptr && target) {
+      RunWithCinematic(view, forward);
+      return;
+    }
+    engine::Debug::Log("TriggerMoving on \"{}\": no camera cinematic in the scene; moving without it",
+                       gameObject()->name);
+  }
+  if (currentTween) currentTween->Kill();
+  if (forward) {
+    MoveOn(nullptr);
+  } else {
+    MoveOff(nullptr);
+  }
+}
+
+void TriggerMoving::RunWithCinematic(engine::Cinematics* view, bool forward) {
+  SetCameraTiming(engine::CameraUpdateTiming::LateUpdate);
+  engine::CinematicTarget shot;
+  shot.target = target;
+  shot.easeInDuration = CINEMATIC_EASE_IN;
+  shot.holdDuration = -1;
+  view->targets = {shot};
+  engine::Ref<engine::Cinematics> viewRef = view;
+  _inCinematic = true;
+  view->onCinematicStarted.AddListener([this] {
+    if (_inCinematic) engine::Time::SetTimeScale(0);
+  });
+  view->onCinematicTargetReached.AddListener([this, viewRef, forward](int) {
+    if (!_inCinematic) return;
+    if (currentTween) currentTween->Kill();
+    Callback back = [viewRef] {
+      if (viewRef) viewRef->GoToNextTarget();
+    };
+    if (forward) {
+      MoveOn(back);
+    } else {
+      MoveOff(back);
+    }
+  });
+  view->onCinematicFinished.AddListener([this] {
+    if (!_inCinematic) return;
+    _inCinematic = false;
+    engine::Time::SetTimeScale(1);
+    SetCameraTiming(engine::CameraUpdateTiming::FixedUpdate);
+  });
+  view->Play();
+}
+
+void TriggerMoving::MoveOn(Callback complete) {
+  const int count = static_cast<int>(pointList.size());
+  if (count == 0) return;
+  if (!_increase) {
+    _increase = true;
+    MoveNext(
+        pointIndex, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
+    return;
+  }
+  const int next = pointIndex + 1;
+  if (next < count &&
+      (transform()->position() - pointList[static_cast<size_t>(next)]).sqrMagnitude() >= SAME_POINT_SQR) {
+    MoveNext(
+        next, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
+    return;
+  }
+  EndRun(complete);
+  _increase = false;
+}
+
+void TriggerMoving::MoveOff(Callback complete) {
+  if (pointList.empty()) return;
+  if (_increase) {
+    MoveBack(
+        pointIndex,
+        [this, complete] {
+          if (pointIndex > 0) {
+            --pointIndex;
+            MoveOff(complete);
+            return;
+          }
+          _increase = false;
+          EndRun(complete);
+        },
+        nullptr, [] {}, true);
+    return;
+  }
+  if (pointIndex <= 0) {
+    EndRun(complete);
+    return;
+  }
+  MoveBack(
+      pointIndex - 1,
+      [this, complete] {
+        if (pointIndex > 0) {
+          MoveOff(complete);
+          return;
+        }
+        EndRun(complete);
+      },
+      nullptr, [] {}, true);
+}
+
+void TriggerMoving::EndRun(const Callback& complete) {
+  if (complete) complete();
+  if (!simpleAudio) return;
+  if (stopSound) {
+    simpleAudio->Play(stopSound, false);
+    return;
+  }
+  // The audio kit's Stop also deactivates the object (it returns pooled sources to their pool); a
+  // mover's own source must only fall silent, its object (often the mover's own) stays active.
+  if (engine::AudioSource* source = simpleAudio->source()) source->Stop();
+}
+
+void TriggerMoving::Reflect(engine::TypeBuilder<TriggerMoving>& t) {
+  t.Base<BaseMoving>()
+      .Field("useCinematic", &TriggerMoving::useCinematic)
+      .Field("simpleAudio", &TriggerMoving::simpleAudio)
+      .Field("stopSound", &TriggerMoving::stopSound)
+      .Field("pivotGear", &TriggerMoving::pivotGear)
+      .Method("Active", &TriggerMoving::Active)
+      .Method("DeActive", &TriggerMoving::DeActive);
+}
+
+ENGINE_REGISTER_TYPE(TriggerMoving)
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// A waypoint mover driven by a switch: Active() runs it forward to the last waypoint, DeActive()
+// back to the first; either call interrupts the opposite run. The first call can be shown through
+// the scene's camera cinematic with the game paused (`useCinematic`); a scene without one moves
+// the mover without it.
+
+#include <functional>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/camera/Cinematics.h"
+#include "game/foundation/SimpleAudio.h"
+#include "game/level/player/MovementTypes.h"
+#include "game/mechanisms/movers/BaseMoving.h"
+
+namespace game {
+
+class TriggerMoving final : public BaseMoving {
+ public:
+  // Two positions closer than this (squared) count as the same waypoint.
+  static constexpr float SAME_POINT_SQR = 9.99999944e-11f;
+  static constexpr float CINEMATIC_EASE_IN = 1;
+
+  bool useCinematic = false;
+  engine::Ref<SimpleAudio> simpleAudio;
+  std::shared_ptr<engine::AudioClip> stopSound;
+  engine::Ref<engine::Transform> pivotGear;
+  MoveDirection pivotRotateDir = MoveDirection::Right;
+
+  void Start() override;
+  void OnTweenUpdate(bool onMoveNext) override;
+
+  void Active();
+  void DeActive();
+  void MoveOn(Callback complete);
+  void MoveOff(Callback complete);
+  bool increasing() const { return _increase; }
+
+  static void Reflect(engine::TypeBuilder<TriggerMoving>& t);
+
+ private:
+  void Run(bool forward);
+  void RunWithCinematic(engine::Cinematics* view, bool forward);
+  void EndRun(const Callback& complete);
+
+  bool _increase = false;
+  bool _inCinematic = false;
+};
+
+}  // namespace game

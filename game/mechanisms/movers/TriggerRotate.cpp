@@ -1,0 +1,7 @@
+#include "game/mechanisms/movers/TriggerRotate.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(TriggerRotate)
+
+}  // namespace game
