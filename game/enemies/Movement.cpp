@@ -202,10 +202,17 @@ bool Movement::CheckGround() const {
 bool Movement::CheckCollideWall() const {
   const engine::Bounds box = ColliderBox();
   const float distance = moveDirection == MoveDirection::None ? 0 : WALL_CAST_DISTANCE;
-  const Vector2 size{box.size.x, std::max(box.size.x, box.size.y - box.size.x / 2)};
+  const float height = box.size.y - box.size.x / 2;
+  const Vector2 direction{Sign(moveDirection), 0};
+  // A squat body's capsule (height below its width) would be a circle reaching the floor it stands
+  // on; a box of the same width and height keeps clear of it.
   const engine::RaycastHit2D hit =
-      engine::Physics2D::CapsuleCast(box.center, size, engine::CapsuleDirection2D::Vertical, 0,
-                                     {Sign(moveDirection), 0}, distance, groundLayer);
+      height >= box.size.x
+          ? engine::Physics2D::CapsuleCast(box.center, {box.size.x, height},
+                                           engine::CapsuleDirection2D::Vertical, 0, direction, distance,
+                                           groundLayer)
+          : engine::Physics2D::BoxCast(box.center, {box.size.x, std::max(height, MIN_GROUND_RADIUS)}, 0,
+                                       direction, distance, groundLayer);
   return hit && !hit.isTrigger;
 }
 

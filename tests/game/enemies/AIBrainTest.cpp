@@ -148,9 +148,10 @@ TEST_F(AIBrainTest, AnUnknownTargetIsReportedAtLoadAndStopsTheBrainWhenTaken) {
   EXPECT_EQ(log.Count("state \"Patrol\" has a transition to \"Chsae\", which names no state"), 1);
   game::AIBrain* brain = MakeBrain(data, "Goblin");
   Frames(3);
-  EXPECT_EQ(log.Count("You're trying to transition to state 'Chsae' in Goblin's AI Brain, but no state of this "
-                      "name exists."),
-            1);
+  EXPECT_EQ(
+      log.Count("You're trying to transition to state 'Chsae' in Goblin's AI Brain, but no state of this "
+                "name exists."),
+      1);
   EXPECT_EQ(brain->CurrentState(), nullptr);
   Calls().clear();
   Frames(10);
