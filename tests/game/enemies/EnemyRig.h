@@ -3,10 +3,13 @@
 // Playing) with enemies made from their authored templates. Enemies are started (their first frame
 // has run) and, unless asked, their brains are switched off, so a test drives one part at a time.
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/World.h"
 #include "engine/serialize/SceneLoader.h"
 #include "game/enemies/Attack.h"
 #include "game/enemies/Character.h"
@@ -28,10 +31,18 @@ class EnemyTest : public testing_support::WorldTest {
     rig = std::make_unique<LevelRig>(engine::Vector3{-20, 0.7f, 0});
   }
 
+  // Placed the way a level places it (waypoints and bounds are read where it stands).
   game::Character* Spawn(const std::string& prefab, engine::Vector3 at, bool brainOn = false) {
-    engine::GameObject* go = engine::Instantiate(engine::Assets::Get<engine::Prefab>(prefab), at);
+    const std::vector<game::Character*> before = engine::FindObjectsOfType<game::Character>(true);
+    engine::Json scene = {{"objects", {{{"prefab", prefab}, {"position", {at.x, at.y, at.z}}}}}};
+    engine::SceneLoader::Build(scene, "enemy test");
+    game::Character* root = nullptr;
+    for (game::Character* c : engine::FindObjectsOfType<game::Character>(true)) {
+      if (std::find(before.begin(), before.end(), c) == before.end() &&
+          c->GetComponent<game::Character>() == c && c->transform()->parent() == nullptr)
+        root = c;
+    }
     LevelRig::Step(1);
-    auto* root = go->GetComponent<game::Character>();
     if (root != nullptr && root->brain && !brainOn) root->brain->DeActiveBrain();
     return root;
   }
