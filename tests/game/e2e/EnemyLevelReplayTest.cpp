@@ -83,7 +83,9 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
 INSTANTIATE_TEST_SUITE_P(Replays, EnemyLevelReplay,
                          ::testing::Values(Case{"1-08", 1.0 / 50}, Case{"1-08", 1.0 / 60},
                                            Case{"1-08", 1.0 / 72}, Case{"2-01", 1.0 / 50},
-                                           Case{"2-01", 1.0 / 60}, Case{"2-01", 1.0 / 72}),
+                                           Case{"2-01", 1.0 / 60}, Case{"2-01", 1.0 / 72},
+                                           Case{"2-02", 1.0 / 50}, Case{"2-02", 1.0 / 60},
+                                           Case{"2-02", 1.0 / 72}),
                          Name);
 
 }  // namespace
