@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Replay.h"
@@ -80,12 +81,14 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, EnemyLevelReplay,
-                         ::testing::Values(Case{"1-08", 1.0 / 50}, Case{"1-08", 1.0 / 60},
-                                           Case{"1-08", 1.0 / 72}, Case{"2-01", 1.0 / 50},
-                                           Case{"2-01", 1.0 / 60}, Case{"2-01", 1.0 / 72},
-                                           Case{"2-02", 1.0 / 50}, Case{"2-02", 1.0 / 60},
-                                           Case{"2-02", 1.0 / 72}),
-                         Name);
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (const char* scene : {"1-08", "2-01", "2-02", "2-08"}) {
+    for (double fps : {50.0, 60.0, 72.0}) cases.push_back({scene, 1 / fps});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, EnemyLevelReplay, ::testing::ValuesIn(AllCases()), Name);
 
 }  // namespace
