@@ -76,9 +76,14 @@ void MushroomDamageOnTouch::Touch(engine::GameObject* other) {
 }
 
 void MovingAnimCarnivorous::DeActive() {
-  if (target) engine::Tweens::Kill(target.get());
-  StopCycle();
-  if (target) target->SetParent(nullptr, true);
+  engine::Transform* lunger = target.get();
+  // The trap's own stop kills the part's tweens and the cycle; the plant's part stays in sight,
+  // loose where it is, and the trap goes on with its end point.
+  MovingAnim::DeActive();
+  if (lunger != nullptr) {
+    lunger->gameObject()->SetActive(true);
+    lunger->SetParent(nullptr, true);
+  }
   target = end;
 }
 

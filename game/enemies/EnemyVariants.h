@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/Health.h"
 #include "game/mechanisms/DamageOnTouch.h"
-#include "game/mechanisms/MovingAnim.h"
+#include "game/mechanisms/switches/MovingAnim.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/tween/Ease.h"
 #include "game/level/player/MovementTypes.h"
-#include "game/mechanisms/BaseMoving.h"
+#include "game/mechanisms/movers/BaseMoving.h"
 #include "game/mechanisms/Respawnable.h"
 
 namespace game {

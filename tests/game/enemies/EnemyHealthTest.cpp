@@ -146,6 +146,22 @@ TEST_F(EnemyTest, AMushroomHurtsTheTouchedPlayerAndDiesUnlessThePlayerIsShielded
   EXPECT_TRUE(plain->IsDead());
 }
 
+TEST_F(EnemyTest, APlantDiesByItsOwnHopCountingNoKillAndItsHeadStaysOutWhereItWas) {
+  game::Character* plant = Spawn("Plant", {4, 0.3f, 0});
+  engine::Transform* head = plant->transform()->Find("Head");
+  ASSERT_NE(head, nullptr);
+  LevelRig::Step(150);  // into its lunge cycle
+  plant->health->OnDamaged();
+  EXPECT_TRUE(plant->IsDead());
+  EXPECT_EQ(rig->level->currentEnemyKilled, 0);
+  // onDead, bound to the lunger's stop in the template, ran at once: the head is loose and shown.
+  EXPECT_EQ(head->parent(), nullptr);
+  EXPECT_TRUE(head->gameObject()->activeSelf());
+  const engine::Vector3 at = head->position();
+  LevelRig::Step(120);
+  EXPECT_FLOAT_EQ(head->position().y, at.y);
+}
+
 TEST_F(EnemyTest, AskingForALoopingIdleTwiceDoesNotRestartItNorCallBack) {
   game::Character* walker = Spawn("Walker", {4, 0.45f, 0});
   bool called = false;

@@ -1,4 +1,4 @@
-#include "game/mechanisms/BaseMoving.h"
+#include "game/mechanisms/movers/BaseMoving.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "game/mechanisms/MovingAnim.h"
+#include "game/mechanisms/switches/MovingAnim.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

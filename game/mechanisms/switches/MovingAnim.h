@@ -64,9 +64,9 @@ class MovingAnim : public engine::Component {
   void PlayAttack(bool loop, Callback callback);
   void PlayIdle(bool loop, Callback callback);
   void PlayPrepare(bool loop, Callback callback);
-  void StopCycle();
 
  private:
+  void StopCycle();
   engine::Routine Cycle();
   void Play(const std::string& animName, bool loop, Callback callback);
   engine::RoutineHandle _cycle;
