@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
   cli.add_option("--replay", options.replay, "Replay file of timed button presses and keys");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame");
   cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data");
+  cli.add_option(
+      "--audio-out", options.audioOut,
+      "Write what the mixer plays to a WAV file (mono, 22050 Hz, 16-bit) instead of the sound card");
+  cli.add_option("--seed", options.seed, "Seed of the shared random generator (default: from the clock)");
   CLI11_PARSE(cli, argc, argv);
   return engine::RunApplication(options);
 }

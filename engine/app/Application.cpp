@@ -2,10 +2,16 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/audio/WavFileOutput.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Project.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
@@ -23,18 +29,17 @@ Application::StartupHook& Hook() {
   return hook;
 }
 
-// Scene names come from the command line and data; they name a file inside assets/scenes only.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
-
 }  // namespace
 
 void Application::SetStartupHook(StartupHook hook) { Hook() = std::move(hook); }
 
 Application::Application(AppOptions options) : _options(std::move(options)) {
   Input::Reset();
+  // Texts and rewards drawn at start-up (a reminder's wording, say) differ between launches unless a
+  // replay or a test fixes the seed.
+  Random::InitState(_options.seed
+                        ? *_options.seed
+                        : static_cast<int>(Clock::UnixMilliseconds() & std::numeric_limits<int>::max()));
   if (!_options.dataDir.empty()) SetDataFolderOverride(_options.dataDir);
   // The player's record and settings live in one SQLite file for the whole run.
   _store = std::make_unique<SqliteSettingsStore>(SettingsFilePath());
@@ -64,6 +69,14 @@ std::string Application::StartSceneName() const {
 }
 
 bool Application::Start() {
+  AudioDevice& audio = _world->GetSystem<AudioDevice>();
+  if (!_options.audioOut.empty()) {
+    auto file = WavFileOutput::Open(_options.audioOut);
+    if (!file) return false;
+    audio.SetOutput(std::move(file));
+  } else if (_options.audioDevice) {
+    audio.SetOutput(SdlAudioOutput::Open());
+  }
   if (Hook()) Hook()(*this);
   const std::string name = StartSceneName();
   if (name.empty()) {
@@ -72,7 +85,8 @@ bool Application::Start() {
     return false;
   }
   const std::string path = Assets::Path("scenes/" + name + ".json");
-  if (!IsPlainName(name)) {
+  // Scene names come from the command line and data; they name a file inside assets/scenes only.
+  if (!Assets::IsPlainName(name)) {
     Debug::LogError("Scene name \"{}\" is not a plain name (no folders); not loading {}", name, path);
     return false;
   }

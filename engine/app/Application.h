@@ -2,10 +2,13 @@
 // The program around the world: loads the project settings, owns the World and a render backend,
 // loads the start-up scene and runs frames. Runners (headless, windowed) drive it.
 //
-// Start-up order: project settings (fixed step) -> startup hook (game services) -> first scene.
+// Start-up order: random seed, project settings (fixed step) -> audio output -> startup hook (game
+// services) -> first scene. Sound is silent (logged only) unless the options ask for a WAV file or
+// the sound card; a missing sound card is logged once and the game runs silent.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -19,10 +22,15 @@ struct AppOptions {
   bool headless = false;
   int frames =
       -1;  // headless: frames to run (-1: the replay's length, else 600); windowed: -1 runs until closed
-  float dt = -1;           // headless frame time in seconds (-1: the replay's frameTime, else 1/60)
+  static constexpr double DT_UNSET = -1;
+  double dt = DT_UNSET;    // headless frame time in seconds (unset: the replay's frameTime, else 1/60)
   std::string replay;      // replay file of timed input (see Replay.h)
   std::string screenshot;  // PNG written after the last frame
   std::string dataDir;     // overrides the user data folder
+  // Seed of the shared random generator; unset: the wall clock's milliseconds, so launches differ.
+  std::optional<int> seed;
+  std::string audioOut;      // WAV file that receives what the mixer plays (in place of the sound card)
+  bool audioDevice = false;  // play through the sound card (the windowed runner asks for it)
   int width = 1280;
   int height = 720;
 };
@@ -40,8 +48,8 @@ class Application final {
   // first scene loads (register services, keep-across-loads objects).
   static void SetStartupHook(StartupHook hook);
 
-  // Settings, hook and first scene. False (and a message naming the file) when the scene is
-  // missing or malformed.
+  // Audio output, hook and first scene. False (and a message naming the file) when the scene is
+  // missing or malformed, or the audio file cannot be created.
   bool Start();
   // One frame of `dt` real seconds (drawn through the backend).
   void Frame(float dt);

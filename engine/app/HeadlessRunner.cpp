@@ -23,9 +23,17 @@ int RunHeadless(const AppOptions& options) {
       return 1;
     }
   }
-  const double dt = options.dt > 0 ? options.dt : replay ? replay->frameTime : Replay::DEFAULT_FRAME_TIME;
+  if (options.dt != AppOptions::DT_UNSET && !Replay::IsFrameTimeInRange(options.dt)) {
+    std::cerr << "platformer: --dt " << options.dt << " is out of range: give seconds from "
+              << Replay::MIN_FRAME_TIME << " to " << Replay::MAX_FRAME_TIME << "\n";
+    return 1;
+  }
+  const double dt = options.dt != AppOptions::DT_UNSET ? options.dt
+                    : replay                           ? replay->frameTime
+                                                       : Replay::DEFAULT_FRAME_TIME;
   int frames = options.frames;
   if (frames < 0) {
+    // Bounded: moments lie within a day and frame times are at least MIN_FRAME_TIME.
     frames = replay ? static_cast<int>(std::ceil((replay->duration() + REPLAY_TAIL_SECONDS) / dt))
                     : DEFAULT_FRAMES;
   }

@@ -1,8 +1,10 @@
 #include "engine/app/Replay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/ApplicationEvents.h"
 #include "engine/render/Input.h"
 #include "engine/serialize/Json.h"
 
@@ -13,11 +15,19 @@ constexpr double MOMENT_EPSILON = 1e-6;
 
 bool ReadPoint(const Json& j, Vector2& out) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>()};
+  const double x = j[0].get<double>();
+  const double y = j[1].get<double>();
+  if (!(std::fabs(x) <= Replay::MAX_POINTER_PIXELS && std::fabs(y) <= Replay::MAX_POINTER_PIXELS))
+    return false;
+  out = {static_cast<float>(x), static_cast<float>(y)};
   return true;
 }
 
 }  // namespace
+
+bool Replay::IsFrameTimeInRange(double seconds) {
+  return seconds >= MIN_FRAME_TIME && seconds <= MAX_FRAME_TIME;  // false for NaN
+}
 
 std::optional<Replay> Replay::Load(const std::string& path) {
   auto json = LoadJsonFile(path);
@@ -29,8 +39,9 @@ std::optional<Replay> Replay::Load(const std::string& path) {
   Replay replay;
   if (json->contains("frameTime")) {
     const Json& ft = (*json)["frameTime"];
-    if (!ft.is_number() || ft.get<double>() <= 0) {
-      Debug::LogError("{}: frameTime must be a positive number", path);
+    if (!ft.is_number() || !IsFrameTimeInRange(ft.get<double>())) {
+      Debug::LogError("{}: frameTime must be a number of seconds from {} to {}", path, MIN_FRAME_TIME,
+                      MAX_FRAME_TIME);
       return std::nullopt;
     }
     replay.frameTime = ft.get<double>();
@@ -47,11 +58,13 @@ std::optional<Replay> Replay::Load(const std::string& path) {
     if (e.contains("t") && e["t"].is_number()) {
       time = e["t"].get<double>();
     } else if (e.contains("frame") && e["frame"].is_number_integer()) {
-      time = static_cast<double>(e["frame"].get<long long>()) * replay.frameTime;
+      // Read as a double: a frame index beyond the 64-bit range must not wrap to a small one.
+      time = e["frame"].get<double>() * replay.frameTime;
     } else {
       return bad("needs \"t\" (seconds) or \"frame\" (index)");
     }
     if (time < 0) return bad("negative moment");
+    if (!(time <= MAX_MOMENT_SECONDS)) return bad("moment beyond 24 hours");
     ReplayEvent ev;
     ev.time = time;
     auto name = [&](const char* member) { return e.contains(member) && e[member].is_string(); };
@@ -79,8 +92,13 @@ std::optional<Replay> Replay::Load(const std::string& path) {
       replay.events.push_back(ev);
       ev.kind = ReplayEvent::Kind::PointerUp;
       ev.time = time + replay.frameTime;
+    } else if (e.contains("pause") || e.contains("focus")) {
+      const char* member = e.contains("pause") ? "pause" : "focus";
+      if (!e[member].is_boolean()) return bad("pause and focus take true or false");
+      ev.kind = e.contains("pause") ? ReplayEvent::Kind::Pause : ReplayEvent::Kind::Focus;
+      ev.flag = e[member].get<bool>();
     } else {
-      return bad("needs one of press, release, keyDown, keyUp, tap, pointerDown, pointerUp");
+      return bad("needs one of press, release, keyDown, keyUp, tap, pointerDown, pointerUp, pause, focus");
     }
     replay.events.push_back(ev);
   }
@@ -112,6 +130,12 @@ void Replay::FeedUntil(double elapsed) {
         break;
       case ReplayEvent::Kind::PointerUp:
         Input::PointerUp(e.position);
+        break;
+      case ReplayEvent::Kind::Pause:
+        ApplicationEvents::NotifyPause(e.flag);
+        break;
+      case ReplayEvent::Kind::Focus:
+        ApplicationEvents::NotifyFocus(e.flag);
         break;
     }
   }

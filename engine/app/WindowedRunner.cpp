@@ -1,5 +1,6 @@
 // The windowed runner: an SDL window, real frame time with the world's fixed physics step, mouse
-// and touch as pointers, keys by name, and an optional replay fed on the clamped game clock.
+// and touch as pointers, keys by name, minimise/restore and focus as the application's pause and
+// focus events, and an optional replay fed on the clamped game clock.
 
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Replay.h"
+#include "engine/platform/ApplicationEvents.h"
 #include "engine/render/Input.h"
 #include "engine/render/SdlWindowBackend.h"
 
@@ -31,14 +33,55 @@ Vector2 TouchPosition(SDL_Renderer* renderer, SDL_Window* window, float nx, floa
   return {lx, ly};
 }
 
-// Feeds the window's pending events into Input; false once the window is closed.
-bool PumpEvents(SdlWindowBackend& backend) {
+// Minimising the window sends the game to the background and restoring it brings it back, as a phone
+// does when the player leaves and returns; focus follows the window's keyboard focus.
+struct WindowState {
+  bool paused = false;
+};
+
+void SetPaused(WindowState& state, bool paused) {
+  if (state.paused == paused) return;
+  state.paused = paused;
+  ApplicationEvents::NotifyPause(paused);
+}
+
+void ReportWindowEvent(const SDL_WindowEvent& e, WindowState& state) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetPaused(state, true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      SetPaused(state, false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      ApplicationEvents::NotifyFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      ApplicationEvents::NotifyFocus(false);
+      break;
+    default:
+      break;
+  }
+}
+
+// Feeds the window's pending events into Input and the application events; false once the window is
+// closed.
+bool PumpEvents(SdlWindowBackend& backend, WindowState& state) {
   SDL_Event e;
   bool running = true;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
       case SDL_QUIT:
         running = false;
+        break;
+      case SDL_WINDOWEVENT:
+        ReportWindowEvent(e.window, state);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(state, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(state, false);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -95,7 +138,9 @@ int RunWindow(const AppOptions& options) {
     return 1;
   }
   SdlWindowBackend& backend = *owned;
-  Application app(options);
+  AppOptions windowed = options;
+  windowed.audioDevice = true;
+  Application app(windowed);
   app.SetBackend(std::move(owned));
   if (!app.Start()) {
     std::cerr << "platformer: cannot start scene \"" << app.StartSceneName() << "\" (see the log above)\n";
@@ -105,7 +150,8 @@ int RunWindow(const AppOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
   double elapsed = 0;  // game-clock seconds, so a replay keeps its pace through stalls
-  while (PumpEvents(backend)) {
+  WindowState window;
+  while (PumpEvents(backend, window)) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, MAX_FRAME_DELTA);
     last = now;

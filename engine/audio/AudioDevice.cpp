@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -13,11 +14,32 @@ namespace engine {
 void AudioDevice::OnInput() {
   const float delta = Time::unscaledDeltaTime();
   std::erase_if(_sources, [](const Ref<AudioSource>& s) { return s.get() == nullptr; });
+  Mix(delta);
   // Advancing never adds or removes sources, but keep the walk independent of the list anyway.
   std::vector<Ref<AudioSource>> sources = _sources;
   for (const Ref<AudioSource>& ref : sources) {
     if (AudioSource* s = ref.get(); s != nullptr && s->isActiveAndEnabled()) s->Advance(delta);
   }
+}
+
+void AudioDevice::SetOutput(std::unique_ptr<AudioOutput> output) {
+  _output = std::move(output);
+  _mixedSeconds = 0;
+  _mixedSamples = 0;
+}
+
+void AudioDevice::Mix(float realDelta) {
+  if (!_output || realDelta <= 0) return;
+  _mixedSeconds += static_cast<double>(realDelta);
+  const int64_t total = std::llround(_mixedSeconds * AudioOutput::SAMPLE_RATE);
+  const int64_t count = total - _mixedSamples;
+  if (count <= 0) return;
+  _mixedSamples = total;
+  _buffer.assign(static_cast<size_t>(count), 0.0f);
+  for (const Ref<AudioSource>& ref : _sources) {
+    if (const AudioSource* s = ref.get(); s != nullptr && s->isActiveAndEnabled()) s->Render(_buffer);
+  }
+  _output->Write(_buffer);
 }
 
 void AudioDevice::OnComponentDestroyed(Component& component) {
@@ -42,6 +64,7 @@ void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool 
   r.source = source.gameObject() != nullptr ? source.gameObject()->name : std::string();
   r.time = Time::unscaledTime();
   r.oneShot = oneShot;
+  r.loop = !oneShot && source.loop;
   r.volume = volume;
   _log.push_back(std::move(r));
 }

@@ -1,17 +1,25 @@
 #pragma once
-// The audio output of the current world. The default device is silent and keeps a log of every
-// sound that started, so tests can assert on what played and when. Get it with
-// World::Current().GetSystem<AudioDevice>() or read the log through AudioDevice::PlayLog().
+// The sound of the current world: advances every source, keeps a log of every sound that started,
+// so tests can assert on what played and when, and, when it has an output (the sound card, a WAV
+// file), mixes what the sources play into it. Without an output (the default: tests, headless runs)
+// it is silent and mixes nothing. Get it with World::Current().GetSystem<AudioDevice>() or read the
+// log through AudioDevice::PlayLog().
 //
 // Contracts:
 // - Runs first in the input phase: sources advance by the frame's real (unscaled) delta before
 //   any input handler runs.
 // - A log entry is written when a sound actually starts: at Play(), when a PlayDelayed wait
 //   ends, and at PlayOneShot. A looping clip wrapping around is the same sound (no new entry).
+// - Mixing follows the frame clock: the samples of a frame cover its real delta (rounded on the
+//   running total, so no sample is lost), and a sound logged at time T starts at sample
+//   T x SAMPLE_RATE of the output. The same frames give the same samples.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Object.h"
 #include "engine/core/System.h"
 
@@ -25,7 +33,8 @@ struct PlayRecord {
   std::string source;  // the source's object name
   float time = 0;      // Time::unscaledTime() of the frame the sound started in
   bool oneShot = false;
-  float volume = 1;  // effective volume at the start (source volume x mixer gain x one-shot scale)
+  bool loop = false;  // the source was looping when the sound started
+  float volume = 1;   // effective volume at the start (source volume x mixer gain x one-shot scale)
 };
 
 class AudioDevice final : public System {
@@ -33,6 +42,13 @@ class AudioDevice final : public System {
   int Priority() const override { return -1000; }
   void OnInput() override;
   void OnComponentDestroyed(Component& component) override;
+
+  // Replaces the output (nullptr: silent). Mixing starts at the output's first sample.
+  void SetOutput(std::unique_ptr<AudioOutput> output);
+  AudioOutput* output() const { return _output.get(); }
+  // Mixes `realDelta` seconds of what the sources play into the output (nothing without one).
+  // The input phase calls it before it advances the sources.
+  void Mix(float realDelta);
 
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
@@ -50,6 +66,10 @@ class AudioDevice final : public System {
  private:
   std::vector<Ref<AudioSource>> _sources;
   std::vector<PlayRecord> _log;
+  std::unique_ptr<AudioOutput> _output;
+  double _mixedSeconds = 0;
+  int64_t _mixedSamples = 0;
+  std::vector<float> _buffer;
 };
 
 }  // namespace engine

@@ -5,11 +5,38 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+// Adds `clip` from sample position `position` on, `step` clip samples per output sample (linear
+// interpolation between samples), into out[from...].
+void MixClip(const AudioClip& clip, double position, double step, bool loop, float gain, std::span<float> out,
+             size_t from) {
+  const std::vector<float>& s = clip.samples;
+  const size_t n = s.size();
+  if (n == 0 || gain <= 0 || step <= 0) return;
+  const auto end = static_cast<double>(n);
+  if (position < 0) position = 0;
+  if (loop && position >= end) position = std::fmod(position, end);
+  for (size_t i = from; i < out.size(); ++i) {
+    if (position >= end) {
+      if (!loop) return;
+      position = std::fmod(position, end);
+    }
+    const auto i0 = static_cast<size_t>(position);
+    const size_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : i0);
+    const auto frac = static_cast<float>(position - static_cast<double>(i0));
+    out[i] += gain * (s[i0] + (s[i1] - s[i0]) * frac);
+    position += step;
+  }
+}
+
+}  // namespace
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
   t.Base<Component>()
@@ -70,9 +97,9 @@ void AudioSource::StartClip(float into) {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShotClip, float volumeScale) {
   if (!oneShotClip || !CanPlay("PlayOneShot")) return;
-  World::Current().GetSystem<AudioDevice>().Record(*this, *oneShotClip, true,
-                                                   EffectiveVolume() * std::clamp(volumeScale, 0.0f, 1.0f));
-  if (oneShotClip->length > 0) _voices.push_back({oneShotClip, oneShotClip->length});
+  const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
+  World::Current().GetSystem<AudioDevice>().Record(*this, *oneShotClip, true, EffectiveVolume() * scale);
+  if (oneShotClip->length > 0) _voices.push_back({oneShotClip, oneShotClip->length, scale});
 }
 
 void AudioSource::Pause() {
@@ -141,6 +168,24 @@ void AudioSource::Advance(float realDelta) {
     return;
   }
   if (_state == State::Playing) AdvanceClip(step);
+}
+
+void AudioSource::Render(std::span<float> out) const {
+  if (_paused || out.empty() || (_state == State::Stopped && _voices.empty())) return;
+  const float gain = EffectiveVolume();
+  if (gain <= 0) return;
+  const double step = std::fabs(pitch);
+  constexpr double RATE = AudioOutput::SAMPLE_RATE;
+  for (const Voice& v : _voices) {
+    MixClip(*v.clip, (v.clip->length - v.remaining) * RATE, step, false, gain * v.volumeScale, out, 0);
+  }
+  if (!clip) return;
+  if (_state == State::Pending) {
+    const auto start = static_cast<size_t>(std::llround(static_cast<double>(_delay) * RATE));
+    if (start < out.size()) MixClip(*clip, 0, step, loop, gain, out, start);
+  } else if (_state == State::Playing) {
+    MixClip(*clip, static_cast<double>(_time) * RATE, step, loop, gain, out, 0);
+  }
 }
 
 void AudioSource::AdvanceClip(float step) {

@@ -15,6 +15,7 @@
 //              "playOnAwake": false, "outputGroup": "Sfx"}
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ class AudioSource final : public Component {
 
   // Called by the audio device once per frame with the real seconds elapsed.
   void Advance(float realDelta);
+  // Adds what the source sounds over the next out.size() samples to `out`, from its state before
+  // the matching Advance: a pending start begins at its sample, a loop wraps, a clip that ends
+  // leaves the rest silent. Changes nothing.
+  void Render(std::span<float> out) const;
 
   static void Reflect(TypeBuilder<AudioSource>& t);
 
@@ -67,6 +72,7 @@ class AudioSource final : public Component {
   struct Voice {
     std::shared_ptr<AudioClip> clip;
     float remaining = 0;
+    float volumeScale = 1;
   };
 
   bool CanPlay(const char* operation) const;

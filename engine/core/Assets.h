@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "engine/core/Object.h"
@@ -24,7 +25,11 @@ class Assets final {
   static void SetRoot(std::string root);
   // Root + "/" + relative.
   static std::string Path(const std::string& relative);
+  // Never throws: a path the file system refuses (a part too long, say) does not exist.
   static bool Exists(const std::string& relative);
+  // Names taken from data or the command line (scenes, templates) name a file directly inside their
+  // assets folder: not empty, no folder separators, no "..".
+  static bool IsPlainName(std::string_view name);
 
   // The cached asset of type T named `name`, loading it with T::LoadAsset(name) on first use.
   // T::LoadAsset returns a usable default (and logs) for a missing or malformed file.

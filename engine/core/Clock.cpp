@@ -159,11 +159,20 @@ int64_t SystemUtcTicks() {
   return UNIX_EPOCH_TICKS + sinceEpoch.count();
 }
 
-TimeSpan SystemUtcOffset() {
-  std::time_t now = std::time(nullptr);
+// The system time zone's offset at the UTC instant `unixSeconds`: the one in force at that date, so a
+// date across a daylight-saving change keeps its own offset.
+TimeSpan SystemUtcOffsetAt(std::time_t unixSeconds) {
   std::tm local{};
-  if (localtime_r(&now, &local) == nullptr) return TimeSpan::Zero();
+  if (localtime_r(&unixSeconds, &local) == nullptr) return TimeSpan::Zero();
   return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TICKS_PER_SECOND);
+}
+
+TimeSpan SystemUtcOffset() { return SystemUtcOffsetAt(std::time(nullptr)); }
+
+std::time_t UnixSecondsOf(int64_t ticks) {
+  int64_t seconds = (ticks - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND;
+  if ((ticks - UNIX_EPOCH_TICKS) % TICKS_PER_SECOND < 0) --seconds;
+  return static_cast<std::time_t>(seconds);
 }
 
 // ---- saturating helpers --------------------------------------------------------------------------
@@ -262,12 +271,12 @@ DateTime DateTime::Date() const { return DateTime(_ticks - _ticks % TICKS_PER_DA
 
 DateTime DateTime::ToLocalTime() const {
   if (_kind == DateTimeKind::Local) return *this;
-  return DateTime(ClampTicks(_ticks + Clock::UtcOffset().Ticks()), DateTimeKind::Local, true);
+  return DateTime(ClampTicks(_ticks + Clock::UtcOffsetAt(*this).Ticks()), DateTimeKind::Local, true);
 }
 
 DateTime DateTime::ToUniversalTime() const {
   if (_kind == DateTimeKind::Utc) return *this;
-  return DateTime(ClampTicks(_ticks - Clock::UtcOffset().Ticks()), DateTimeKind::Utc, true);
+  return DateTime(ClampTicks(_ticks - Clock::UtcOffsetAt(*this).Ticks()), DateTimeKind::Utc, true);
 }
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
@@ -316,7 +325,7 @@ DateTime DateTime::AddMilliseconds(double milliseconds) const {
 
 std::string DateTime::ToIsoString() const {
   CivilDate d = CivilFromTicks(_ticks);
-  std::string suffix = _kind == DateTimeKind::Utc ? "Z" : FormatOffset(Clock::UtcOffset());
+  std::string suffix = _kind == DateTimeKind::Utc ? "Z" : FormatOffset(Clock::UtcOffsetAt(*this));
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}", d.year, d.month, d.day, Hour(), Minute(),
                      Second(), _ticks % TICKS_PER_SECOND, suffix);
 }
@@ -334,7 +343,7 @@ std::string DateTime::ToJsonString() const {
   if (_kind == DateTimeKind::Utc) {
     text += 'Z';
   } else if (_ticks != MIN_TICKS) {
-    text += FormatOffset(Clock::UtcOffset());
+    text += FormatOffset(Clock::UtcOffsetAt(*this));
   }
   return text;
 }
@@ -391,8 +400,10 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   if (utc) return DateTime(*ticks, DateTimeKind::Utc, true);
   if (offset) {
     // A valid text near either end of the range may shift past it when moved to local time.
-    int64_t local = *ticks - offset->Ticks() + Clock::UtcOffset().Ticks();
-    return DateTime(ClampTicks(local), DateTimeKind::Local, true);
+    // A valid text near either end of the range may shift past it when moved to local time.
+    const int64_t utc = *ticks - offset->Ticks();
+    const TimeSpan localOffset = Clock::UtcOffsetAt(DateTime(ClampTicks(utc), DateTimeKind::Utc, true));
+    return DateTime(ClampTicks(utc + localOffset.Ticks()), DateTimeKind::Local, true);
   }
   return DateTime(*ticks, DateTimeKind::Local, true);
 }
@@ -460,6 +471,25 @@ DateTime Clock::Today() { return Now().Date(); }
 TimeSpan Clock::UtcOffset() {
   const ClockState& state = State();
   return state.offset ? *state.offset : SystemUtcOffset();
+}
+
+TimeSpan Clock::UtcOffsetAt(DateTime date) {
+  const ClockState& state = State();
+  if (state.offset) return *state.offset;
+  if (date.Kind() == DateTimeKind::Utc) return SystemUtcOffsetAt(UnixSecondsOf(date.Ticks()));
+  // A local time: the C library finds the instant it names (taking the zone's rules at that date).
+  std::tm fields{};
+  fields.tm_year = date.Year() - 1900;
+  fields.tm_mon = date.Month() - 1;
+  fields.tm_mday = date.Day();
+  fields.tm_hour = date.Hour();
+  fields.tm_min = date.Minute();
+  fields.tm_sec = date.Second();
+  fields.tm_isdst = -1;
+  if (std::mktime(&fields) == static_cast<std::time_t>(-1) && fields.tm_gmtoff == 0) {
+    return SystemUtcOffsetAt(UnixSecondsOf(date.Ticks()));
+  }
+  return TimeSpan(static_cast<int64_t>(fields.tm_gmtoff) * TICKS_PER_SECOND);
 }
 
 int64_t Clock::UnixMilliseconds() {

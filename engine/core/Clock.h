@@ -100,7 +100,8 @@ class DateTime final {
   DateTime Date() const;
   TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TICKS_PER_DAY); }
 
-  // Conversions between kinds use Clock::UtcOffset(); a value already of the asked kind is unchanged.
+  // Conversions between kinds use the offset in force at that date (Clock::UtcOffsetAt); a value
+  // already of the asked kind is unchanged.
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
 
@@ -122,7 +123,7 @@ class DateTime final {
   constexpr auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
   // Round-trip form with all seven fraction digits: "2026-12-26T07:51:03.1234567+01:00" for a local
-  // value (the offset is Clock::UtcOffset()), "...Z" for UTC.
+  // value (the offset is the one at that date), "...Z" for UTC.
   std::string ToIsoString() const;
   // The JSON writer's form of a date field: like ToIsoString(), but trailing fraction zeros are
   // dropped (no fraction at all on a whole second) and the minimum date has no offset.
@@ -132,7 +133,7 @@ class DateTime final {
   std::string ToEnUsString() const;
 
   // "yyyy-MM-ddTHH:mm:ss" with 0..7 fraction digits, then "Z" (a UTC value), "+hh:mm"/"-hh:mm"
-  // (converted to local time with Clock::UtcOffset()) or nothing (taken as local time).
+  // (converted to local time with the offset at that instant) or nothing (taken as local time).
   static std::optional<DateTime> ParseIso(std::string_view text);
   // "M/d/yyyy" optionally followed by "h:mm" or "h:mm:ss" and an optional AM/PM designator (without
   // one the hour is on the 24-hour clock). The result is local.
@@ -160,6 +161,9 @@ class Clock final {
   static DateTime Today();
   // Offset of local time from UTC now, from the system time zone unless a test set one.
   static TimeSpan UtcOffset();
+  // Offset of local time from UTC at that date (a UTC instant, or the local time it names), so dates
+  // on either side of a daylight-saving change keep their own offsets; a test's offset holds for all.
+  static TimeSpan UtcOffsetAt(DateTime date);
   // Milliseconds since 1970-01-01 00:00:00 UTC of UtcNow().
   static int64_t UnixMilliseconds();
 

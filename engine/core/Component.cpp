@@ -31,6 +31,12 @@ bool Component::IsInvoking(std::string_view method) const {
   return World::Current().IsInvoking(*this, method);
 }
 
-const TypeInfo* Component::GetTypeInfo() const { return TypeRegistry::Get().TypeOf(*this); }
+const TypeInfo* Component::GetTypeInfo() const {
+  if (!_typeInfoKnown) {
+    _typeInfo = TypeRegistry::Get().TypeOf(*this);
+    _typeInfoKnown = true;
+  }
+  return _typeInfo;
+}
 
 }  // namespace engine

@@ -90,6 +90,9 @@ class Component : public Object {
   bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
   uint64_t _creationIndex = 0;
   int _executionOrder = 0;
+  // The most derived type never changes once constructed; looked up on first use.
+  mutable const TypeInfo* _typeInfo = nullptr;
+  mutable bool _typeInfoKnown = false;
 };
 
 }  // namespace engine

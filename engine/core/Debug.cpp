@@ -39,6 +39,34 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 }  // namespace
 
+std::string LogExcerpt(std::string_view text, size_t limit) {
+  std::string out;
+  size_t shown = 0;
+  for (char c : text) {
+    if (shown >= limit) {
+      out += "...";
+      break;
+    }
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (u < 0x20 || u == 0x7f) {
+      constexpr const char* HEX = "0123456789abcdef";
+      out += "\\x";
+      out += HEX[u >> 4];
+      out += HEX[u & 0xf];
+    } else {
+      out += c;
+    }
+    ++shown;
+  }
+  return out;
+}
+
 void Debug::Write(LogLevel level, std::string_view text) {
   for (LogCapture* c : Captures()) c->_lines.push_back({level, std::string(text)});
   Console().log(ToSpd(level), "{}", text);

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// Longest excerpt of outside text (a value read from data, a remote value) quoted in a log line.
+constexpr size_t MAX_EXCERPT_CHARS = 80;
+
+// Text made safe for one log line: control characters escaped (so it cannot forge a line), cut to
+// `limit` characters with "..." after a cut.
+std::string LogExcerpt(std::string_view text, size_t limit = MAX_EXCERPT_CHARS);
+
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 struct LogLine {

@@ -20,17 +20,26 @@ void GameObject::SetLayer(int layer) {
   _layer = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = _transform; t != nullptr; t = t->parent()) {
-    if (!t->gameObject()->_activeSelf) return false;
+void GameObject::RefreshActiveInHierarchy() {
+  // Children depend only on their parent's value and their own flag, so an unchanged object
+  // ends the walk. A list instead of recursion: a chain may be many thousands deep.
+  std::vector<GameObject*> pending{this};
+  while (!pending.empty()) {
+    GameObject* go = pending.back();
+    pending.pop_back();
+    const Transform* parent = go->_transform->parent();
+    const bool now = go->_activeSelf && (parent == nullptr || parent->gameObject()->_activeInHierarchy);
+    if (now == go->_activeInHierarchy) continue;
+    go->_activeInHierarchy = now;
+    for (Transform* child : go->_transform->children()) pending.push_back(child->gameObject());
   }
-  return true;
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   bool was = activeInHierarchy();
   _activeSelf = active;
+  RefreshActiveInHierarchy();
   World::Current().OnActiveChanged(*this, was);
 }
 
@@ -39,6 +48,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   raw->_gameObject = this;
   if (_doomed) raw->_doomed = true;
   _components.push_back(std::move(component));
+  _lookup.clear();
   World::Current().OnComponentAttached(*raw);
   return raw;
 }

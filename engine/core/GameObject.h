@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,7 +30,8 @@ class GameObject final : public Object {
   void SetLayer(int layer);
 
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and re-parenting, so reading it costs nothing.
+  bool activeInHierarchy() const { return _activeInHierarchy; }
   // Activation runs Awake (first time) and OnEnable of the components that become active, before
   // returning; deactivation runs OnDisable.
   void SetActive(bool active);
@@ -38,6 +40,8 @@ class GameObject final : public Object {
   // DontDestroyOnLoad).
   int sceneHandle() const { return _sceneHandle; }
   bool doomed() const { return _doomed; }
+  // Order of creation among all objects of the world.
+  uint64_t creationIndex() const { return _creationIndex; }
 
   template <class T>
   T* AddComponent() {
@@ -50,20 +54,39 @@ class GameObject final : public Object {
   Component* AddComponent(const TypeInfo& type);
   Component* AttachComponent(std::unique_ptr<Component> component);
 
+  // Which components match a requested type is remembered per type until a component is added or
+  // removed, so a repeated lookup compares small integers; a base class or interface still finds
+  // derived types.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : _components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    }
-    return nullptr;
+    return static_cast<T*>(Lookup<T>().first);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : _components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
+    ForEachComponent<T>([&](T* t) { out.push_back(t); });
     return out;
+  }
+  // Calls `f(T*)` for each component of type T in order, without building a list. `f` must not
+  // add or remove components of this object.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    const LookupEntry e = Lookup<T>();  // a copy: `f` may look up other types
+    if (e.first == nullptr) return;
+    if (e.overflow) {
+      for (const auto& c : _components) {
+        if (auto* t = dynamic_cast<T*>(c.get())) f(t);
+      }
+      return;
+    }
+    for (uint64_t bits = e.mask; bits != 0; bits &= bits - 1) {
+      Component* c = _components[static_cast<size_t>(__builtin_ctzll(bits))].get();
+      if constexpr (std::is_base_of_v<Component, T>) {
+        f(static_cast<T*>(c));
+      } else {
+        f(dynamic_cast<T*>(c));
+      }
+    }
   }
   // Depth-first, self first, children in sibling order.
   template <class T>
@@ -89,12 +112,42 @@ class GameObject final : public Object {
   GameObject();
 
   void CollectSubtree(std::vector<GameObject*>& out);
+  // Recomputes the cached hierarchy activity of this object and everything below it.
+  void RefreshActiveInHierarchy();
+  void ForgetComponentLookups() { _lookup.clear(); }
+
+  struct LookupEntry {
+    int slot = 0;
+    void* first = nullptr;  // the first match, already cast to the requested type
+    uint64_t mask = 0;      // bit i: component i matches
+    bool overflow = false;  // more components than bits: walk them all
+  };
+  template <class T>
+  const LookupEntry& Lookup() const {
+    const int slot = detail::TypeSlot<T>();
+    for (const LookupEntry& e : _lookup) {
+      if (e.slot == slot) return e;
+    }
+    LookupEntry e;
+    e.slot = slot;
+    e.overflow = _components.size() > 64;
+    for (size_t i = 0; i < _components.size(); ++i) {
+      if (auto* t = dynamic_cast<T*>(_components[i].get())) {
+        if (e.first == nullptr) e.first = t;
+        if (i < 64) e.mask |= uint64_t{1} << i;
+      }
+    }
+    _lookup.push_back(e);
+    return _lookup.back();
+  }
 
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
   int _layer = 0;
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;
   bool _doomed = false;
+  mutable std::vector<LookupEntry> _lookup;
   int _sceneHandle = 0;
   uint64_t _creationIndex = 0;
 };

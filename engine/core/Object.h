@@ -38,6 +38,17 @@ class Object {
   std::shared_ptr<detail::LifeToken> _token;
 };
 
+namespace detail {
+// A small dense number per C++ type, handed out on first use; the same in every library of the
+// process. Lookups keyed by it compare integers instead of type names.
+int NextTypeSlot();
+template <class T>
+int TypeSlot() {
+  static const int slot = NextTypeSlot();
+  return slot;
+}
+}  // namespace detail
+
 // A weak link to an engine object: reads absent (nullptr) once the object is destroyed.
 // Keep these across frames instead of raw pointers.
 template <class T>

@@ -48,7 +48,7 @@ ProjectSettings Load() {
           if (s.layers[static_cast<size_t>(i)] == pair.at(1).get<std::string>()) b = i;
         }
         if (a < 0 || b < 0) {
-          Debug::LogWarning("{}: ignoreCollisions names an unknown layer in {}", path, pair.dump());
+          Debug::LogWarning("{}: ignoreCollisions names an unknown layer in {}", path, JsonExcerpt(pair));
           continue;
         }
         s.collides[static_cast<size_t>(a)] &= ~(1u << b);
@@ -63,8 +63,9 @@ ProjectSettings Load() {
                                j["referenceResolution"].at(1).get<float>()};
     }
     if (j.contains("scenes")) s.scenes = j["scenes"].get<std::vector<std::string>>();
-  } catch (const Json::exception& e) {
-    Debug::LogError("{}: malformed project settings: {}", path, e.what());
+  } catch (const std::exception& e) {
+    // Wrong-typed members (Json::exception) and layer keys that are not numbers (std::stoi).
+    Debug::LogError("{}: malformed project settings: {}", path, LogExcerpt(e.what()));
   }
   if (s.fixedStep <= 0) s.fixedStep = 0.02f;
   return s;

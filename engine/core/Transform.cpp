@@ -33,11 +33,12 @@ void Transform::SetLocalScale(Vector3 s) {
   Touch();
 }
 
-Transform::Affine Transform::LocalMatrix() const {
+const Transform::Affine& Transform::LocalMatrix() const {
+  if (_localValid && _localStamp == _stamp) return _local;
   float r = _localRotation * DEG2RAD;
   float cs = std::cos(r);
   float sn = std::sin(r);
-  Affine m;
+  Affine& m = _local;
   m.a = cs * _localScale.x;
   m.b = sn * _localScale.x;
   m.c = -sn * _localScale.y;
@@ -45,13 +46,21 @@ Transform::Affine Transform::LocalMatrix() const {
   m.tx = _localPosition.x;
   m.ty = _localPosition.y;
   m.tz = _localPosition.z;
+  _localStamp = _stamp;
+  _localValid = true;
   return m;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-  Affine m = LocalMatrix();
-  for (const Transform* p = _parent; p != nullptr; p = p->_parent) {
-    Affine q = p->LocalMatrix();
+const Transform::Affine& Transform::WorldMatrix() const {
+  // Stamps come from one rising counter, so the chain's largest stamp changes with any write
+  // along it (re-parenting stamps the moved transform).
+  const uint64_t stamp = changeStamp();
+  if (_worldValid && _worldStamp == stamp) return _world;
+  const Affine& m = LocalMatrix();
+  if (_parent == nullptr) {
+    _world = m;
+  } else {
+    const Affine& q = _parent->WorldMatrix();
     Affine r;
     r.a = q.a * m.a + q.c * m.b;
     r.b = q.b * m.a + q.d * m.b;
@@ -60,18 +69,20 @@ Transform::Affine Transform::WorldMatrix() const {
     r.tx = q.a * m.tx + q.c * m.ty + q.tx;
     r.ty = q.b * m.tx + q.d * m.ty + q.ty;
     r.tz = m.tz + q.tz;
-    m = r;
+    _world = r;
   }
-  return m;
+  _worldStamp = stamp;
+  _worldValid = true;
+  return _world;
 }
 
 Vector3 Transform::position() const {
-  Affine m = WorldMatrix();
+  const Affine& m = WorldMatrix();
   return {m.tx, m.ty, m.tz};
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Affine m = WorldMatrix();
+  const Affine& m = WorldMatrix();
   return {m.a * local.x + m.c * local.y + m.tx, m.b * local.x + m.d * local.y + m.ty, local.z + m.tz};
 }
 
@@ -88,7 +99,7 @@ Vector3 Transform::InverseTransformDirection(Vector3 world) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Affine m = WorldMatrix();
+  const Affine& m = WorldMatrix();
   float det = m.a * m.d - m.b * m.c;
   float dx = world.x - m.tx;
   float dy = world.y - m.ty;
@@ -146,6 +157,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   bool wasActive = gameObject()->activeInHierarchy();
   _parent = newParent;
   if (_parent != nullptr) _parent->_children.push_back(this);
+  gameObject()->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

@@ -69,8 +69,9 @@ class Transform final : public Component {
     float a = 1, b = 0, c = 0, d = 1;  // 2x2 linear part, column-major: x' = a*x + c*y
     float tx = 0, ty = 0, tz = 0;
   };
-  Affine LocalMatrix() const;
-  Affine WorldMatrix() const;
+  // Both are remembered until a write to this transform or an ancestor changes the stamps.
+  const Affine& LocalMatrix() const;
+  const Affine& WorldMatrix() const;
   void Touch();
 
   Vector3 _localPosition;
@@ -79,6 +80,12 @@ class Transform final : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   uint64_t _stamp = 0;
+  mutable Affine _local;
+  mutable Affine _world;
+  mutable uint64_t _localStamp = 0;
+  mutable uint64_t _worldStamp = 0;
+  mutable bool _localValid = false;
+  mutable bool _worldValid = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,12 @@ namespace {
 World* g_current = nullptr;
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
+// Holds the snapshot for the whole pass: a hook that adds a system replaces the list, not this one.
+template <class F>
+void EachSystem(std::shared_ptr<const std::vector<System*>> held, F&& f) {
+  for (System* s : *held) f(s);
+}
+
 bool OrderLess(const Component* a, const Component* b) {
   if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
   return a->creationIndex() < b->creationIndex();
@@ -40,8 +46,8 @@ World::~World() {
     if (IsAlive(r)) DestroyNow(*r);
   }
   CompactObjects();
-  _systemsSorted.clear();
-  _systemsByType.clear();
+  _systemsSorted = std::make_shared<std::vector<System*>>();
+  _systemsBySlot.clear();
   _systems.clear();
   g_current = _previous;
 }
@@ -56,13 +62,17 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
-void World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
+void World::AddSystem(int slot, std::unique_ptr<System> system) {
   System* raw = system.get();
   _systems.push_back(std::move(system));
-  _systemsByType[type] = raw;
-  _systemsSorted.push_back(raw);
-  std::stable_sort(_systemsSorted.begin(), _systemsSorted.end(),
+  const auto index = static_cast<size_t>(slot);
+  if (index >= _systemsBySlot.size()) _systemsBySlot.resize(index + 1, nullptr);
+  _systemsBySlot[index] = raw;
+  auto sorted = std::make_shared<std::vector<System*>>(*_systemsSorted);
+  sorted->push_back(raw);
+  std::stable_sort(sorted->begin(), sorted->end(),
                    [](const System* a, const System* b) { return a->Priority() < b->Priority(); });
+  _systemsSorted = std::move(sorted);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -83,12 +93,64 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     go->_transform->_parent = parent;
     parent->_children.push_back(go->_transform);
     go->_sceneHandle = parent->gameObject()->_sceneHandle;
+    go->_activeInHierarchy = parent->gameObject()->_activeInHierarchy;
   }
   return go;
 }
 
+namespace {
+
+// Position of a component in FindObjectsOfType order.
+std::pair<uint64_t, size_t> TrackOrder(const Component* c) {
+  const GameObject* go = c->gameObject();
+  const auto& list = go->components();
+  size_t index = 0;
+  while (index < list.size() && list[index].get() != c) ++index;
+  return {go->creationIndex(), index};
+}
+
+}  // namespace
+
+void World::StartTracking(size_t slot, bool (*matches)(const Component&)) {
+  auto tracker = std::make_unique<Tracker>();
+  tracker->matches = matches;
+  for (const auto& go : _objects) {
+    if (!IsAlive(go.get())) continue;
+    for (const auto& c : go->_components) {
+      if (IsAlive(c.get()) && matches(*c)) tracker->items.push_back(c.get());
+    }
+  }
+  if (slot >= _trackersBySlot.size()) _trackersBySlot.resize(slot + 1, nullptr);
+  _trackersBySlot[slot] = tracker.get();
+  _trackers.push_back(std::move(tracker));
+}
+
+void World::SortTracker(Tracker& tracker) {
+  tracker.unsorted = false;
+  std::stable_sort(tracker.items.begin(), tracker.items.end(),
+                   [](const Component* a, const Component* b) { return TrackOrder(a) < TrackOrder(b); });
+}
+
+void World::PurgeDeadComponents() {
+  if (!_purgePending) return;
+  _purgePending = false;
+  auto isDead = [](const Component* c) { return !IsAlive(c); };
+  std::erase_if(_ordered, isDead);
+  std::erase_if(_newComponents, isDead);
+  std::erase_if(_batchAwake, isDead);
+  for (auto& tracker : _trackers) std::erase_if(tracker->items, isDead);
+}
+
 void World::OnComponentAttached(Component& c) {
+  ++_hierarchyVersion;
   c._creationIndex = _nextCreationIndex++;
+  for (auto& tracker : _trackers) {
+    if (!tracker->matches(c)) continue;
+    if (!tracker->items.empty() && !tracker->unsorted && TrackOrder(&c) < TrackOrder(tracker->items.back())) {
+      tracker->unsorted = true;
+    }
+    tracker->items.push_back(&c);
+  }
   if (const TypeInfo* type = c.GetTypeInfo()) c._executionOrder = type->executionOrder;
   _newComponents.push_back(&c);
   if (!c.gameObject()->activeInHierarchy()) return;
@@ -163,7 +225,7 @@ void World::ActivateSubtree(GameObject& go) {
 void World::DeactivateSubtree(GameObject& go) {
   if (!go._activeSelf) return;
   for (size_t i = 0; i < go._components.size(); ++i) Disable(*go._components[i]);
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnObjectDeactivated(go);
+  EachSystem(Systems(), [&](System* s) { s->OnObjectDeactivated(go); });
   auto children = go._transform->_children;
   for (Transform* child : children) DeactivateSubtree(*child->gameObject());
 }
@@ -176,12 +238,15 @@ void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
   } else {
     // The object itself is now inactive; walk as if it were still active to reach what was.
     go._activeSelf = true;
+    go.RefreshActiveInHierarchy();
     DeactivateSubtree(go);
     go._activeSelf = false;
+    go.RefreshActiveInHierarchy();
   }
 }
 
 void World::OnHierarchyChanged(GameObject& go, bool wasActiveInHierarchy) {
+  ++_hierarchyVersion;
   if (Transform* p = go._transform->parent()) go._sceneHandle = p->gameObject()->_sceneHandle;
   bool now = go.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
@@ -261,6 +326,7 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::DestroyNow(GameObject& root) {
+  ++_hierarchyVersion;
   std::vector<GameObject*> subtree;
   root.CollectSubtree(subtree);
   for (GameObject* g : subtree) {
@@ -274,7 +340,8 @@ void World::DestroyNow(GameObject& root) {
       if (c._awoken) c.OnDestroy();
     }
   }
-  const std::vector<System*> systems(_systemsSorted);  // a hook may add a system
+  const auto systemsHeld = Systems();  // a hook may add a system
+  const std::vector<System*>& systems = *systemsHeld;
   for (GameObject* g : subtree) {
     for (auto& c : g->_components) {
       for (System* s : systems) s->OnComponentDestroyed(*c);
@@ -285,39 +352,37 @@ void World::DestroyNow(GameObject& root) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), root._transform), siblings.end());
     root._transform->_parent = nullptr;
   }
-  std::unordered_set<const Component*> dead;
   for (GameObject* g : subtree) {
-    for (auto& c : g->_components) {
-      dead.insert(c.get());
-      c->MarkDead();
-    }
+    for (auto& c : g->_components) c->MarkDead();
     g->MarkDead();
     _byInstanceId.erase(g->GetInstanceID());
   }
-  auto isDead = [&](Component* c) { return dead.count(c) > 0; };
-  _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), isDead), _ordered.end());
-  _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), isDead),
-                       _newComponents.end());
-  _batchAwake.erase(std::remove_if(_batchAwake.begin(), _batchAwake.end(), isDead), _batchAwake.end());
+  // The lists are swept once, when the dead objects are deleted, so tearing down many objects
+  // costs one pass, not one per object. Until then the passes skip them as doomed.
+  _purgePending = true;
   _objectsDirty = true;
 }
 
 void World::DestroyComponentNow(Component& c) {
+  ++_hierarchyVersion;
   Disable(c);
   if (c._awoken) c.OnDestroy();
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnComponentDestroyed(c);
+  EachSystem(Systems(), [&](System* s) { s->OnComponentDestroyed(c); });
   c.MarkDead();
   auto same = [&](Component* x) { return x == &c; };
   _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), same), _ordered.end());
   _newComponents.erase(std::remove_if(_newComponents.begin(), _newComponents.end(), same),
                        _newComponents.end());
   _batchAwake.erase(std::remove_if(_batchAwake.begin(), _batchAwake.end(), same), _batchAwake.end());
+  for (auto& tracker : _trackers) std::erase(tracker->items, &c);
+  c.gameObject()->ForgetComponentLookups();
   auto& list = c.gameObject()->_components;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
              list.end());
 }
 
 void World::CompactObjects() {
+  PurgeDeadComponents();
   if (!_objectsDirty) return;
   _objectsDirty = false;
   // Move the dead out first: deleting them may not touch the live list.
@@ -434,7 +499,7 @@ void World::Frame(float unscaledDelta) {
   t.realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startTime).count();
   ++t.frameCount;
 
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnInput();
+  EachSystem(Systems(), [&](System* s) { s->OnInput(); });
 
   StartPass();
   _fixedAccumulator += t.deltaTime;
@@ -445,32 +510,36 @@ void World::Frame(float unscaledDelta) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     UpdatePass(&Component::FixedUpdate);
-    for (System* s : std::vector<System*>(_systemsSorted)) s->OnFixedStep(t.fixedDeltaTime);
+    EachSystem(Systems(), [&](System* s) { s->OnFixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
   }
   if (steps == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = std::min(_fixedAccumulator, t.fixedDeltaTime);
 
   StartPass();
   UpdatePass(&Component::Update);
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnAfterUpdate();
+  EachSystem(Systems(), [&](System* s) { s->OnAfterUpdate(); });
   RunInvokes();
 
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnAnimate();
+  EachSystem(Systems(), [&](System* s) { s->OnAnimate(); });
   UpdatePass(&Component::LateUpdate);
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnAfterLateUpdate();
+  EachSystem(Systems(), [&](System* s) { s->OnAfterLateUpdate(); });
 
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnEndOfFrame();
+  EachSystem(Systems(), [&](System* s) { s->OnEndOfFrame(); });
   ProcessDestroyQueue();
   ActivatePendingLoads();
   _inFrame = false;
 
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnDraw();
+  EachSystem(Systems(), [&](System* s) { s->OnDraw(); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
 bool World::LoadScene(std::string_view name) {
+  if (!Assets::IsPlainName(name)) {
+    Debug::LogError("LoadScene: \"{}\" is not a plain scene name (no folders)", name);
+    return false;
+  }
   if (!Assets::Exists("scenes/" + std::string(name) + ".json")) {
     Debug::LogError("LoadScene: {} not found", Assets::Path("scenes/" + std::string(name) + ".json"));
     return false;
@@ -485,7 +554,7 @@ bool World::LoadScene(std::string_view name) {
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName = std::string(name);
-  if (!Assets::Exists("scenes/" + op->sceneName + ".json")) {
+  if (!Assets::IsPlainName(name) || !Assets::Exists("scenes/" + op->sceneName + ".json")) {
     Debug::LogError("LoadSceneAsync: {} not found", Assets::Path("scenes/" + op->sceneName + ".json"));
     op->failed = true;
     op->isDone = true;
@@ -522,7 +591,7 @@ void World::ActivatePendingLoads() {
 bool World::ActivateScene(const std::string& name) {
   auto json = LoadJsonFile(Assets::Path("scenes/" + name + ".json"));
   if (!json) return false;
-  for (System* s : std::vector<System*>(_systemsSorted)) s->OnSceneUnloading();
+  EachSystem(Systems(), [&](System* s) { s->OnSceneUnloading(); });
   std::vector<GameObject*> roots;
   for (auto& go : _objects) {
     if (IsAlive(go.get()) && go->_sceneHandle != KEEP_ACROSS_LOADS_SCENE &&

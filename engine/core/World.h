@@ -101,20 +101,38 @@ class World final {
     return out;
   }
 
+  // Every live component of type T (derived types included), ordered like FindObjectsOfType
+  // (objects in creation order, then component order), inactive and doomed ones too: callers
+  // check. Kept up to date by the world from the first call on, so systems walk only what they
+  // drive instead of scanning every object.
+  template <class T>
+  const std::vector<Component*>& TrackedComponents() {
+    const auto slot = static_cast<size_t>(detail::TypeSlot<T>());
+    if (slot >= _trackersBySlot.size() || _trackersBySlot[slot] == nullptr) {
+      StartTracking(slot, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    Tracker& tracker = *_trackersBySlot[slot];
+    if (tracker.unsorted) SortTracker(tracker);
+    return tracker.items;
+  }
+
+  // Changes whenever an object gets or loses a component, is re-parented or is destroyed: lets
+  // lookups up or down the hierarchy be remembered until then.
+  uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+
   // Modules.
   template <class T>
   T& GetSystem() {
-    auto it = _systemsByType.find(std::type_index(typeid(T)));
-    if (it != _systemsByType.end()) return *static_cast<T*>(it->second);
+    if (T* found = FindSystem<T>()) return *found;
     auto owned = std::make_unique<T>();
     T& ref = *owned;
-    AddSystem(std::type_index(typeid(T)), std::move(owned));
+    AddSystem(detail::TypeSlot<T>(), std::move(owned));
     return ref;
   }
   template <class T>
   T* FindSystem() const {
-    auto it = _systemsByType.find(std::type_index(typeid(T)));
-    return it != _systemsByType.end() ? static_cast<T*>(it->second) : nullptr;
+    const auto slot = static_cast<size_t>(detail::TypeSlot<T>());
+    return slot < _systemsBySlot.size() ? static_cast<T*>(_systemsBySlot[slot]) : nullptr;
   }
 
   // Delayed calls by method name (Component::Invoke).
@@ -145,7 +163,20 @@ class World final {
     std::shared_ptr<AsyncOperation> op;
   };
 
-  void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  struct Tracker {
+    bool (*matches)(const Component&) = nullptr;
+    std::vector<Component*> items;
+    bool unsorted = false;
+  };
+  void StartTracking(size_t slot, bool (*matches)(const Component&));
+  void SortTracker(Tracker& tracker);
+  // Drops dead components from every list that names components; runs before their memory goes.
+  void PurgeDeadComponents();
+
+  void AddSystem(int slot, std::unique_ptr<System> system);
+  // The systems in priority order. Replaced, never changed, when a system is added, so a pass
+  // holds its own snapshot without copying the list.
+  std::shared_ptr<const std::vector<System*>> Systems() const { return _systemsSorted; }
   void StartPass();
   void UpdatePass(void (Component::*hook)());
   void MergeNewComponents();
@@ -173,8 +204,12 @@ class World final {
   std::vector<InvokeEntry> _invokes;
   std::vector<PendingLoad> _pendingLoads;
   std::vector<std::unique_ptr<System>> _systems;
-  std::vector<System*> _systemsSorted;
-  std::unordered_map<std::type_index, System*> _systemsByType;
+  std::shared_ptr<const std::vector<System*>> _systemsSorted = std::make_shared<std::vector<System*>>();
+  std::vector<System*> _systemsBySlot;
+  std::vector<std::unique_ptr<Tracker>> _trackers;
+  std::vector<Tracker*> _trackersBySlot;
+  bool _purgePending = false;
+  uint64_t _hierarchyVersion = 1;
   uint64_t _nextCreationIndex = 1;
   bool _inFrame = false;
   bool _objectsDirty = false;

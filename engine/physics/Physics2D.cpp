@@ -41,46 +41,83 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
   });
 }
 
-// Every distinct collider with a fixture in the box whose layer is in the mask, oldest first.
+// One piece of a collider whose fixture lies in a query's box.
+struct Candidate {
+  Collider2D* collider;
+  uint32_t shape;
+};
+
+// Every distinct piece of the colliders with a fixture in the box whose layer is in the mask,
+// grouped by collider, oldest first, pieces in order. Only the pieces the box touched are listed,
+// so a query costs what is near it, not the size of the colliders it meets.
 class BoxCandidates final : public b2QueryCallback {
  public:
-  explicit BoxCandidates(QueryMask mask) : _mask(mask) {}
+  BoxCandidates(QueryMask mask, std::vector<Candidate>& found) : found(found), _mask(mask) { found.clear(); }
   bool ReportFixture(b2Fixture* fixture) override {
     Collider2D* c = PhysicsState::ColliderOf(fixture);
-    if (c != nullptr && _mask.Contains(c->gameObject()->layer())) found.push_back(c);
+    if (c == nullptr || !_mask.Contains(c->gameObject()->layer())) return true;
+    const detail::ColliderRecord* rec = _state->Record(*c);
+    if (rec == nullptr) return true;
+    auto it = rec->shapeOfFixture.find(fixture);
+    if (it != rec->shapeOfFixture.end()) found.push_back({c, it->second});
     return true;
   }
   void Finish() {
-    std::sort(found.begin(), found.end(), OlderFirst);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.collider != b.collider) return OlderFirst(a.collider, b.collider);
+      return a.shape < b.shape;
+    });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Candidate& a, const Candidate& b) {
+                              return a.collider == b.collider && a.shape == b.shape;
+                            }),
+                found.end());
   }
-  std::vector<Collider2D*> found;
+  std::vector<Candidate>& found;
+  const PhysicsState* _state = nullptr;
 
  private:
   QueryMask _mask;
 };
 
-std::vector<Collider2D*> Candidates(PhysicsState& state, const b2AABB& box, QueryMask mask) {
-  BoxCandidates query(mask);
+// Queries never nest, so one list serves them all and a steady frame allocates nothing here.
+std::vector<Candidate>& CandidateScratch() {
+  static std::vector<Candidate> scratch;
+  return scratch;
+}
+
+// Calls f(collider, record, body transform, first piece, piece count) per collider in the box.
+template <class F>
+void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&& f) {
+  BoxCandidates query(mask, CandidateScratch());
+  query._state = &state;
   state.world.QueryAABB(&query, box);
   query.Finish();
-  return std::move(query.found);
+  const std::vector<Candidate>& found = query.found;
+  for (size_t i = 0; i < found.size();) {
+    size_t end = i;
+    while (end < found.size() && found[end].collider == found[i].collider) ++end;
+    Collider2D* c = found[i].collider;
+    const detail::ColliderRecord* rec = state.Record(*c);
+    const b2Body* body = rec != nullptr ? state.Native(rec->owner) : nullptr;
+    if (body != nullptr) f(c, *rec, body->GetTransform(), &found[i], end - i);
+    i = end;
+  }
 }
 
 std::vector<Collider2D*> OverlapAll(const QueryShape& shape, const b2Transform& xf, QueryMask mask) {
   PhysicsState& state = FlushedState();
   std::vector<Collider2D*> out;
-  for (Collider2D* c : Candidates(state, detail::ComputeAABB(shape, xf), mask)) {
-    const detail::ColliderRecord* rec = state.Record(*c);
-    const b2Body* body = rec != nullptr ? state.Native(rec->owner) : nullptr;
-    if (body == nullptr) continue;
-    for (const QueryShape& s : rec->shapes) {
-      if (detail::Overlaps(s, body->GetTransform(), shape, xf)) {
-        out.push_back(c);
-        break;
-      }
-    }
-  }
+  ForEachCandidate(state, detail::ComputeAABB(shape, xf), mask,
+                   [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& bodyXf,
+                       const Candidate* pieces, size_t count) {
+                     for (size_t k = 0; k < count; ++k) {
+                       if (detail::Overlaps(rec.shapes[pieces[k].shape], bodyXf, shape, xf)) {
+                         out.push_back(c);
+                         return;
+                       }
+                     }
+                   });
   return out;
 }
 
@@ -204,41 +241,40 @@ std::vector<RaycastHit2D> ShapeCast(const QueryShape& shape, Vector2 origin, flo
   box.Combine(end);
 
   std::vector<RaycastHit2D> hits;
-  for (Collider2D* c : Candidates(state, box, mask)) {
-    const detail::ColliderRecord* rec = state.Record(*c);
-    const b2Body* body = rec != nullptr ? state.Native(rec->owner) : nullptr;
-    if (body == nullptr) continue;
-    const b2Transform& xf = body->GetTransform();
-    bool found = false;
-    RaycastHit2D best;
-    for (const QueryShape& s : rec->shapes) {
-      if (detail::Overlaps(s, xf, shape, start)) {
-        best.distance = 0;
-        best.fraction = 0;
-        best.normal = -dir;
-        best.point = FromB2(SurfacePoint(s, xf, shape, start));
-        found = true;
-        break;
-      }
-      if (length <= 0) continue;
-      float fraction;
-      b2Vec2 normal;
-      b2Vec2 point;
-      if (!Sweep(s, xf, shape, start, translation, fraction, normal, point)) continue;
-      if (found && fraction * length >= best.distance) continue;
-      best.distance = fraction * length;
-      best.normal = FromB2(normal);
-      best.point = FromB2(point);
-      found = true;
-    }
-    if (!found) continue;
-    best.collider = c;
-    best.isTrigger = c->isTrigger();
-    best.centroid = origin + dir * best.distance;
-    float requested = std::isfinite(distance) && distance > 0 ? distance : length;
-    best.fraction = requested > 0 ? best.distance / requested : 0;
-    hits.push_back(best);
-  }
+  ForEachCandidate(state, box, mask,
+                   [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& xf,
+                       const Candidate* pieces, size_t count) {
+                     bool found = false;
+                     RaycastHit2D best;
+                     for (size_t k = 0; k < count; ++k) {
+                       const QueryShape& s = rec.shapes[pieces[k].shape];
+                       if (detail::Overlaps(s, xf, shape, start)) {
+                         best.distance = 0;
+                         best.fraction = 0;
+                         best.normal = -dir;
+                         best.point = FromB2(SurfacePoint(s, xf, shape, start));
+                         found = true;
+                         break;
+                       }
+                       if (length <= 0) continue;
+                       float fraction;
+                       b2Vec2 normal;
+                       b2Vec2 point;
+                       if (!Sweep(s, xf, shape, start, translation, fraction, normal, point)) continue;
+                       if (found && fraction * length >= best.distance) continue;
+                       best.distance = fraction * length;
+                       best.normal = FromB2(normal);
+                       best.point = FromB2(point);
+                       found = true;
+                     }
+                     if (!found) return;
+                     best.collider = c;
+                     best.isTrigger = c->isTrigger();
+                     best.centroid = origin + dir * best.distance;
+                     float requested = std::isfinite(distance) && distance > 0 ? distance : length;
+                     best.fraction = requested > 0 ? best.distance / requested : 0;
+                     hits.push_back(best);
+                   });
   SortHits(hits);
   if (!all && hits.size() > 1) hits.resize(1);
   return hits;
@@ -259,24 +295,23 @@ std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float dista
   at.lowerBound = o - b2Vec2(EPSILON, EPSILON);
   at.upperBound = o + b2Vec2(EPSILON, EPSILON);
   std::vector<Collider2D*> inside;
-  for (Collider2D* c : Candidates(state, at, mask)) {
-    const detail::ColliderRecord* rec = state.Record(*c);
-    const b2Body* body = rec != nullptr ? state.Native(rec->owner) : nullptr;
-    if (body == nullptr) continue;
-    for (const QueryShape& s : rec->shapes) {
-      if (detail::ContainsPoint(s, body->GetTransform(), o)) {
-        inside.push_back(c);
-        RaycastHit2D hit;
-        hit.collider = c;
-        hit.point = origin;
-        hit.centroid = origin;
-        hit.normal = -dir;
-        hit.isTrigger = c->isTrigger();
-        hits.push_back(hit);
-        break;
-      }
-    }
-  }
+  ForEachCandidate(state, at, mask,
+                   [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& xf,
+                       const Candidate* pieces, size_t count) {
+                     for (size_t k = 0; k < count; ++k) {
+                       if (detail::ContainsPoint(rec.shapes[pieces[k].shape], xf, o)) {
+                         inside.push_back(c);
+                         RaycastHit2D hit;
+                         hit.collider = c;
+                         hit.point = origin;
+                         hit.centroid = origin;
+                         hit.normal = -dir;
+                         hit.isTrigger = c->isTrigger();
+                         hits.push_back(hit);
+                         break;
+                       }
+                     }
+                   });
   if (!all && !hits.empty()) {
     hits.resize(1);
     return hits;

@@ -168,6 +168,7 @@ void PhysicsState::DetachAll(BodySlot& slot) {
     ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
     rec.fixtures.clear();
     rec.shapes.clear();
+    rec.shapeOfFixture.clear();
     rec.owner = {};
     QueueDirty(index);
   }
@@ -369,6 +370,7 @@ void PhysicsState::DestroyFixtures(ColliderRecord& rec) {
   }
   rec.fixtures.clear();
   rec.shapes.clear();
+  rec.shapeOfFixture.clear();
 }
 
 void PhysicsState::RelativePose(const Collider2D& collider, const BodySlot& slot, b2Vec2& position,
@@ -423,6 +425,7 @@ void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeD
     def.shape = &shape;
     def.density = density;
     rec.fixtures.push_back(body.CreateFixture(&def));
+    rec.shapeOfFixture[rec.fixtures.back()] = static_cast<uint32_t>(rec.shapes.size());
   };
   switch (desc.kind) {
     case ShapeDesc::Kind::Polygon: {

@@ -58,9 +58,12 @@ struct ColliderRecord {
   BodyHandle owner;
   std::vector<b2Fixture*> fixtures;
   std::vector<QueryShape> shapes;  // exact outline in the owner body's space
-  uint64_t stamp = 0;              // transform stamp at the last check
-  uint64_t parentId = 0;           // instance id of the transform's parent at the last build
-  b2Vec2 relativePosition{0, 0};   // pose in the body's space at the last build
+  // Which shape each fixture belongs to, so a query tests only the pieces its box touched (a
+  // merged terrain has thousands).
+  std::unordered_map<const b2Fixture*, uint32_t> shapeOfFixture;
+  uint64_t stamp = 0;             // transform stamp at the last check
+  uint64_t parentId = 0;          // instance id of the transform's parent at the last build
+  b2Vec2 relativePosition{0, 0};  // pose in the body's space at the last build
   float relativeAngle = 0;
   Vector2 scale{1, 1};
   int layer = 0;

@@ -17,13 +17,12 @@ ENGINE_REGISTER_TYPE(Camera)
 Camera* Camera::main() {
   if (!World::HasCurrent()) return nullptr;
   Camera* first = nullptr;
-  for (const auto& go : World::Current().objects()) {
-    if (go->doomed() || !go->activeInHierarchy()) continue;
-    for (Camera* c : go->GetComponents<Camera>()) {
-      if (!c->enabled()) continue;
-      if (go->CompareTag("MainCamera")) return c;
-      if (first == nullptr) first = c;
-    }
+  for (Component* component : World::Current().TrackedComponents<Camera>()) {
+    auto* c = static_cast<Camera*>(component);
+    GameObject* go = c->gameObject();
+    if (go->doomed() || !go->activeInHierarchy() || !c->enabled()) continue;
+    if (go->CompareTag("MainCamera")) return c;
+    if (first == nullptr) first = c;
   }
   return first;
 }

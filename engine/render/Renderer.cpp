@@ -40,19 +40,22 @@ WorldView Renderer::ViewOf(const Camera& camera) const {
 
 void Renderer::UpdateVisibility() {
   World& world = World::Current();
-  std::vector<Bounds> views;
-  for (Camera* c : world.FindObjectsOfType<Camera>()) {
-    if (c->enabled()) views.push_back(c->viewBounds());
+  _views.clear();
+  for (Component* c : world.TrackedComponents<Camera>()) {
+    auto* camera = static_cast<Camera*>(c);
+    if (camera->enabled() && !camera->doomed() && camera->gameObject()->activeInHierarchy()) {
+      _views.push_back(camera->viewBounds());
+    }
   }
-  std::vector<Ref<Drawable>> drawables;
-  for (Drawable* d : world.FindObjectsOfType<Drawable>()) drawables.emplace_back(d);
-  for (const Ref<Drawable>& ref : drawables) {
-    Drawable* d = ref.get();
-    if (d == nullptr || d->doomed()) continue;
+  // Visibility listeners may add objects (the list grows) or destroy them (deferred): walk by
+  // index over the live list.
+  for (size_t i = 0; i < world.TrackedComponents<Drawable>().size(); ++i) {
+    auto* d = static_cast<Drawable*>(world.TrackedComponents<Drawable>()[i]);
+    if (d->doomed() || !d->gameObject()->activeInHierarchy()) continue;
     bool seen = false;
     Bounds b;
-    if (d->isActiveAndEnabled() && d->GetWorldBounds(b)) {
-      seen = std::any_of(views.begin(), views.end(), [&](const Bounds& v) { return v.Intersects(b); });
+    if (d->enabled() && d->GetWorldBounds(b)) {
+      seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
     }
     d->SetVisible(seen);
   }
@@ -67,7 +70,8 @@ const DrawList& Renderer::BuildFrame() {
   _background = cam != nullptr ? cam->backgroundColor : Color::black();
   if (cam != nullptr) {
     const WorldView view = ViewOf(*cam);
-    for (Drawable* d : World::Current().FindObjectsOfType<Drawable>()) {
+    for (Component* c : World::Current().TrackedComponents<Drawable>()) {
+      auto* d = static_cast<Drawable*>(c);
       if (!d->isActiveAndEnabled() || d->doomed()) continue;
       Bounds b;
       if (!d->GetWorldBounds(b) || !b.Intersects(view.visible)) continue;
@@ -78,8 +82,8 @@ const DrawList& Renderer::BuildFrame() {
     Debug::LogWarning("Renderer: the scene has no enabled Camera; only canvases are drawn");
   }
   // A drawer may unregister itself while drawing; walk a copy.
-  std::vector<CanvasDrawer*> drawers = _drawers;
-  for (CanvasDrawer* drawer : drawers) {
+  _drawersScratch = _drawers;
+  for (CanvasDrawer* drawer : _drawersScratch) {
     if (std::find(_drawers.begin(), _drawers.end(), drawer) != _drawers.end()) drawer->Draw(_list, s);
   }
   _list.Sort();

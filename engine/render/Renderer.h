@@ -54,6 +54,8 @@ class Renderer final : public System {
  private:
   std::unique_ptr<RenderBackend> _backend;
   std::vector<CanvasDrawer*> _drawers;
+  std::vector<CanvasDrawer*> _drawersScratch;
+  std::vector<Bounds> _views;
   DrawList _list;
   Color _background = Color::black();
   bool _warnedNoCamera = false;

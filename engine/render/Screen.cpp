@@ -15,6 +15,7 @@ ScreenInfo Current() {
 
 }  // namespace
 
+ScreenInfo Screen::size() { return Current(); }
 int Screen::width() { return Current().width; }
 int Screen::height() { return Current().height; }
 

@@ -2,6 +2,8 @@
 // Size of the output surface in pixels, from the current world's render backend (1280 x 720 with
 // the default backend).
 
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
 class Screen final {
@@ -9,6 +11,8 @@ class Screen final {
   Screen() = delete;
   static int width();
   static int height();
+  // Both at once, for code that needs the two.
+  static ScreenInfo size();
 };
 
 }  // namespace engine

@@ -3,31 +3,92 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 
 namespace engine {
+namespace {
+
+// The deepest nesting of arrays and objects in the text, counting brackets outside strings. Stops
+// counting once past `limit`; malformed text is left for the parser to report.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view origin) {
+  if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) {
+    Debug::LogError("{}: malformed JSON: nested deeper than {} levels", origin, MAX_JSON_DEPTH);
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    Debug::LogError("{}: malformed JSON: {}", origin, e.what());
+  } catch (const Json::exception& e) {
+    // Parse errors, and numbers that do not fit a double (out_of_range) alike.
+    Debug::LogError("{}: malformed JSON: {}", origin, LogExcerpt(e.what(), 2 * MAX_EXCERPT_CHARS));
     return std::nullopt;
   }
 }
 
 std::optional<Json> LoadJsonFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Debug::LogError("{}: file not found", path);
+  // The non-throwing forms: a path part too long for the file system is an error like any other.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    Debug::LogError("{}: file not found{}", LogExcerpt(path, 4 * MAX_EXCERPT_CHARS),
+                    ec && ec != std::errc::no_such_file_or_directory ? " (" + ec.message() + ")" : "");
     return std::nullopt;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return ParseJson(buffer.str(), path);
+  if (!std::filesystem::is_regular_file(status)) {
+    Debug::LogError("{}: not a regular file; not read", path);
+    return std::nullopt;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > MAX_JSON_FILE_BYTES) {
+    Debug::LogError("{}: larger than {} bytes; not read", path, MAX_JSON_FILE_BYTES);
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Debug::LogError("{}: cannot be opened", path);
+    return std::nullopt;
+  }
+  // Read no more than the limit even if the file grew since its size was taken.
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in.peek() != std::ifstream::traits_type::eof()) {
+    Debug::LogError("{}: grew past {} bytes while read; not read", path, size);
+    return std::nullopt;
+  }
+  return ParseJson(text, path);
 }
 
 Json FloatToJson(float value) {
@@ -35,11 +96,16 @@ Json FloatToJson(float value) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof(buf), value);
   *res.ptr = '\0';
-  // A double parsed from the shortest float text prints back as that same text.
   // A double parsed from the shortest float text prints back as that same text (5 prints as 5.0).
   return Json(std::strtod(buf, nullptr));
 }
 
 std::string DumpJson(const Json& value) { return value.dump(); }
+
+std::string JsonExcerpt(const Json& value) {
+  if (value.is_array()) return "an array of " + std::to_string(value.size()) + " item(s)";
+  if (value.is_object()) return "an object of " + std::to_string(value.size()) + " member(s)";
+  return LogExcerpt(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
 }  // namespace engine

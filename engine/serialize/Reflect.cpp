@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -166,11 +168,24 @@ void Serializer<bool>::Read(const Json& j, bool& v, ReadContext& ctx) {
   }
 }
 
+namespace detail {
+
+std::optional<float> FloatIn(const Json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+}  // namespace detail
+
 void Serializer<float>::Read(const Json& j, float& v, ReadContext& ctx) {
-  if (j.is_number()) {
-    v = j.get<float>();
-  } else {
+  if (!j.is_number()) {
     ctx.Error("expected a number");
+  } else if (auto value = detail::FloatIn(j)) {
+    v = *value;
+  } else {
+    ctx.Error("number " + JsonExcerpt(j) + " is out of the range of a float");
   }
 }
 
@@ -205,11 +220,12 @@ bool ReadFloats(const Json& j, std::initializer_list<const char*> names, float* 
     for (const char* n : names) {
       (void)n;
       if (i < j.size()) {
-        if (!j[i].is_number()) {
-          ctx.Error("expected numbers");
+        auto value = detail::FloatIn(j[i]);
+        if (!value) {
+          ctx.Error("expected numbers within the range of a float");
           return false;
         }
-        out[i] = j[i].get<float>();
+        out[i] = *value;
       }
       ++i;
     }
@@ -218,7 +234,13 @@ bool ReadFloats(const Json& j, std::initializer_list<const char*> names, float* 
   if (j.is_object()) {
     size_t i = 0;
     for (const char* n : names) {
-      if (j.contains(n) && j[n].is_number()) out[i] = j[n].get<float>();
+      if (j.contains(n)) {
+        if (auto value = detail::FloatIn(j[n])) {
+          out[i] = *value;
+        } else {
+          ctx.Error(std::string("expected a number within the range of a float for ") + n);
+        }
+      }
       ++i;
     }
     return true;

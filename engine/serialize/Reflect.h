@@ -11,8 +11,10 @@
 // Type names are the unqualified C++ class names ("Door"), as scene data names them.
 
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +24,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -444,15 +447,47 @@ struct Serializer<bool> {
   static Json Write(bool v, WriteContext&) { return Json(v); }
 };
 
+namespace detail {
+
+// The JSON number as a T when it lies within T's range (a fraction is cut toward zero); nothing for
+// any other value, so a number out of range never wraps or converts with undefined behaviour.
+template <class T>
+requires std::is_integral_v<T> std::optional<T> IntegerIn(const Json& j) {
+  using Limits = std::numeric_limits<T>;
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+    return static_cast<T>(u);
+  }
+  if (j.is_number_integer()) {
+    const auto s = j.get<int64_t>();
+    if (!std::in_range<T>(s)) return std::nullopt;
+    return static_cast<T>(s);
+  }
+  if (j.is_number_float()) {
+    const double d = std::trunc(j.get<double>());
+    // 2^digits is the first whole number above T's maximum; the minimum (0 or -2^digits) is exact.
+    const double above = std::ldexp(1.0, Limits::digits);
+    if (!(d >= static_cast<double>(Limits::min()) && d < above)) return std::nullopt;  // NaN too
+    return static_cast<T>(d);
+  }
+  return std::nullopt;
+}
+
+// The JSON number as a float when it lies within a float's range; nothing for any other value.
+std::optional<float> FloatIn(const Json& j);
+
+}  // namespace detail
+
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Serializer<T> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-      v = static_cast<T>(j.get<long long>());
-    } else if (j.is_number_float()) {
-      v = static_cast<T>(j.get<double>());
-    } else {
+    if (!j.is_number()) {
       ctx.Error("expected an integer");
+    } else if (auto value = detail::IntegerIn<T>(j)) {
+      v = *value;
+    } else {
+      ctx.Error("integer " + JsonExcerpt(j) + " is out of range");
     }
   }
   static Json Write(T v, WriteContext&) { return Json(v); }
@@ -481,7 +516,11 @@ requires std::is_enum_v<E>
 struct Serializer<E> {
   static void Read(const Json& j, E& v, ReadContext& ctx) {
     if (j.is_number()) {
-      v = static_cast<E>(j.get<long long>());
+      if (auto value = detail::IntegerIn<std::underlying_type_t<E>>(j)) {
+        v = static_cast<E>(*value);
+      } else {
+        ctx.Error("enum number " + JsonExcerpt(j) + " is out of range");
+      }
     } else if (j.is_string()) {
       if (auto parsed = EnumParse<E>(j.get<std::string>())) {
         v = *parsed;

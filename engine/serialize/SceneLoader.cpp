@@ -1,5 +1,7 @@
 #include "engine/serialize/SceneLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Project.h"
 #include "engine/core/World.h"
@@ -12,12 +14,20 @@ ENGINE_REGISTER_TYPE(Transform)
 std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& name) {
   auto prefab = std::make_shared<Prefab>();
   prefab->origin = Assets::Path("prefabs/" + name + ".json");
-  auto json = LoadJsonFile(prefab->origin);
+  // Template names come from data: they name a file directly inside assets/prefabs, nothing else.
+  std::optional<Json> json;
+  if (!Assets::IsPlainName(name)) {
+    Debug::LogError("template name \"{}\" is not a plain name (no folders); not loading it",
+                    LogExcerpt(name));
+    prefab->origin = "template \"" + LogExcerpt(name) + "\"";
+  } else {
+    json = LoadJsonFile(prefab->origin);
+  }
   if (!json || !json->is_object()) {
     Debug::LogError("{}: template \"{}\" is missing or malformed; an empty object stands in", prefab->origin,
                     name);
     prefab->root = Json::object();
-    prefab->root["name"] = name;
+    prefab->root["name"] = LogExcerpt(name);
   } else {
     prefab->root = *json;
   }
@@ -77,10 +87,14 @@ void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadCon
   if (entry.contains("layer")) {
     ReadContext::Scope s(ctx, "layer");
     const Json& l = entry["layer"];
-    int layer =
-        l.is_string() ? Project::LayerIndex(l.get<std::string>()) : (l.is_number() ? l.get<int>() : -1);
+    int layer = -1;
+    if (l.is_string()) {
+      layer = Project::LayerIndex(l.get<std::string>());
+    } else if (auto index = detail::IntegerIn<int>(l)) {
+      layer = *index;
+    }
     if (layer < 0 || layer > 31) {
-      ctx.Error("unknown layer " + l.dump());
+      ctx.Error("unknown layer " + JsonExcerpt(l));
     } else {
       go.SetLayer(layer);
     }
@@ -100,7 +114,8 @@ void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadCon
     ReadContext::Scope s(ctx, "scale");
     const Json& sc = entry["scale"];
     if (sc.is_number()) {
-      float f = sc.get<float>();
+      float f = t->localScale().x;
+      Serializer<float>::Read(sc, f, ctx);
       t->SetLocalScale({f, f, f});
     } else {
       t->SetLocalScale(ReadVec3(sc, t->localScale(), ctx));
@@ -159,13 +174,21 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
       ctx.Error("expected a template name");
       return nullptr;
     }
-    auto prefab = Assets::Get<Prefab>(entry["prefab"].get<std::string>());
+    const std::string prefabName = entry["prefab"].get<std::string>();
+    if (std::find(_templates.begin(), _templates.end(), prefabName) != _templates.end()) {
+      ctx.Error("template \"" + LogExcerpt(prefabName) + "\" instantiates itself (through " +
+                std::to_string(_templates.size()) + " template(s)); not built again");
+      return nullptr;
+    }
+    auto prefab = Assets::Get<Prefab>(prefabName);
+    _templates.push_back(prefabName);
     std::string instanceScope = idPrefix + (id.empty() ? "_" + std::to_string(_ids.size()) : id) + "/";
     std::string savedScope = _scope;
     _scope = instanceScope;
     ReadContext inner(prefab->origin);
     inner.builder = this;
     go = BuildObject(prefab->root, parent, instanceScope, inner);
+    _templates.pop_back();
     _scope = savedScope;
     if (go == nullptr) return nullptr;
     if (!id.empty()) Register(idPrefix + id, go);
@@ -208,6 +231,7 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
   go = World::Current().CreateGameObject(name, parent);
   if (entry.contains("active") && entry["active"].is_boolean() && !entry["active"].get<bool>()) {
     go->_activeSelf = false;  // before any component exists, so none wakes up
+    go->RefreshActiveInHierarchy();
   }
   if (!id.empty()) Register(idPrefix + id, go);
   ApplyObjectMembers(*go, entry, ctx);
@@ -412,7 +436,13 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 
 void Serializer<LayerMask>::Read(const Json& j, LayerMask& v, ReadContext& ctx) {
   if (j.is_number_integer()) {
-    v.value = j.get<int32_t>();
+    if (auto bits = detail::IntegerIn<int32_t>(j)) {
+      v.value = *bits;
+    } else if (auto wide = detail::IntegerIn<uint32_t>(j)) {
+      v.value = static_cast<int32_t>(*wide);  // all 32 layers written as an unsigned number
+    } else {
+      ctx.Error("layer mask " + JsonExcerpt(j) + " does not fit 32 layers");
+    }
     return;
   }
   if (j.is_array()) {
@@ -420,7 +450,7 @@ void Serializer<LayerMask>::Read(const Json& j, LayerMask& v, ReadContext& ctx) 
     for (const Json& n : j) {
       int l = n.is_string() ? Project::LayerIndex(n.get<std::string>()) : -1;
       if (l < 0) {
-        ctx.Error("unknown layer " + n.dump());
+        ctx.Error("unknown layer " + JsonExcerpt(n));
         continue;
       }
       v.value |= (1 << l);

@@ -61,6 +61,8 @@ class SceneBuilder {
   std::vector<std::function<void()>> _deferred;
   std::string _scope;
   std::vector<GameObject*> _roots;
+  // Templates being built, outermost first: one that is already on the way is a cycle.
+  std::vector<std::string> _templates;
 };
 
 class SceneLoader final {

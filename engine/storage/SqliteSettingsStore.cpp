@@ -118,8 +118,9 @@ struct SqliteSettingsStore::Database {
 
   std::string LastError() const { return sqlite3_errmsg(connection.get()); }
 
-  // The open database with every stored row put into `values`; null on failure, with the SQLite
-  // result code and message.
+  // Opens the file for reading and writing and puts every stored row into `values` (rows read before
+  // a failure stay there, so a damaged file gives up what it can); null on failure, with the SQLite
+  // result code and message. A file whose quick check finds damage fails as SQLITE_CORRUPT.
   static std::unique_ptr<Database> Open(const std::filesystem::path& file,
                                         std::map<std::string, SettingValue, std::less<>>& values, int& code,
                                         std::string& message) {
@@ -130,7 +131,6 @@ struct SqliteSettingsStore::Database {
     auto fail = [&](int rc) -> std::unique_ptr<Database> {
       code = rc;
       message = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-      values.clear();
       return nullptr;
     };
     if (code != SQLITE_OK) return fail(code);
@@ -150,10 +150,63 @@ struct SqliteSettingsStore::Database {
                             std::pair{DELETE_ALL_SQL, &db->removeAll}}) {
       if (int rc = prepare(sql, *out); rc != SQLITE_OK) return fail(rc);
     }
+    if (int rc = ReadRows(raw, file, values); rc != SQLITE_OK) return fail(rc);
+    // Damage that only writes would meet (a zeroed index page, say) shows here, before any write.
+    if (std::string problem = QuickCheck(raw); !problem.empty()) {
+      code = SQLITE_CORRUPT;
+      message = "quick check: " + LogExcerpt(problem);
+      return nullptr;
+    }
+    return db;
+  }
 
-    StatementPtr select;
-    if (int rc = prepare(SELECT_ALL_SQL, select); rc != SQLITE_OK) return fail(rc);
-    int rc = SQLITE_OK;
+  // Reads the rows of a file that cannot be written (its folder is read-only, say): through a normal
+  // read-only connection, else as an unchanging file. False when neither can read it.
+  static bool ReadOnly(const std::filesystem::path& file,
+                       std::map<std::string, SettingValue, std::less<>>& values, std::string& message) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      message = "no settings file to read";
+      return false;
+    }
+    const std::string uri = "file:" + EscapeUriPath(file.string());
+    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+      sqlite3* raw = nullptr;
+      int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      ConnectionPtr connection(raw);
+      std::map<std::string, SettingValue, std::less<>> read;
+      if (rc == SQLITE_OK) rc = ReadRows(raw, file, read);
+      if (rc == SQLITE_OK) {
+        values = std::move(read);
+        return true;
+      }
+      message = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    }
+    return false;
+  }
+
+ private:
+  static std::string EscapeUriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+      if (c == '%' || c == '?' || c == '#') {
+        constexpr const char* HEX = "0123456789ABCDEF";
+        out += '%';
+        out += HEX[static_cast<unsigned char>(c) >> 4];
+        out += HEX[static_cast<unsigned char>(c) & 0xf];
+      } else {
+        out += c;
+      }
+    }
+    return out;
+  }
+
+  static int ReadRows(sqlite3* raw, const std::filesystem::path& file,
+                      std::map<std::string, SettingValue, std::less<>>& values) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(raw, SELECT_ALL_SQL, -1, &statement, nullptr);
+    StatementPtr select(statement);
+    if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
       std::string key = ColumnText(select.get(), 0);
       std::string type = ColumnText(select.get(), 1);
@@ -165,8 +218,20 @@ struct SqliteSettingsStore::Database {
                           type.empty() ? "typed" : type);
       }
     }
-    if (rc != SQLITE_DONE) return fail(rc);
-    return db;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  // The quick check's first finding, or "" for a sound file.
+  static std::string QuickCheck(sqlite3* raw) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(raw, "PRAGMA quick_check(1)", -1, &statement, nullptr) != SQLITE_OK) {
+      return sqlite3_errmsg(raw);
+    }
+    StatementPtr check(statement);
+    int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return sqlite3_errmsg(raw);
+    std::string result = ColumnText(check.get(), 0);
+    return result == "ok" ? std::string() : result;
   }
 };
 
@@ -180,19 +245,63 @@ void SqliteSettingsStore::Open() {
 
   int code = SQLITE_OK;
   std::string message;
+  _values.clear();
   _db = Database::Open(_path, _values, code, message);
   if (!_db && IsDamaged(code)) {
-    if (auto aside = MoveAside(_path)) {
-      Debug::LogError(
-          "Settings: {} is not a readable settings file ({}); kept it as {} and started a new one",
-          _path.string(), message, aside->string());
-      _db = Database::Open(_path, _values, code, message);
-    }
+    ReplaceDamagedFile(message);
+    return;
   }
+  if (_db) return;
+  _values.clear();
+  std::string readMessage;
+  if (Database::ReadOnly(_path, _values, readMessage)) {
+    _readOnly = true;
+    Debug::LogError(
+        "Settings: {} can be read but not written ({}); the stored values are used, but progress made "
+        "in this run will not be saved",
+        _path.string(), message);
+    return;
+  }
+  Debug::LogError("Settings: cannot use {} ({}); settings are kept in memory for this run only",
+                  _path.string(), message);
+}
+
+void SqliteSettingsStore::ReplaceDamagedFile(const std::string& reason) {
+  // What could be read goes into the new file; the damaged one is kept, never deleted.
+  std::map<std::string, SettingValue, std::less<>> salvaged = std::move(_values);
+  _values.clear();
+  _db.reset();
+  auto aside = MoveAside(_path);
+  if (!aside) {
+    _values = std::move(salvaged);
+    Debug::LogError("Settings: {} is damaged ({}); settings are kept in memory for this run only",
+                    _path.string(), reason);
+    return;
+  }
+  int code = SQLITE_OK;
+  std::string message;
+  _db = Database::Open(_path, _values, code, message);
+  Debug::LogError(
+      "Settings: {} is not a readable settings file ({}); kept it as {} and started a new one "
+      "with the {} value(s) that could be read",
+      _path.string(), reason, aside->string(), salvaged.size());
   if (!_db) {
     Debug::LogError("Settings: cannot use {} ({}); settings are kept in memory for this run only",
                     _path.string(), message);
   }
+  for (auto& [key, value] : salvaged) Write(key, std::move(value));
+}
+
+bool SqliteSettingsStore::Persist(int rc, std::string_view what, std::string_view key) {
+  if (rc == SQLITE_OK) return true;
+  if (IsDamaged(rc)) {
+    // Damage met on writing is handled as damage met at open: every cached value moves to a new file.
+    ReplaceDamagedFile(_db ? _db->LastError() : std::string(sqlite3_errstr(rc)));
+    return false;
+  }
+  Debug::LogError("Settings: could not {} key \"{}\" in {}: {}", what, key, _path.string(),
+                  _db ? _db->LastError() : std::string(sqlite3_errstr(rc)));
+  return false;
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
@@ -204,37 +313,33 @@ std::optional<SettingValue> SqliteSettingsStore::Read(std::string_view key) cons
 }
 
 void SqliteSettingsStore::Write(std::string_view key, SettingValue value) {
-  if (_db) {
-    sqlite3_stmt* statement = _db->upsert.get();
-    BindText(statement, 1, key);
-    std::visit(
-        [&](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::string>) {
-            BindText(statement, 2, TYPE_STRING);
-            BindText(statement, 3, v);
-          } else if constexpr (std::is_same_v<T, float>) {
-            BindText(statement, 2, TYPE_FLOAT);
-            sqlite3_bind_double(statement, 3, static_cast<double>(v));
-          } else {
-            BindText(statement, 2, TYPE_INT);
-            sqlite3_bind_int(statement, 3, v);
-          }
-        },
-        value);
-    if (StepOnce(statement) != SQLITE_OK) {
-      Debug::LogError("Settings: could not write key \"{}\" to {}: {}", key, _path.string(),
-                      _db->LastError());
-    }
-    _unsaved = true;
-  }
-  // The cached value stands even when the write failed, so the game reads what it set.
+  // The cached value stands even when the write fails, so the game reads what it set.
   auto it = _values.find(key);
   if (it == _values.end()) {
-    _values.emplace(std::string(key), std::move(value));
+    it = _values.emplace(std::string(key), std::move(value)).first;
   } else {
     it->second = std::move(value);
   }
+  if (!_db) return;
+  sqlite3_stmt* statement = _db->upsert.get();
+  BindText(statement, 1, key);
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          BindText(statement, 2, TYPE_STRING);
+          BindText(statement, 3, v);
+        } else if constexpr (std::is_same_v<T, float>) {
+          BindText(statement, 2, TYPE_FLOAT);
+          sqlite3_bind_double(statement, 3, static_cast<double>(v));
+        } else {
+          BindText(statement, 2, TYPE_INT);
+          sqlite3_bind_int(statement, 3, v);
+        }
+      },
+      it->second);
+  _unsaved = true;
+  Persist(StepOnce(statement), "write", key);
 }
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
@@ -242,20 +347,15 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
   // Also reaches a row that was ignored when loading.
   if (!_db) return;
   BindText(_db->remove.get(), 1, key);
-  if (StepOnce(_db->remove.get()) != SQLITE_OK) {
-    Debug::LogError("Settings: could not delete key \"{}\" from {}: {}", key, _path.string(),
-                    _db->LastError());
-  }
   _unsaved = true;
+  Persist(StepOnce(_db->remove.get()), "delete", key);
 }
 
 void SqliteSettingsStore::DeleteAll() {
   _values.clear();
   if (!_db) return;
-  if (StepOnce(_db->removeAll.get()) != SQLITE_OK) {
-    Debug::LogError("Settings: could not clear {}: {}", _path.string(), _db->LastError());
-  }
   _unsaved = true;
+  Persist(StepOnce(_db->removeAll.get()), "clear", "*");
 }
 
 void SqliteSettingsStore::Save() {

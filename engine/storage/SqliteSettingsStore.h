@@ -3,14 +3,19 @@
 // file before it returns, so it survives the process being killed right after; Save() also makes it
 // survive a power loss. Values are cached in memory, so reads never touch the file.
 //
-// A file that cannot be opened logs an error and the store keeps its values in memory only, so the
-// game still runs. A file that is not an SQLite database (damaged, or something else) is moved aside
-// as "<name>.damaged-<unix ms>", never deleted, and a new file takes its place.
+// A file that can be read but not written (a read-only folder: the write-ahead log cannot be made)
+// gives its stored values, and changes stay in memory; one log line says so. A file that cannot be
+// used at all logs an error and the store keeps its values in memory only, so the game still runs.
+// A damaged file (not an SQLite database, a failed quick check at open, or damage met by a write) is
+// moved aside as "<name>.damaged-<unix ms>", never deleted, and a new file takes its place holding
+// every value that could be read.
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/storage/SettingsStore.h"
 
@@ -23,6 +28,8 @@ class SqliteSettingsStore final : public SettingsStore {
 
   // False when the values live in memory only because the file could not be used.
   bool IsPersistent() const { return _db != nullptr; }
+  // True when the stored values were read from a file that cannot be written.
+  bool IsReadOnly() const { return _readOnly; }
   const std::filesystem::path& path() const { return _path; }
 
   bool HasKey(std::string_view key) const override;
@@ -38,11 +45,16 @@ class SqliteSettingsStore final : public SettingsStore {
   struct Database;
 
   void Open();
+  // Keeps the damaged file aside and starts a new one with the values cached now.
+  void ReplaceDamagedFile(const std::string& reason);
+  // Handles the result of one write: damage replaces the file, other failures are logged.
+  bool Persist(int rc, std::string_view what, std::string_view key);
 
   std::filesystem::path _path;
   std::unique_ptr<Database> _db;
   std::map<std::string, SettingValue, std::less<>> _values;
   bool _unsaved = false;
+  bool _readOnly = false;
 };
 
 }  // namespace engine

@@ -34,10 +34,14 @@ void Canvas::Awake() {
 void Canvas::OnEnable() { World::Current().GetSystem<UISystem>().RegisterCanvas(*this); }
 
 Canvas* Canvas::rootCanvas() const {
+  const uint64_t version = World::Current().hierarchyVersion();
+  if (_root != nullptr && _rootVersion == version) return _root;
   Canvas* root = const_cast<Canvas*>(this);
   for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
     if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
   }
+  _root = root;
+  _rootVersion = version;
   return root;
 }
 
@@ -52,17 +56,23 @@ int Canvas::renderOrder() const {
 float Canvas::scaleFactor() const {
   const Canvas* root = rootCanvas();
   const Vector2 ref = Project::Settings().referenceResolution;
-  const float w = static_cast<float>(Screen::width());
-  const float h = static_cast<float>(Screen::height());
+  const ScreenInfo screen = Screen::size();
+  const auto w = static_cast<float>(screen.width);
+  const auto h = static_cast<float>(screen.height);
   if (ref.x <= 0 || ref.y <= 0 || w <= 0 || h <= 0) return 1.0f;
   const float match = Mathf::Clamp01(root->matchWidthOrHeight);
-  const float logScale = Mathf::LerpUnclamped(std::log2(w / ref.x), std::log2(h / ref.y), match);
-  return std::exp2(logScale);
+  ScaleMemo& m = _scale;
+  if (m.width != w || m.height != h || m.refX != ref.x || m.refY != ref.y || m.match != match) {
+    const float logScale = Mathf::LerpUnclamped(std::log2(w / ref.x), std::log2(h / ref.y), match);
+    m = {w, h, ref.x, ref.y, match, std::exp2(logScale)};
+  }
+  return m.scale;
 }
 
 Vector2 Canvas::CanvasSize() const {
   const float s = scaleFactor();
-  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+  const ScreenInfo screen = Screen::size();
+  return {static_cast<float>(screen.width) / s, static_cast<float>(screen.height) / s};
 }
 
 Vector2 Canvas::WorldToCanvasPoint(Vector3 world) const {
@@ -77,14 +87,16 @@ Vector3 Canvas::CanvasToWorldPoint(Vector2 canvasPoint) const {
 
 Vector2 Canvas::CanvasToScreenPoint(Vector2 p) const {
   const float s = scaleFactor();
-  return {static_cast<float>(Screen::width()) * 0.5f + p.x * s,
-          static_cast<float>(Screen::height()) * 0.5f - p.y * s};
+  const ScreenInfo screen = Screen::size();
+  return {static_cast<float>(screen.width) * 0.5f + p.x * s,
+          static_cast<float>(screen.height) * 0.5f - p.y * s};
 }
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 p) const {
   const float s = scaleFactor();
-  return {(p.x - static_cast<float>(Screen::width()) * 0.5f) / s,
-          (static_cast<float>(Screen::height()) * 0.5f - p.y) / s};
+  const ScreenInfo screen = Screen::size();
+  return {(p.x - static_cast<float>(screen.width) * 0.5f) / s,
+          (static_cast<float>(screen.height) * 0.5f - p.y) / s};
 }
 
 }  // namespace engine

@@ -47,6 +47,14 @@ class Canvas final : public Component {
   void OnEnable() override;
 
   static void Reflect(TypeBuilder<Canvas>& t);
+
+ private:
+  mutable Canvas* _root = nullptr;
+  mutable uint64_t _rootVersion = 0;
+  struct ScaleMemo {
+    float width = -1, height = -1, refX = 0, refY = 0, match = 0, scale = 1;
+  };
+  mutable ScaleMemo _scale;
 };
 
 }  // namespace engine

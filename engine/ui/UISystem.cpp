@@ -71,32 +71,49 @@ void UISystem::OnComponentDestroyed(Component& component) {
 
 void UISystem::UpdateLayout() { Collect(World::Current().GetSystem<Renderer>().screen()); }
 
+size_t UISystem::OpenBatch(int order) {
+  // Batches are reused frame to frame, so their element lists keep their room.
+  if (_batchCount == _batches.size()) _batches.emplace_back();
+  Batch& b = _batches[_batchCount];
+  b.order = order;
+  b.sequence = static_cast<int>(_batchCount);
+  b.elements.clear();
+  return _batchCount++;
+}
+
 void UISystem::Collect(const ScreenInfo& screen) {
-  _batches.clear();
+  _batchCount = 0;
   _elements.clear();
   PruneDead(_canvases);
-  std::vector<std::pair<std::vector<uint64_t>, Canvas*>> roots;
+  _roots.clear();
   for (const Ref<Canvas>& ref : _canvases) {
     Canvas* c = ref.get();
     if (c == nullptr || c->doomed() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-    roots.emplace_back(HierarchyPath(c->transform()), c);
+    _roots.push_back(c);
   }
-  std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [path, canvas] : roots) {
-    _batches.push_back({canvas->sortingOrder, static_cast<int>(_batches.size()), {}});
-    Visit(*canvas->gameObject(), _batches.size() - 1, GroupState{}, *canvas, true, screen);
+  if (_roots.size() > 1) {
+    std::sort(_roots.begin(), _roots.end(), [](const Canvas* a, const Canvas* b) {
+      return HierarchyPath(a->transform()) < HierarchyPath(b->transform());
+    });
   }
-  std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
-    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  for (Canvas* canvas : _roots) {
+    const size_t batch = OpenBatch(canvas->sortingOrder);
+    Visit(*canvas->gameObject(), batch, GroupState{}, *canvas, true, screen);
+  }
+  _batchOrder.clear();
+  for (size_t i = 0; i < _batchCount; ++i) _batchOrder.push_back(&_batches[i]);
+  // Sequences are unique, so a plain sort orders like a stable one.
+  std::sort(_batchOrder.begin(), _batchOrder.end(), [](const Batch* a, const Batch* b) {
+    return a->order != b->order ? a->order < b->order : a->sequence < b->sequence;
   });
   int index = 0;
-  for (Batch& batch : _batches) {
-    for (Element& e : batch.elements) {
-      e.ctx.key = SortKey::Canvas(batch.order, index++);
+  for (Batch* batch : _batchOrder) {
+    for (Element& e : batch->elements) {
+      e.ctx.key = SortKey::Canvas(batch->order, index++);
       _elements.push_back(std::move(e));
     }
+    batch->elements.clear();
   }
-  _batches.clear();
 }
 
 void UISystem::Visit(GameObject& go, size_t batch, GroupState state, const Canvas& root, bool isBatchRoot,
@@ -105,10 +122,7 @@ void UISystem::Visit(GameObject& go, size_t batch, GroupState state, const Canva
   if (!isBatchRoot) {
     if (auto* nested = go.GetComponent<Canvas>()) {
       if (!nested->enabled()) return;
-      if (nested->overrideSorting) {
-        _batches.push_back({nested->sortingOrder, static_cast<int>(_batches.size()), {}});
-        batch = _batches.size() - 1;
-      }
+      if (nested->overrideSorting) batch = OpenBatch(nested->sortingOrder);
     }
   }
   auto* rt = go.GetComponent<RectTransform>();
@@ -121,18 +135,21 @@ void UISystem::Visit(GameObject& go, size_t batch, GroupState state, const Canva
     }
     rt->SyncTransform();
   }
-  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  go.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+    if (!g->enabled()) return;
     if (g->ignoreParentGroups) state = GroupState{};
     state.alpha *= g->alpha();
     state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-  }
-  for (LayoutGroup* layout : go.GetComponents<LayoutGroup>()) {
-    if (layout->enabled()) layout->Arrange();
+  });
+  if (go.GetComponent<LayoutGroup>() != nullptr) {
+    // Arranging may touch other objects' components; walk a list, not the live lookup.
+    for (LayoutGroup* layout : go.GetComponents<LayoutGroup>()) {
+      if (layout->enabled()) layout->Arrange();
+    }
   }
   if (rt != nullptr) {
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-      if (!g->enabled() || g->doomed()) continue;
+    go.ForEachComponent<Graphic>([&](Graphic* g) {
+      if (!g->enabled() || g->doomed()) return;
       Element e;
       e.graphic = g;
       e.ctx.alpha = state.alpha;
@@ -141,10 +158,13 @@ void UISystem::Visit(GameObject& go, size_t batch, GroupState state, const Canva
       e.ctx.screen = screen;
       e.blocksRaycasts = state.blocksRaycasts;
       _batches[batch].elements.push_back(std::move(e));
-    }
+    });
   }
-  const std::vector<Transform*> children = go.transform()->children();
-  for (Transform* child : children) Visit(*child->gameObject(), batch, state, root, false, screen);
+  // Index walk: the hooks above do not reparent, and an index survives a grown list.
+  const Transform* t = go.transform();
+  for (size_t i = 0; i < t->children().size(); ++i) {
+    Visit(*t->children()[i]->gameObject(), batch, state, root, false, screen);
+  }
 }
 
 void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
@@ -243,8 +263,8 @@ GameObject* UISystem::pressed(int pointerId) const {
 
 void UISystem::OnInput() {
   Collect(World::Current().GetSystem<Renderer>().screen());
-  const std::vector<PointerState> pointers = Input::pointers();
-  for (const PointerState& p : pointers) HandlePointer(p);
+  _pointers = Input::pointers();
+  for (const PointerState& p : _pointers) HandlePointer(p);
   HandleKeys();
 }
 
@@ -349,7 +369,8 @@ void UISystem::ReleaseByKey(const KeyPress& press) {
 void UISystem::HandleKeys() {
   PruneDead(_buttons);
   std::erase_if(_keyPresses, [](const KeyPress& kp) { return kp.button.get() == nullptr; });
-  const std::vector<Ref<Button>> buttons = _buttons;
+  _buttonsScratch = _buttons;  // handlers may register buttons; the copy keeps its room
+  const std::vector<Ref<Button>>& buttons = _buttonsScratch;
 
   // Presses before releases, so a key tapped within one frame still clicks.
   for (const Ref<Button>& ref : buttons) {

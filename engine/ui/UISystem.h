@@ -89,6 +89,7 @@ class UISystem final : public System, public CanvasDrawer {
   };
 
   void Collect(const ScreenInfo& screen);
+  size_t OpenBatch(int order);
   void Visit(GameObject& go, size_t batch, GroupState state, const Canvas& root, bool isBatchRoot,
              const ScreenInfo& screen);
   void HandlePointer(const PointerState& pointer);
@@ -101,7 +102,12 @@ class UISystem final : public System, public CanvasDrawer {
 
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<Button>> _buttons;
+  std::vector<Ref<Button>> _buttonsScratch;
   std::vector<Batch> _batches;
+  size_t _batchCount = 0;
+  std::vector<Batch*> _batchOrder;
+  std::vector<Canvas*> _roots;
+  std::vector<PointerState> _pointers;
   std::vector<Element> _elements;
   std::map<int, PointerTrack> _tracks;
   std::vector<KeyPress> _keyPresses;

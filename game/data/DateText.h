@@ -1,7 +1,8 @@
 #pragma once
 // The text form of the dates in the player record's date dictionary: always the fixed US-English form
 // "M/d/yyyy h:mm:ss AM", whatever the device's regional settings, so a record reads back on any
-// device. Reading also takes ISO 8601; a text that is neither is logged and reads as the minimum date.
+// device. Reading also takes ISO 8601; a text that is neither reads as the minimum date and is logged
+// the first time it is read.
 
 #include <string>
 #include <string_view>

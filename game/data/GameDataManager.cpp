@@ -35,7 +35,14 @@ void GameDataManager::Awake() {
 
 void GameDataManager::Start() {
   if (Instance() != this) return;  // a duplicate on its way out must not touch the stored record
-  LoadData();
+  if (!_initialized) LoadData();   // an operation before the first frame may have loaded it already
+}
+
+UserInfo& GameDataManager::Record() const {
+  // Every operation reads or changes the stored record: one that runs before the first frame (a
+  // service hook, say) loads it first, so it never saves an empty record over the stored one.
+  if (!_initialized && !_loading) const_cast<GameDataManager*>(this)->LoadData();
+  return *_userInfo;
 }
 
 void GameDataManager::LoadMissingTables() {
@@ -69,6 +76,7 @@ void GameDataManager::LinkServices() {
 
 void GameDataManager::LoadData() {
   _initialized = false;
+  _loading = true;
   if (!IsDataCreate()) {
     engine::Debug::Log("GameDataManager: first start, a new player record is created");
     CreateData();
@@ -87,8 +95,9 @@ void GameDataManager::LoadData() {
   }
   if (record) _userInfo = std::move(record);  // else the record just made stays in memory
   RepairRecord();
+  _loading = false;
   _initialized = true;
-  const std::string* created = _userInfo->DateDict.Find("date_create");
+  const std::string* created = Record().DateDict.Find("date_create");
   engine::Debug::Log("GameDataManager: player record ready (created {})",
                      created != nullptr ? *created : std::string("at an unknown date"));
 }
@@ -100,7 +109,7 @@ void GameDataManager::CreateData() {
   SetDate("date_create", engine::Clock::Now());
   SetCurrency(Currency::Life, GameServiceManager::RemoteConfigValue().maxLife);
   UnlockSkin(0);
-  _userInfo->CurrentSkin = 0;
+  Record().CurrentSkin = 0;
   Save();
   ResetGiftBox();
   SetCurrentChapter(1);
@@ -109,7 +118,7 @@ void GameDataManager::CreateData() {
 }
 
 void GameDataManager::Save() {
-  engine::PlayerPrefs::SetString(USER_INFO_KEY, engine::DumpJson(engine::WriteRecord(*_userInfo)));
+  engine::PlayerPrefs::SetString(USER_INFO_KEY, engine::DumpJson(engine::WriteRecord(Record())));
 }
 
 std::unique_ptr<UserInfo> GameDataManager::ReadStoredRecord(const std::string& text, bool& incomplete) {
@@ -151,13 +160,13 @@ void GameDataManager::KeepDamagedRecord(const std::string& text) {
 }
 
 void GameDataManager::RepairRecord() {
-  if (!_userInfo->GiftBox) {
+  if (!Record().GiftBox) {
     engine::Debug::LogWarning("{}: the record has no gift-box cycle; a new one starts", USER_INFO_KEY);
     ResetGiftBox();
-  } else if (_userInfo->GiftBox->claim.size() != GiftBoxInfo::BOX_COUNT) {
+  } else if (Record().GiftBox->claim.size() != GiftBoxInfo::BOX_COUNT) {
     engine::Debug::LogWarning("{}: the gift-box cycle holds {} claim flags instead of {}", USER_INFO_KEY,
-                              _userInfo->GiftBox->claim.size(), GiftBoxInfo::BOX_COUNT);
-    _userInfo->GiftBox->claim.resize(GiftBoxInfo::BOX_COUNT, false);
+                              Record().GiftBox->claim.size(), GiftBoxInfo::BOX_COUNT);
+    Record().GiftBox->claim.resize(GiftBoxInfo::BOX_COUNT, false);
     Save();
   }
 }
@@ -167,8 +176,8 @@ void GameDataManager::RepairRecord() {
 int GameDataManager::GetCurrency(Currency currency) { return GetCurrency(engine::EnumName(currency)); }
 
 int GameDataManager::GetCurrency(const std::string& currencyName) {
-  if (const int32_t* value = _userInfo->Currency.Find(currencyName)) return *value;
-  _userInfo->Currency[currencyName] = 0;
+  if (const int32_t* value = Record().Currency.Find(currencyName)) return *value;
+  Record().Currency[currencyName] = 0;
   Save();
   return 0;
 }
@@ -178,7 +187,7 @@ void GameDataManager::SetCurrency(Currency currency, int value) {
 }
 
 void GameDataManager::SetCurrency(const std::string& currencyName, int value) {
-  _userInfo->Currency[currencyName] = value;
+  Record().Currency[currencyName] = value;
   Save();
 }
 
@@ -189,32 +198,32 @@ int GameDataManager::UpdateCurrency(Currency currency, int value) {
 }
 
 void GameDataManager::UpdateCurrency(const std::string& currencyName, int value) {
-  int32_t& counter = _userInfo->Currency[currencyName];
+  int32_t& counter = Record().Currency[currencyName];
   counter = std::max(Saturate(static_cast<int64_t>(counter) + value), 0);
   Save();
 }
 
 engine::DateTime GameDataManager::GetDate(const std::string& dateName) {
-  if (const std::string* text = _userInfo->DateDict.Find(dateName)) return DateText::Read(*text, dateName);
-  _userInfo->DateDict[dateName] = DateText::Write(engine::DateTime::MinValue());
+  if (const std::string* text = Record().DateDict.Find(dateName)) return DateText::Read(*text, dateName);
+  Record().DateDict[dateName] = DateText::Write(engine::DateTime::MinValue());
   Save();
   return engine::DateTime::MinValue();
 }
 
 void GameDataManager::SetDate(const std::string& dateName, const engine::DateTime& dateTime) {
-  _userInfo->DateDict[dateName] = DateText::Write(dateTime);
+  Record().DateDict[dateName] = DateText::Write(dateTime);
   Save();
 }
 
 bool GameDataManager::GetTrigger(const std::string& triggerName) {
-  if (const bool* value = _userInfo->TriggerDict.Find(triggerName)) return *value;
-  _userInfo->TriggerDict[triggerName] = false;
+  if (const bool* value = Record().TriggerDict.Find(triggerName)) return *value;
+  Record().TriggerDict[triggerName] = false;
   Save();
   return false;
 }
 
 void GameDataManager::SetTrigger(const std::string& triggerName, bool value) {
-  _userInfo->TriggerDict[triggerName] = value;
+  Record().TriggerDict[triggerName] = value;
   Save();
 }
 
@@ -228,36 +237,34 @@ void GameDataManager::SetCurrentChapter(int chapter) { SetCurrency("current_chap
 void GameDataManager::SetCurrentMission(int mission) { SetCurrency("current_mission", mission); }
 
 void GameDataManager::UpdateGameResult(const GameResult& gameResult) {
-  _userInfo->LastGameResult = std::make_unique<GameResult>(gameResult);
+  Record().LastGameResult = std::make_unique<GameResult>(gameResult);
   Save();
 }
 
 std::optional<GameResult> GameDataManager::GetLastGameResult() const {
-  if (!_userInfo->LastGameResult) return std::nullopt;
-  return *_userInfo->LastGameResult;
+  if (!Record().LastGameResult) return std::nullopt;
+  return *Record().LastGameResult;
 }
 
 void GameDataManager::ClearGameResult() {
-  _userInfo->LastGameResult.reset();
+  Record().LastGameResult.reset();
   Save();
 }
 
 void GameDataManager::UpdateLevelResult(const GameResult& result) {
   int stars = std::clamp(result.starCollected, 0, MAX_LEVEL_STARS);
-  for (LevelResultInfo& level : _userInfo->LevelResult) {
+  for (LevelResultInfo& level : Record().LevelResult) {
     if (level.chapter == result.chapter && level.mission == result.mission) {
       level.starCollected = std::max(level.starCollected, stars);
-      Save();
       return;
     }
   }
-  _userInfo->LevelResult.push_back({result.chapter, result.mission, stars});
-  // Saved at once: a process killed before the next save must not lose the level's best.
-  Save();
+  // Not saved here: its callers save in the same step, and the next saving operation writes it.
+  Record().LevelResult.push_back({result.chapter, result.mission, stars});
 }
 
 std::optional<LevelResultInfo> GameDataManager::GetLevelResult(int chapter, int mission) const {
-  for (const LevelResultInfo& level : _userInfo->LevelResult) {
+  for (const LevelResultInfo& level : Record().LevelResult) {
     if (level.chapter == chapter && level.mission == mission) return level;
   }
   return std::nullopt;
@@ -270,30 +277,30 @@ int GameDataManager::GetLevelStar(int chapter, int mission) const {
 
 int GameDataManager::TotalStar() const {
   int64_t total = 0;
-  for (const LevelResultInfo& level : _userInfo->LevelResult) total += level.starCollected;
+  for (const LevelResultInfo& level : Record().LevelResult) total += level.starCollected;
   return Saturate(total);
 }
 
 // ---- Skins ---------------------------------------------------------------------------------------
 
 void GameDataManager::UnlockSkin(int id) {
-  if (!IsSkinUnlock(id)) _userInfo->UnlockSkins.push_back(id);
+  if (!IsSkinUnlock(id)) Record().UnlockSkins.push_back(id);
   Save();
 }
 
 void GameDataManager::SelectSkin(int id) {
-  _userInfo->CurrentSkin = id;
+  Record().CurrentSkin = id;
   Save();
 }
 
-int GameDataManager::GetCurrentSkinId() const { return _userInfo->CurrentSkin; }
+int GameDataManager::GetCurrentSkinId() const { return Record().CurrentSkin; }
 
 bool GameDataManager::IsSkinUnlock(int id) const {
-  const auto& skins = _userInfo->UnlockSkins;
+  const auto& skins = Record().UnlockSkins;
   return std::find(skins.begin(), skins.end(), id) != skins.end();
 }
 
-bool GameDataManager::IsSkinSelected(int id) const { return _userInfo->CurrentSkin == id; }
+bool GameDataManager::IsSkinSelected(int id) const { return Record().CurrentSkin == id; }
 
 int GameDataManager::GetLockedSkinRemainId() const {
   if (!_skinData) return 0;
@@ -333,41 +340,41 @@ void GameDataManager::AddInfinityLife(int minutes) {
 
 // ---- Lucky wheel ---------------------------------------------------------------------------------
 
-bool GameDataManager::IsLuckyWheelCreate() const { return _userInfo->LuckyWheelInfo != nullptr; }
+bool GameDataManager::IsLuckyWheelCreate() const { return Record().LuckyWheelInfo != nullptr; }
 
 void GameDataManager::ResetWheelList(std::vector<WheelRewardInfo> wheelList) {
   auto wheel = std::make_unique<LuckyWheelInfo>();
   wheel->createDate = engine::Clock::Now();
   wheel->wheelList = std::move(wheelList);
   wheel->rollCount = 0;
-  _userInfo->LuckyWheelInfo = std::move(wheel);
+  Record().LuckyWheelInfo = std::move(wheel);
   Save();
 }
 
 std::vector<WheelRewardInfo> GameDataManager::GetCurrentWheel() const {
-  if (!_userInfo->LuckyWheelInfo) {
+  if (!Record().LuckyWheelInfo) {
     engine::Debug::LogWarning("GameDataManager: no lucky wheel is stored yet");
     return {};
   }
-  return _userInfo->LuckyWheelInfo->wheelList;
+  return Record().LuckyWheelInfo->wheelList;
 }
 
 int GameDataManager::GetSpinCount() const {
-  return _userInfo->LuckyWheelInfo ? _userInfo->LuckyWheelInfo->rollCount : 0;
+  return Record().LuckyWheelInfo ? Record().LuckyWheelInfo->rollCount : 0;
 }
 
 engine::DateTime GameDataManager::GetLastLuckyWheelCreateTime() const {
-  return _userInfo->LuckyWheelInfo ? _userInfo->LuckyWheelInfo->createDate : engine::DateTime::MinValue();
+  return Record().LuckyWheelInfo ? Record().LuckyWheelInfo->createDate : engine::DateTime::MinValue();
 }
 
 void GameDataManager::UpdateWheelList(std::vector<WheelRewardInfo> wheelList) {
-  if (!_userInfo->LuckyWheelInfo) {
+  if (!Record().LuckyWheelInfo) {
     engine::Debug::LogWarning(
         "GameDataManager: a lucky-wheel update with no stored wheel; the wheel is made now");
-    _userInfo->LuckyWheelInfo = std::make_unique<LuckyWheelInfo>();
-    _userInfo->LuckyWheelInfo->createDate = engine::Clock::Now();
+    Record().LuckyWheelInfo = std::make_unique<LuckyWheelInfo>();
+    Record().LuckyWheelInfo->createDate = engine::Clock::Now();
   }
-  LuckyWheelInfo& wheel = *_userInfo->LuckyWheelInfo;
+  LuckyWheelInfo& wheel = *Record().LuckyWheelInfo;
   wheel.wheelList = std::move(wheelList);
   wheel.rollCount = Saturate(static_cast<int64_t>(wheel.rollCount) + 1);
   Save();
@@ -375,78 +382,78 @@ void GameDataManager::UpdateWheelList(std::vector<WheelRewardInfo> wheelList) {
 
 // ---- Daily-reward week ---------------------------------------------------------------------------
 
-bool GameDataManager::IsDailyRewardCreate() const { return _userInfo->DailyRewardInfo != nullptr; }
+bool GameDataManager::IsDailyRewardCreate() const { return Record().DailyRewardInfo != nullptr; }
 
 void GameDataManager::ResetDailyReward(std::vector<DailyReward> rewardList) {
   auto week = std::make_unique<DailyRewardInfo>();
   week->createDate = engine::Clock::Now();
   week->claimDate = engine::DateTime::MinValue();
   week->dailyRewardList = std::move(rewardList);
-  _userInfo->DailyRewardInfo = std::move(week);
+  Record().DailyRewardInfo = std::move(week);
   Save();
 }
 
 std::vector<DailyReward> GameDataManager::GetDailyRewardList() const {
-  if (!_userInfo->DailyRewardInfo) {
+  if (!Record().DailyRewardInfo) {
     engine::Debug::LogWarning("GameDataManager: no daily-reward week is stored yet");
     return {};
   }
-  return _userInfo->DailyRewardInfo->dailyRewardList;
+  return Record().DailyRewardInfo->dailyRewardList;
 }
 
 void GameDataManager::UpdateDailyRewardList(std::vector<DailyReward> rewardList) {
-  if (!_userInfo->DailyRewardInfo) {
+  if (!Record().DailyRewardInfo) {
     engine::Debug::LogWarning(
         "GameDataManager: a daily-reward update with no stored week; the week is made now");
-    _userInfo->DailyRewardInfo = std::make_unique<DailyRewardInfo>();
-    _userInfo->DailyRewardInfo->createDate = engine::Clock::Now();
+    Record().DailyRewardInfo = std::make_unique<DailyRewardInfo>();
+    Record().DailyRewardInfo->createDate = engine::Clock::Now();
   }
-  _userInfo->DailyRewardInfo->dailyRewardList = std::move(rewardList);
-  _userInfo->DailyRewardInfo->claimDate = engine::Clock::Now();
+  Record().DailyRewardInfo->dailyRewardList = std::move(rewardList);
+  Record().DailyRewardInfo->claimDate = engine::Clock::Now();
   Save();
 }
 
 engine::DateTime GameDataManager::GetLastClaimDailyRewardTime() const {
-  return _userInfo->DailyRewardInfo ? _userInfo->DailyRewardInfo->claimDate : engine::DateTime::MinValue();
+  return Record().DailyRewardInfo ? Record().DailyRewardInfo->claimDate : engine::DateTime::MinValue();
 }
 
 engine::DateTime GameDataManager::GetDailyRewardCreateTime() const {
-  return _userInfo->DailyRewardInfo ? _userInfo->DailyRewardInfo->createDate : engine::DateTime::MinValue();
+  return Record().DailyRewardInfo ? Record().DailyRewardInfo->createDate : engine::DateTime::MinValue();
 }
 
 // ---- Daily gifts ---------------------------------------------------------------------------------
 
-bool GameDataManager::IsDailyGiftCreate() const { return _userInfo->DailyGiftInfo != nullptr; }
+bool GameDataManager::IsDailyGiftCreate() const { return Record().DailyGiftInfo != nullptr; }
 
 void GameDataManager::ResetDailyGift(std::vector<DailyGift> rewardList) {
   auto gifts = std::make_unique<DailyGiftInfo>();
   gifts->createDate = engine::Clock::Now();
   gifts->dailyGiftList = std::move(rewardList);
-  _userInfo->DailyGiftInfo = std::move(gifts);
+  Record().DailyGiftInfo = std::move(gifts);
   Save();
 }
 
 std::vector<DailyGift> GameDataManager::GetDailyGiftList() const {
-  if (!_userInfo->DailyGiftInfo) {
+  if (!Record().DailyGiftInfo) {
     engine::Debug::LogWarning("GameDataManager: no daily gifts are stored yet");
     return {};
   }
-  return _userInfo->DailyGiftInfo->dailyGiftList;
+  return Record().DailyGiftInfo->dailyGiftList;
 }
 
 void GameDataManager::UpdateDailyGiftList(std::vector<DailyGift> rewardList) {
-  if (!_userInfo->DailyGiftInfo) {
+  if (!Record().DailyGiftInfo) {
     engine::Debug::LogWarning(
         "GameDataManager: a daily-gift update with no stored gifts; the set is made now");
-    _userInfo->DailyGiftInfo = std::make_unique<DailyGiftInfo>();
+    Record().DailyGiftInfo = std::make_unique<DailyGiftInfo>();
   }
-  _userInfo->DailyGiftInfo->dailyGiftList = std::move(rewardList);
-  _userInfo->DailyGiftInfo->createDate = engine::Clock::Now();
+  Record().DailyGiftInfo->dailyGiftList = std::move(rewardList);
+  Record().DailyGiftInfo->createDate = engine::Clock::Now();
   Save();
 }
 
 engine::DateTime GameDataManager::GetDailyGiftCreateTime() const {
-  return _userInfo->DailyGiftInfo ? _userInfo->DailyGiftInfo->createDate : engine::DateTime::MinValue();
+  return Record().DailyGiftInfo ? Record().DailyGiftInfo->createDate : engine::DateTime::MinValue();
 }
 
 // ---- Star gift boxes -----------------------------------------------------------------------------
@@ -466,17 +473,17 @@ void GameDataManager::ResetGiftBox() {
   auto box = std::make_unique<GiftBoxInfo>();
   box->startStar = cost == 0 ? 0 : TotalStar() / cost * cost;
   box->claim.assign(GiftBoxInfo::BOX_COUNT, false);
-  _userInfo->GiftBox = std::move(box);
+  Record().GiftBox = std::move(box);
   Save();
 }
 
 int GameDataManager::GetGiftBoxStartStar() const {
-  return _userInfo->GiftBox ? _userInfo->GiftBox->startStar : 0;
+  return Record().GiftBox ? Record().GiftBox->startStar : 0;
 }
 
 bool GameDataManager::IsGiftBoxClaim(int index) const {
-  if (!_userInfo->GiftBox) return false;
-  const auto& claim = _userInfo->GiftBox->claim;
+  if (!Record().GiftBox) return false;
+  const auto& claim = Record().GiftBox->claim;
   if (index < 0 || index >= static_cast<int>(claim.size())) {
     engine::Debug::LogWarning("GameDataManager: gift box {} does not exist (0 to {})", index,
                               claim.size() - 1);
@@ -486,8 +493,8 @@ bool GameDataManager::IsGiftBoxClaim(int index) const {
 }
 
 void GameDataManager::SetGiftBoxClaim(int index) {
-  if (!_userInfo->GiftBox) return;
-  auto& claim = _userInfo->GiftBox->claim;
+  if (!Record().GiftBox) return;
+  auto& claim = Record().GiftBox->claim;
   if (index < 0 || index >= static_cast<int>(claim.size())) {
     engine::Debug::LogWarning("GameDataManager: gift box {} does not exist (0 to {}); nothing claimed", index,
                               claim.size() - 1);

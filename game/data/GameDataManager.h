@@ -1,6 +1,7 @@
 #pragma once
 // The one owner of the player record and the holder of the configuration tables. It loads the record
-// on its first frame (creating it on the first run) and sets Initialized; every operation that changes
+// on its first frame (creating it on the first run; an operation before then loads it on first use)
+// and sets Initialized; every operation that changes
 // the record writes the whole record to the stored-settings store before it returns, and a read of an
 // absent counter, date or flag stores its default (0, the minimum date, false) and saves. A stored
 // record that cannot be read is kept under its own key and replaced by a new one; it is never erased.
@@ -94,7 +95,8 @@ class GameDataManager final : public Singleton<GameDataManager> {
   void UpdateGameResult(const GameResult& gameResult);
   std::optional<GameResult> GetLastGameResult() const;
   void ClearGameResult();
-  // Records the level's best stars (capped at 3, never lowered) and saves.
+  // Records the level's best stars (capped at 3, never lowered); does not save (the next saving
+  // operation writes it).
   void UpdateLevelResult(const GameResult& result);
   std::optional<LevelResultInfo> GetLevelResult(int chapter, int mission) const;
   int GetLevelStar(int chapter, int mission) const;
@@ -180,10 +182,14 @@ class GameDataManager final : public Singleton<GameDataManager> {
   void LoadMissingTables();
   void LinkServices();
 
+  // The record, loaded from the store on first use when the first frame has not loaded it yet.
+  UserInfo& Record() const;
+
   std::unique_ptr<UserInfo> _userInfo = std::make_unique<UserInfo>();
   std::shared_ptr<game::SkinData> _skinData;
   std::shared_ptr<game::CharacterData> _characterData;
   bool _initialized = false;
+  bool _loading = false;
 };
 
 }  // namespace game

@@ -53,6 +53,7 @@ void BasePopup::Show(PopupController* controller) {
   }
   if (_closing) KillTweens();  // reopened during its close animation
   _closing = false;
+  _open = true;
   _popupController = controller;
   SetSortingOrder(controller->CalculatingSortingOrder(this));
 
@@ -132,10 +133,12 @@ void BasePopup::Close() {
     engine::Debug::LogWarning("Popup {}: Close of a popup that was never shown; ignored", name());
     return;
   }
-  if (_closing) {
-    engine::Debug::LogVerbose(fmt::format("Popup {}: already closing; the second Close is ignored", name()));
+  if (!_open) {
+    engine::Debug::LogVerbose(
+        fmt::format("Popup {}: already closing or closed; the second Close is ignored", name()));
     return;
   }
+  _open = false;
   _closing = true;
   _popupController->ReleaseStack();
   if (closeAction) closeAction();
@@ -179,6 +182,7 @@ void BasePopup::Close() {
 }
 
 void BasePopup::FinishClose() {
+  _closing = false;
   gameObject()->SetActive(false);
   if (closeCompleteAction) closeCompleteAction();
 }

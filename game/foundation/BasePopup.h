@@ -5,9 +5,9 @@
 // closeAction, closeCompleteAction. Facades open a popup in three steps: activate its object, call its
 // own Init(...), then Show(controller).
 //
-// A popup is closing from Close() until it is shown again; a second Close() meanwhile is ignored, so a
-// double tap never pops the popup underneath. Showing a popup that is still closing stops its close
-// animation (its object is not deactivated afterwards).
+// A popup is open from Show() to Close(), then closing until its close finishes, then closed. A Close()
+// of a popup that is not open is ignored, so a double tap never pops the popup underneath. Showing a
+// popup that is still closing stops its close animation (its object is not deactivated afterwards).
 
 #include <functional>
 
@@ -45,6 +45,7 @@ class BasePopup : public engine::Component {
   void SetSortingOrder(int value);
   int GetSortingOrder();
 
+  bool isOpen() const { return _open; }
   bool isClosing() const { return _closing; }
   engine::Vector3 startPosition() const { return _startPosition; }
 
@@ -64,6 +65,7 @@ class BasePopup : public engine::Component {
   engine::Ref<engine::RectTransform> _rectTransform;
   engine::Ref<PopupController> _popupController;
   engine::Vector3 _startPosition;
+  bool _open = false;
   bool _closing = false;
 };
 

@@ -38,10 +38,12 @@ void PopupController::ReleaseStack() {
 
 void PopupController::OutSideClick() {
   if (_stackPopup.empty()) return;
-  if (BasePopup* popup = _stackPopup.back().get()) {
+  BasePopup* popup = _stackPopup.back().get();
+  if (popup != nullptr && popup->isOpen()) {
     popup->Close();
   } else {
-    _stackPopup.pop_back();  // its object is gone
+    // A stale entry: its object is gone, or its popup was pushed twice and has closed already.
+    ReleaseStack();
   }
 }
 

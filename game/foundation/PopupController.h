@@ -31,7 +31,8 @@ class PopupController : public engine::Component {
   int CalculatingSortingOrder(BasePopup* basePopup);
   // Gives the top popup 10 x depth - 1 and pops it; nothing on an empty stack.
   void ReleaseStack();
-  // Closes the top popup; bound in scene data to a click outside the popups.
+  // Closes the top popup, or removes the top entry when its popup is no longer open (gone, or shown
+  // twice and closed); bound in scene data to a click outside the popups.
   void OutSideClick();
   // Called when an open animation ends; locks nothing.
   void LockScene(bool active);

@@ -73,9 +73,12 @@ Sfx* SoundManager::GetSfxInstance() {
   }
   engine::GameObject* made = engine::Instantiate(sfxTemplate, transform());
   Sfx* sfx = made != nullptr ? made->GetComponent<Sfx>() : nullptr;
-  if (sfx == nullptr) {
-    engine::Debug::LogWarning("SoundManager: the effect-source template \"{}\" has no Sfx; no effect plays",
-                              sfxTemplate->assetName);
+  // A source without an AudioSource would never end its one-shot, so it would never come back to the
+  // pool: such a template makes no source at all.
+  const bool playable = made != nullptr && made->GetComponent<engine::AudioSource>() != nullptr;
+  if (sfx == nullptr || !playable) {
+    engine::Debug::LogWarning("SoundManager: the effect-source template \"{}\" has no {}; no effect plays",
+                              sfxTemplate->assetName, sfx == nullptr ? "Sfx" : "AudioSource");
     if (made != nullptr) engine::Destroy(made);
     return nullptr;
   }

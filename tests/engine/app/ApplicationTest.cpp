@@ -1,21 +1,26 @@
 // The application and the headless runner: start-up order, fixed step from the project, default
 // scene, replays fed as named button presses, screenshots, and failures that name their file.
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Replay.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Project.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/ApplicationEvents.h"
 #include "engine/render/Input.h"
 #include "engine/serialize/Reflect.h"
 #include "tests/support/TestSupport.h"
@@ -155,6 +160,42 @@ TEST_F(HeadlessApp, Replay_FeedsTimedAndFramedEventsBeforeTheirFrame) {
               ElementsAre("1 key Space", "4 press Right", "6 release Right", "6 press Jump"));
 }
 
+TEST_F(HeadlessApp, PauseAndFocus_ComeFromReplaysAndFromTheWindowsEvents) {
+  std::vector<std::string> seen;
+  engine::ApplicationEvents::ClearAll();
+  engine::ApplicationEvents::pause().Add([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+  engine::ApplicationEvents::focus().Add([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
+
+  Write(root / "replays/away.json", R"({"frameTime": 0.1, "events": [
+      {"t": 0.1, "focus": false}, {"t": 0.1, "pause": true}, {"t": 0.3, "pause": false},
+      {"t": 0.3, "focus": true}]})");
+  engine::AppOptions o = Headless(-1);
+  o.replay = (root / "replays/away.json").string();
+  EXPECT_EQ(engine::RunHeadless(o), 0);
+  EXPECT_THAT(seen, ElementsAre("blur", "pause", "resume", "focus"));
+
+  seen.clear();
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
+  for (Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+                     SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    SDL_PushEvent(&e);
+  }
+  engine::AppOptions w;
+  w.frames = 3;
+  w.width = 160;
+  w.height = 90;
+  EXPECT_EQ(engine::RunWindowed(w), 0);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  ::unsetenv("SDL_VIDEODRIVER");
+  std::erase(seen, "focus");  // the dummy window may report its own focus when it opens
+  EXPECT_THAT(seen, ElementsAre("blur", "pause", "resume")) << "minimised twice is one pause";
+  engine::ApplicationEvents::ClearAll();
+}
+
 TEST_F(HeadlessApp, BadReplay_FailsNamingTheFileAndEvent) {
   Write(root / "replays/bad.json", R"({"events": [{"t": 1, "press": "A"}, {"t": 2}]})");
   engine::LogCapture log;
@@ -165,6 +206,67 @@ TEST_F(HeadlessApp, BadReplay_FailsNamingTheFileAndEvent) {
   o.replay = (root / "replays/none.json").string();
   EXPECT_EQ(engine::RunHeadless(o), 1);
   EXPECT_TRUE(log.Contains("replays/none.json")) << log.Text();
+}
+
+TEST_F(HeadlessApp, OutOfRangeTimesAndCounts_FailWithAMessageAndANonZeroExit) {
+  struct Case {
+    const char* replay;
+    double dt;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"events": [{"t": 1e300, "press": "A"}]})", engine::AppOptions::DT_UNSET, "beyond 24 hours"},
+      {R"({"frameTime": 1e-300, "events": [{"frame": 10, "press": "A"}]})", engine::AppOptions::DT_UNSET,
+       "frameTime must be"},
+      {R"({"events": [{"frame": 9223372036854775807, "press": "A"}]})", engine::AppOptions::DT_UNSET,
+       "beyond 24 hours"},
+      {R"({"events": [{"frame": 18446744073709551615, "press": "A"}]})", engine::AppOptions::DT_UNSET,
+       "beyond 24 hours"},
+      {R"({"events": [{"t": 1, "tap": [1e300, 0]}]})", engine::AppOptions::DT_UNSET, "tap needs"},
+      {nullptr, std::numeric_limits<double>::quiet_NaN(), "out of range"},
+      {nullptr, 1e300, "out of range"},
+      {nullptr, std::numeric_limits<double>::infinity(), "out of range"},
+      {nullptr, 0, "out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    engine::AppOptions o = Headless(5);
+    o.dt = c.dt;
+    if (c.replay != nullptr) {
+      Write(root / "replays/range.json", c.replay);
+      o.replay = (root / "replays/range.json").string();
+    }
+    engine::LogCapture log;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(engine::RunHeadless(o), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log.Contains(c.expected) || err.find(c.expected) != std::string::npos) << log.Text() << err;
+  }
+}
+
+TEST_F(HeadlessApp, SharedRandom_IsSeededFromTheClockUnlessASeedIsGiven) {
+  auto firstDraw = [](std::optional<int> seed) {
+    engine::AppOptions o = Headless(1);
+    o.seed = seed;
+    engine::Application app(o);
+    return engine::Random::Range(0, 1'000'000'000);
+  };
+  engine::Clock::SetNow(engine::DateTime::FromYmdHms(2026, 12, 1, 10, 0, 0));
+  const int atTen = firstDraw(std::nullopt);
+  engine::Clock::SetNow(engine::DateTime::FromYmdHms(2026, 12, 1, 10, 0, 1));
+  const int aSecondLater = firstDraw(std::nullopt);
+  engine::Clock::UseSystemClock();
+  EXPECT_NE(atTen, aSecondLater) << "each launch draws its own sequence";
+  EXPECT_EQ(firstDraw(42), firstDraw(42)) << "--seed fixes it";
+}
+
+TEST_F(HeadlessApp, OverlongSceneName_FailsNamingTheScene) {
+  engine::LogCapture log;
+  engine::AppOptions o = Headless(1);
+  o.scene = std::string(251, 's');
+  EXPECT_EQ(engine::RunHeadless(o), 1);
+  EXPECT_TRUE(log.Contains("not found")) << log.Text();
+  EXPECT_FALSE(engine::World::Current().LoadScene("../scenes/Tiny"));
 }
 
 TEST_F(HeadlessApp, Screenshot_WritesPngOfTheSurfaceSize) {

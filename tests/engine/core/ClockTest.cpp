@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -382,6 +383,39 @@ TEST_F(ClockTest, Clock_SystemClockFollowsTheSystemTimeAndZone) {
   EXPECT_GE(advanced - before, TimeSpan::FromDays(1));
   EXPECT_LT(advanced - before, TimeSpan::FromDays(1) + TimeSpan::FromSeconds(2));
   EXPECT_EQ(Clock::Now(), advanced);
+}
+
+TEST_F(ClockTest, Clock_EachDateConvertsWithTheOffsetInForceAtThatDate) {
+  // A zone with daylight saving: +01:00 in winter, +02:00 in summer, whatever the date today is.
+  const char* previous = std::getenv("TZ");
+  const std::string saved = previous != nullptr ? previous : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  Clock::UseSystemClock();
+  struct Case {
+    DateTime utc;
+    DateTime local;
+    const char* iso;
+  };
+  const Case cases[] = {
+      {Utc(2026, 1, 15, 12), Local(2026, 1, 15, 13), "2026-01-15T13:00:00+01:00"},
+      {Utc(2026, 7, 15, 12), Local(2026, 7, 15, 14), "2026-07-15T14:00:00+02:00"},
+      {Utc(2026, 3, 29, 0, 59), Local(2026, 3, 29, 1, 59), "2026-03-29T01:59:00+01:00"},
+      {Utc(2026, 3, 29, 1, 0), Local(2026, 3, 29, 3, 0), "2026-03-29T03:00:00+02:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iso);
+    EXPECT_EQ(c.utc.ToLocalTime(), c.local);
+    EXPECT_EQ(c.local.ToUniversalTime(), c.utc);
+    EXPECT_EQ(c.local.ToJsonString(), c.iso);
+    EXPECT_EQ(DateTime::ParseIso(c.iso), c.local);
+  }
+  if (previous != nullptr) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace

@@ -277,6 +277,87 @@ TEST(SqliteSettingsStore, RowsThatDoNotMatchTheirTypeAreIgnored) {
   EXPECT_EQ(reopened.GetInt("text-as-int"), 8);
 }
 
+// Zeroes the first page of the settings table's key index: the rows still read, every write fails.
+void ZeroKeyIndexPage(const fs::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  ASSERT_EQ(
+      sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &query, nullptr),
+      SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  const long page = sqlite3_column_int(query, 0);
+  sqlite3_finalize(query);
+  sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+  constexpr long PAGE_SIZE = 4096;
+  out.seekp((page - 1) * PAGE_SIZE);
+  const std::string zeros(PAGE_SIZE, '\0');
+  out.write(zeros.data(), PAGE_SIZE);
+}
+
+std::vector<fs::path> KeptAside(const fs::path& dir) {
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("settings.sqlite.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      kept.push_back(entry.path());
+    }
+  }
+  return kept;
+}
+
+TEST(SqliteSettingsStore, DamageOnlyWritesWouldMeetIsFoundAtOpenAndTheReadableValuesCarryOver) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.File());
+    for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
+    store.SetInt("Coin", 777);
+  }
+  ZeroKeyIndexPage(dir.File());
+
+  LogCapture log;
+  {
+    SqliteSettingsStore store(dir.File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("quick check")) << log.Text();
+    EXPECT_EQ(store.GetInt("Coin"), 777);
+    store.SetInt("Coin", 778);
+  }
+  EXPECT_EQ(KeptAside(dir.path()).size(), 1u);
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetInt("Coin"), 778) << "the progress of the damaged session is kept";
+  EXPECT_EQ(reopened.GetString("key199"), std::string(40, 'v'));
+}
+
+TEST(SqliteSettingsStore, UnwritableFolderReadsTheStoredValuesAndSaysOnceThatNothingIsSaved) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.File());
+    store.SetInt("Coin", 777);
+  }
+  // The write-ahead log and its index cannot be made (even by root): folders stand in their place.
+  for (const char* companion : {"-wal", "-shm"}) fs::create_directory(dir.File().string() + companion);
+
+  LogCapture log;
+  {
+    SqliteSettingsStore store(dir.File());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_EQ(store.GetInt("Coin"), 777);
+    store.SetInt("Coin", 1);
+    EXPECT_EQ(store.GetInt("Coin"), 1);
+    store.Save();
+  }
+  EXPECT_EQ(log.Count("will not be saved"), 1) << log.Text();
+  EXPECT_TRUE(KeptAside(dir.path()).empty()) << "a readable file is not damaged";
+  for (const char* companion : {"-wal", "-shm"}) fs::remove(dir.File().string() + companion);
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetInt("Coin"), 777);
+}
+
 // ---- the facade and the data folder ----------------------------------------------------------------
 
 TEST(PlayerPrefs, CallsGoToTheChosenStore) {

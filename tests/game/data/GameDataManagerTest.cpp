@@ -76,6 +76,26 @@ TEST_F(DataManager, CounterArithmetic_SaturatesAtTheInt32Limits) {
 
 // Every change reaches the file before the operation returns: a second store opened on the same
 // file (as after a killed process) sees it.
+TEST_F(DataManager, AnOperationBeforeTheFirstFrame_LoadsTheStoredRecordInsteadOfSavingAnEmptyOne) {
+  StartManager();
+  auto* first = GameDataManager::Instance();
+  first->SetCurrency(Currency::Coin, 777);
+  first->UpdateLevelResult({1, 1, true, 3, 0, 0, 0, 0});
+  first->Save();
+  NewWorld();
+
+  engine::GameObject* go = engine::GameObject::Create("GameDataManager");
+  auto* data = go->AddComponent<GameDataManager>();  // awake, its first frame not run yet
+  SetAuthoredTables(*data);
+  EXPECT_FALSE(data->GetBlockAd()) << "a service hook's read, before the first-frame load";
+  data->SetCurrentChapter(1);
+  Step();
+  ASSERT_TRUE(data->Initialized());
+  EXPECT_EQ(data->GetCurrency(Currency::Coin), 777);
+  EXPECT_EQ(data->GetLevelStar(1, 1), 3);
+  EXPECT_EQ(StoredJson()["Currency"]["Coin"], 777);
+}
+
 TEST_F(DataManager, EveryChange_IsOnDiskBeforeTheOperationReturns) {
   auto folder =
       std::filesystem::temp_directory_path() / ("platformer-data-test-" + std::to_string(::getpid()));
@@ -92,9 +112,10 @@ TEST_F(DataManager, EveryChange_IsOnDiskBeforeTheOperationReturns) {
       return engine::Json::parse(reader.GetString("user_info"));
     };
     data->UpdateLevelResult({1, 4, true, 2, 30, 1, 50, 0});
-    EXPECT_EQ(storedNow()["LevelResult"][0]["starCollected"], 2) << "the level result is saved at once";
+    EXPECT_TRUE(storedNow()["LevelResult"].empty()) << "the level result alone does not save";
     data->UpdateCurrency(Currency::Coin, 5);
     EXPECT_EQ(storedNow()["Currency"]["Coin"], 5);
+    EXPECT_EQ(storedNow()["LevelResult"][0]["starCollected"], 2) << "the next saving operation writes it";
     data->UpdateGameResult({1, 4, true, 2, 30, 1, 50, 0});
     EXPECT_TRUE(storedNow()["LastGameResult"]["isWin"].get<bool>());
     world.reset();

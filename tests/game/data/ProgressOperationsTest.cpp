@@ -37,8 +37,9 @@ TEST_F(Progress, LevelResult_KeepsTheBestStars_CappedAtThree) {
     if (c.stored >= 0) data->UpdateLevelResult(Result(2, 3, c.stored));
     data->UpdateLevelResult(Result(2, 3, c.result));
     EXPECT_EQ(data->GetLevelStar(2, 3), c.expected);
+    data->Save();
     ASSERT_EQ(StoredJson()["LevelResult"].size(), 1u) << "one record per level";
-    EXPECT_EQ(StoredJson()["LevelResult"][0]["starCollected"], c.expected) << "saved at once";
+    EXPECT_EQ(StoredJson()["LevelResult"][0]["starCollected"], c.expected);
   }
 }
 
@@ -51,6 +52,7 @@ TEST_F(Progress, LevelResults_SumToTheStarTotal_AndLookUpByLevel) {
   EXPECT_EQ(data->GetLevelResult(1, 2)->starCollected, 2);
   EXPECT_FALSE(data->GetLevelResult(2, 1));
   EXPECT_EQ(data->GetLevelStar(2, 1), 0);
+  data->Save();
   EXPECT_EQ(StoredJson()["LevelResult"][1],
             engine::Json::parse(R"({"chapter":1,"mission":2,"starCollected":2})"));
 }

@@ -94,9 +94,11 @@ TEST_F(StoredForm, Reader_IgnoresUnknown_KeepsDefaultsForMissing_TakesAnyOrder) 
 }
 
 TEST_F(StoredForm, UnreadableText_IsKeptAside_AndANewRecordIsMade) {
-  const char* cases[] = {"{\"Currency\":{\"Coin\":5", "null", "[1,2,3]", "\"text\"", "12"};
-  for (const char* damaged : cases) {
-    SCOPED_TRACE(damaged);
+  const std::string deep = "{\"Currency\":" + std::string(20000, '[') + std::string(20000, ']') + "}";
+  const std::string cases[] = {"{\"Currency\":{\"Coin\":5",       "null", "[1,2,3]", "\"text\"", "12",
+                               "{\"Currency\":{\"Coin\":1e400}}", deep};
+  for (const std::string& damaged : cases) {
+    SCOPED_TRACE(damaged.substr(0, 40));
     NewWorld();
     store->DeleteAll();
     store->SetString("user_info", damaged);
@@ -148,6 +150,25 @@ TEST_F(StoredForm, WrongTypedMembers_ReadAsMissing_AreLogged_AndTheTextIsKept) {
   EXPECT_EQ(store->GetString(GameDataManager::DAMAGED_USER_INFO_KEY), text);
 }
 
+TEST_F(StoredForm, NumbersOutOfRangeOfTheirMember_ReadAsMissing_AndTheTextIsKept) {
+  const std::string text =
+      R"({"Currency":{"Coin":3000000000,"Gem":4294967297,"Life":-2147483648,"Bomb":2147483647},)"
+      R"("CurrentSkin":1e10,"UnlockSkins":[0,1e300]})";
+  store->SetString("user_info", text);
+  engine::LogCapture log;
+  GameDataManager* data = StartManager();
+  ASSERT_TRUE(data->Initialized());
+  EXPECT_EQ(data->GetCurrency(Currency::Coin), 0) << "no wrap to -1294967296";
+  EXPECT_EQ(data->GetCurrency(Currency::Gem), 0) << "no wrap to 1";
+  EXPECT_EQ(data->GetCurrency(Currency::Life), -2147483648LL) << "the limits themselves are in range";
+  EXPECT_EQ(data->GetCurrency(Currency::Bomb), 2147483647);
+  EXPECT_EQ(data->GetCurrentSkinId(), 0);
+  for (const char* path : {"$.Currency.Coin", "$.Currency.Gem", "$.CurrentSkin", "$.UnlockSkins.1"}) {
+    EXPECT_TRUE(log.Contains(std::string("user_info: ") + path)) << path << "\n" << log.Text();
+  }
+  EXPECT_EQ(store->GetString(GameDataManager::DAMAGED_USER_INFO_KEY), text);
+}
+
 TEST_F(StoredForm, Dates_WrittenInTheFixedUsForm_ReadFromUsOrIso_UnreadableIsMinimum) {
   GameDataManager* data = StartManager();
   data->SetDate("sample", engine::DateTime::FromYmdHms(2027, 1, 2, 0, 5, 9));
@@ -165,6 +186,8 @@ TEST_F(StoredForm, Dates_WrittenInTheFixedUsForm_ReadFromUsOrIso_UnreadableIsMin
   EXPECT_EQ(data->GetDate("bad"), engine::DateTime::MinValue());
   EXPECT_TRUE(log.Contains("date \"bad\" has the unreadable text \"31.12.2026 10:00\"")) << log.Text();
   EXPECT_EQ(StoredJson()["DateDict"]["bad"], "31.12.2026 10:00") << "the text itself is not thrown away";
+  for (int second = 0; second < 3; ++second) data->GetDate("bad");  // as the lives counter reads it
+  EXPECT_EQ(log.Count("unreadable text"), 1) << "logged once per text";
 }
 
 }  // namespace

@@ -134,6 +134,23 @@ TEST_F(Popups, ShowingAPopupAlreadyOnTheStack_PushesItAgain) {
   EXPECT_EQ(controller->top(), a);
 }
 
+TEST_F(Popups, StaleEntryOfAPopupShownTwice_IsTakenByTheNextOutsideClick) {
+  BasePopup* a = MakePopup("A");
+  BasePopup* b = MakePopup("B");
+  Open(a);
+  a->Show(controller);
+  a->Close();
+  a->Close();  // ignored
+  Frames(HALF_SECOND);
+  EXPECT_FALSE(a->isClosing()) << "a finished close clears the mark";
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  ASSERT_EQ(controller->stackCount(), 1);
+  controller->OutSideClick();
+  EXPECT_EQ(controller->stackCount(), 0) << "the stale entry goes";
+  Open(b);
+  EXPECT_EQ(b->GetSortingOrder(), 10);
+}
+
 TEST_F(Popups, ReopenedDuringItsCloseAnimation_StaysOpen) {
   BasePopup* a = MakePopup("A");
   Open(a);

@@ -146,6 +146,18 @@ TEST_F(SoundKit, OneShot_CompletionRunsWhenItEnds_AtOnceWithoutAClip) {
   EXPECT_EQ(m->PlaySfx(AudioClip::Create("x", 1)), nullptr) << "no template: nothing, even with free sources";
 }
 
+TEST_F(SoundKit, TemplateWithoutAnAudioSource_MakesNoSourceThatCouldNeverReturn) {
+  SoundManager* m = MakeManager();
+  m->sfxTemplate->root = engine::Json::parse(R"({"name":"sfx","components":[{"type":"Sfx"}]})");
+  Step();
+  engine::LogCapture log;
+  int completions = 0;
+  EXPECT_EQ(m->PlaySfx(AudioClip::Create("x", 0.1f), false, 0, [&] { ++completions; }), nullptr);
+  EXPECT_TRUE(log.Contains("has no AudioSource")) << log.Text();
+  Step(2);
+  EXPECT_TRUE(m->sfxList.empty()) << "nothing stays taken in the pool";
+}
+
 TEST_F(SoundKit, ButtonSound_WithoutAClip_IsSilentAndNeverCompletes) {
   SoundManager* m = MakeManager();
   Step();

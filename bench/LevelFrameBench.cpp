@@ -1,0 +1,237 @@
+// Cost of a steady frame of level 1-01 played by its replay, headless, and of the same level made
+// 40 times as wide (generated here: the terrain rows repeated, the spikes copied along). Counted in
+// instructions (the process's own user-mode counter, so the figures do not follow machine load)
+// and in heap allocations, over frames 300 to 1000.
+//
+// BM_LevelFrame_Steady fails when a steady frame allocates. BM_LevelFrame_WideRatio reports the
+// wide level's frame against 1-01's; it should stay near 1, since only what is near the player is
+// drawn, probed and queried.
+
+#include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+#include <ctime>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/Replay.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/serialize/Json.h"
+
+// Every allocation of the process passes here; counted only while a measured frame runs.
+namespace {
+std::atomic<bool> g_countAllocations{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_countAllocations.load(std::memory_order_relaxed))
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t /*size*/) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FIRST_MEASURED_FRAME = 300;
+constexpr int LAST_MEASURED_FRAME = 1000;
+constexpr int WIDE_FACTOR = 40;
+constexpr float LEVEL_WIDTH = 72;  // columns of 1-01's terrain rows
+
+// User-mode instructions retired by this process; reads 0 where the kernel does not allow it.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attr{};
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.size = sizeof(attr);
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    _fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+  }
+  ~InstructionCounter() {
+    if (_fd >= 0) close(_fd);
+  }
+  InstructionCounter(const InstructionCounter&) = delete;
+  InstructionCounter& operator=(const InstructionCounter&) = delete;
+  bool available() const { return _fd >= 0; }
+  long long Read() const {
+    long long value = 0;
+    if (_fd < 0 || read(_fd, &value, sizeof(value)) != sizeof(value)) return 0;
+    return value;
+  }
+
+ private:
+  int _fd = -1;
+};
+
+struct FrameCost {
+  double instructions = 0;  // per frame (0: no counter here)
+  double allocations = 0;   // per frame
+  double microseconds = 0;  // per frame, processor time of this process
+};
+
+double CpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// A copy of the assets folder (links) whose 1-01 is `scene`.
+std::string AssetsWithScene(const engine::Json& scene) {
+  const std::string source = engine::Assets::Root();
+  const fs::path root = fs::temp_directory_path() / ("platformer-bench-assets-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "scenes");
+  for (const auto& entry : fs::directory_iterator(source)) {
+    if (entry.path().filename() != "scenes")
+      fs::create_symlink(fs::absolute(entry.path()), root / entry.path().filename());
+  }
+  for (const auto& entry : fs::directory_iterator(fs::path(source) / "scenes")) {
+    if (entry.path().filename() != "1-01.json") {
+      fs::create_symlink(fs::absolute(entry.path()), root / "scenes" / entry.path().filename());
+    }
+  }
+  std::ofstream(root / "scenes" / "1-01.json") << scene.dump(1);
+  return root.string();
+}
+
+// 1-01 with every terrain row repeated `factor` times and the spikes copied into each repeat.
+engine::Json WideLevel(int factor) {
+  std::ifstream in(engine::Assets::Path("scenes/1-01.json"));
+  engine::Json scene = engine::Json::parse(in);
+  engine::Json copies = engine::Json::array();
+  for (engine::Json& object : scene["objects"]) {
+    if (object.contains("components")) {
+      for (engine::Json& component : object["components"]) {
+        if (!component.contains("rows")) continue;
+        for (engine::Json& row : component["rows"]) {
+          std::string wide;
+          for (int k = 0; k < factor; ++k) wide += row.get<std::string>();
+          row = wide;
+        }
+      }
+    }
+    if (object.value("name", "") == "Spikes") {
+      for (int k = 1; k < factor; ++k) {
+        engine::Json copy = object;
+        copy["id"] = object["id"].get<std::string>() + "_" + std::to_string(k);
+        copy["position"][0] = object["position"][0].get<float>() + LEVEL_WIDTH * static_cast<float>(k);
+        copies.push_back(copy);
+      }
+    }
+  }
+  for (engine::Json& copy : copies) scene["objects"].push_back(copy);
+  return scene;
+}
+
+// Under callgrind (`valgrind --tool=callgrind --collect-atstart=no`) only the measured frames are
+// counted, and each level's count is dumped under its name.
+FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
+  engine::AppOptions options;
+  options.scene = "1-01";
+  options.headless = true;
+  options.dataDir =
+      (fs::temp_directory_path() / ("platformer-bench-data-" + std::to_string(getpid()))).string();
+  std::optional<engine::Replay> replay = engine::Replay::Load(engine::Assets::Path("replays/1-01.json"));
+  engine::Application app(options);
+  if (!replay || !app.Start()) {
+    std::cerr << "cannot start 1-01 with its replay\n";
+    return {};
+  }
+  const double dt = 1.0 / 60.0;
+  long long instructions = 0;
+  long allocations = 0;
+  double microseconds = 0;
+  for (int k = 0; k < LAST_MEASURED_FRAME; ++k) {
+    replay->FeedUntil(static_cast<double>(k) * dt);
+    const bool measured = k >= FIRST_MEASURED_FRAME;
+    const long long before = measured ? counter.Read() : 0;
+    const double started = measured ? CpuMicroseconds() : 0;
+    if (measured) {
+      g_allocations = 0;
+      g_countAllocations = true;
+      CALLGRIND_TOGGLE_COLLECT;
+    }
+    app.Frame(static_cast<float>(dt));
+    if (measured) {
+      CALLGRIND_TOGGLE_COLLECT;
+      g_countAllocations = false;
+      allocations += g_allocations;
+      instructions += counter.Read() - before;
+      microseconds += CpuMicroseconds() - started;
+    }
+  }
+  CALLGRIND_DUMP_STATS_AT(name);
+  const double frames = LAST_MEASURED_FRAME - FIRST_MEASURED_FRAME;
+  return {static_cast<double>(instructions) / frames, static_cast<double>(allocations) / frames,
+          microseconds / frames};
+}
+
+// Counters, and a line on stderr too: a failed benchmark shows no counters.
+void Report(benchmark::State& state, const std::string& prefix, const FrameCost& cost) {
+  state.counters[prefix + "instructions"] = cost.instructions;
+  state.counters[prefix + "allocations"] = cost.allocations;
+  state.counters[prefix + "us"] = cost.microseconds;
+  std::cerr << "level frame: " << prefix << "instructions " << cost.instructions << ", " << prefix
+            << "allocations " << cost.allocations << ", " << prefix << "us " << cost.microseconds
+            << " per frame\n";
+}
+
+void BM_LevelFrame_Steady(benchmark::State& state) {
+  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+  InstructionCounter counter;
+  FrameCost cost;
+  for (auto _ : state) cost = PlayLevel(counter, "1-01");
+  Report(state, "", cost);
+  if (cost.allocations > 0) state.SkipWithError("a steady frame allocates");
+}
+BENCHMARK(BM_LevelFrame_Steady)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrame_WideRatio(benchmark::State& state) {
+  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+  InstructionCounter counter;
+  const std::string original = engine::Assets::Root();
+  FrameCost narrow;
+  FrameCost wide;
+  for (auto _ : state) {
+    narrow = PlayLevel(counter, "1-01");
+    const std::string root = AssetsWithScene(WideLevel(WIDE_FACTOR));
+    engine::Assets::SetRoot(root);
+    wide = PlayLevel(counter, "1-01-wide");
+    engine::Assets::SetRoot(original);
+    fs::remove_all(root);
+  }
+  Report(state, "narrow_", narrow);
+  Report(state, "wide_", wide);
+  if (counter.available() && narrow.instructions > 0) {
+    state.counters["ratio"] = wide.instructions / narrow.instructions;
+  } else if (narrow.microseconds > 0) {
+    state.counters["ratio"] = wide.microseconds / narrow.microseconds;
+  }
+  if (wide.allocations > 0) state.SkipWithError("a steady frame of the wide level allocates");
+}
+BENCHMARK(BM_LevelFrame_WideRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
