@@ -10,8 +10,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/tween/Ease.h"
 #include "game/level/player/MovementTypes.h"
-#include "game/mechanisms/movers/BaseMoving.h"
 #include "game/mechanisms/Respawnable.h"
+#include "game/mechanisms/movers/BaseMoving.h"
 
 namespace game {
 
