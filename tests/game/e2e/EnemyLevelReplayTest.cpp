@@ -83,7 +83,7 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (const char* scene : {"1-08", "2-01", "2-02", "2-08"}) {
+  for (const char* scene : {"1-08", "2-01", "2-02", "2-03", "2-04", "2-05", "2-06", "2-07", "2-08"}) {
     for (double fps : {50.0, 60.0, 72.0}) cases.push_back({scene, 1 / fps});
   }
   return cases;
