@@ -43,6 +43,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyStomp,
                                            StompCase{0.5f, 0, false},     // not moving down
                                            StompCase{0.5f, 2, false}));   // rising
 
+// Through the real contacts: the template's stomp zone relays to the health, its contact-damage part
+// hurts a player who walks into it.
+TEST_F(EnemyTest, APlayerDroppedOnAWalkerStompsItAndOneWalkingIntoItIsHurt) {
+  game::Character* walker = Spawn("Walker", {4, 0.45f, 0});
+  PlacePlayer({4, 3.5f, 0}, {0, 0});
+  bool bounced = false;
+  for (int i = 0; i < 90 && !walker->IsDead(); ++i) {
+    LevelRig::Step(1);
+    bounced = bounced || rig->body->velocity().y > 5;
+  }
+  EXPECT_TRUE(walker->IsDead());
+  LevelRig::Step(1);
+  bounced = bounced || rig->body->velocity().y > 5;
+  EXPECT_TRUE(bounced);
+  EXPECT_EQ(rig->health->currentHp, 2);
+  EXPECT_EQ(rig->level->currentEnemyKilled, 1);
+
+  game::Character* second = Spawn("Walker", {12, 0.45f, 0});
+  PlacePlayer({9, 0.7f, 0}, {0, 0});
+  rig->player->MoveRight(false);
+  LevelRig::Step(60);
+  rig->player->MoveRight(true);
+  EXPECT_EQ(rig->health->currentHp, 1);
+  EXPECT_FALSE(second->IsDead());
+}
+
 TEST_F(EnemyTest, BulletsHurtButABulletLayerAlsoMarkedAsStompingNever) {
   game::Character* walker = Spawn("Walker", {4, 0.45f, 0});
   walker->health->maxHp = 5;
