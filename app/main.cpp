@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "game/level/ReplayHooks.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"2D platformer"};
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
   cli.add_option(
       "--audio-out", options.audioOut,
       "Write what the mixer plays to a WAV file (mono, 22050 Hz, 16-bit) instead of the sound card");
+  cli.add_flag("--state-hash", options.stateHash,
+               "Headless: print a hash of the final state (objects, counters, stored settings)");
   cli.add_option("--seed", options.seed, "Seed of the shared random generator (default: from the clock)");
   CLI11_PARSE(cli, argc, argv);
+  game::InstallReplayHooks();
   return engine::RunApplication(options);
 }

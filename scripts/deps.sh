@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang-format pkg-config
+packages=(cmake ninja-build g++ clang-format clang-tidy clang libclang-rt-14-dev python3 pkg-config
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libfmt-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 missing=()

@@ -22,17 +22,6 @@
 #include "engine/storage/SqliteSettingsStore.h"
 
 namespace engine {
-namespace {
-
-Application::StartupHook& Hook() {
-  static Application::StartupHook hook;
-  return hook;
-}
-
-}  // namespace
-
-void Application::SetStartupHook(StartupHook hook) { Hook() = std::move(hook); }
-
 Application::Application(AppOptions options) : _options(std::move(options)) {
   Input::Reset();
   // Texts and rewards drawn at start-up (a reminder's wording, say) differ between launches unless a
@@ -77,7 +66,6 @@ bool Application::Start() {
   } else if (_options.audioDevice) {
     audio.SetOutput(SdlAudioOutput::Open());
   }
-  if (Hook()) Hook()(*this);
   const std::string name = StartSceneName();
   if (name.empty()) {
     Debug::LogError("No scene to start: pass --scene NAME or list scenes in {}",

@@ -2,9 +2,10 @@
 // The program around the world: loads the project settings, owns the World and a render backend,
 // loads the start-up scene and runs frames. Runners (headless, windowed) drive it.
 //
-// Start-up order: random seed, project settings (fixed step) -> audio output -> startup hook (game
-// services) -> first scene. Sound is silent (logged only) unless the options ask for a WAV file or
-// the sound card; a missing sound card is logged once and the game runs silent.
+// Start-up order: random seed, stored settings, project settings (fixed step) -> audio output -> first
+// scene, which brings the game's services (the Boot scene instantiates the "GameServices" template).
+// Sound is silent (logged only) unless the options ask for a WAV file or the sound card; a missing
+// sound card is logged once and the game runs silent.
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ struct AppOptions {
   std::string dataDir;     // overrides the user data folder
   // Seed of the shared random generator; unset: the wall clock's milliseconds, so launches differ.
   std::optional<int> seed;
+  bool stateHash = false;  // headless: print a hash of the final state (objects, counters, settings)
   std::string audioOut;      // WAV file that receives what the mixer plays (in place of the sound card)
   bool audioDevice = false;  // play through the sound card (the windowed runner asks for it)
   int width = 1280;
@@ -37,19 +39,13 @@ struct AppOptions {
 
 class Application final {
  public:
-  using StartupHook = std::function<void(Application&)>;
-
   explicit Application(AppOptions options);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Installed by the game before the Application is made; runs once the world exists, before the
-  // first scene loads (register services, keep-across-loads objects).
-  static void SetStartupHook(StartupHook hook);
-
-  // Audio output, hook and first scene. False (and a message naming the file) when the scene is
-  // missing or malformed, or the audio file cannot be created.
+  // Audio output and first scene. False (and a message naming the file) when the scene is missing or
+  // malformed, or the audio file cannot be created.
   bool Start();
   // One frame of `dt` real seconds (drawn through the backend).
   void Frame(float dt);
@@ -71,6 +67,9 @@ class Application final {
 // The runners; each returns the process exit code.
 int RunHeadless(const AppOptions& options);
 int RunWindowed(const AppOptions& options);
+// A hash of the world's live objects (names, active flags, world positions and rotations), the frame
+// count and every stored setting: equal for two runs that ended in the same state.
+std::string StateHash(World& world);
 // Picks the runner: headless when asked, windowed when a display exists, else a message and 1.
 int RunApplication(const AppOptions& options);
 

@@ -1,10 +1,17 @@
 // The headless runner: fixed frame time, no display, optional replay and screenshot.
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 
 #include "engine/app/Application.h"
 #include "engine/app/Replay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -12,7 +19,64 @@ namespace {
 constexpr int DEFAULT_FRAMES = 600;
 constexpr double REPLAY_TAIL_SECONDS = 1.0;  // frames kept running after a replay's last event
 
+// FNV-1a over the bytes of everything fed in: stable across runs and platforms of one build.
+class StateHasher final {
+ public:
+  void Add(std::string_view text) {
+    for (char c : text) Byte(static_cast<unsigned char>(c));
+    Byte(0);  // keeps "ab"+"c" apart from "a"+"bc"
+  }
+  void Add(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    for (int i = 0; i < 4; ++i) Byte(static_cast<unsigned char>(bits >> (8 * i)));
+  }
+  void Add(int64_t value) {
+    for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(static_cast<uint64_t>(value) >> (8 * i)));
+  }
+  std::string Hex() const { return fmt::format("{:016x}", _hash); }
+
+ private:
+  void Byte(unsigned char b) {
+    constexpr uint64_t PRIME = 1099511628211ull;
+    _hash = (_hash ^ b) * PRIME;
+  }
+  uint64_t _hash = 14695981039346656037ull;
+};
+
 }  // namespace
+
+std::string StateHash(World& world) {
+  StateHasher h;
+  h.Add(world.activeSceneName());
+  h.Add(static_cast<int64_t>(Time::frameCount()));
+  for (const auto& go : world.objects()) {
+    if (!IsAlive(go.get())) continue;
+    h.Add(go->name);
+    h.Add(static_cast<int64_t>(go->activeSelf()));
+    const Vector3 p = go->transform()->position();
+    h.Add(p.x);
+    h.Add(p.y);
+    h.Add(p.z);
+    h.Add(go->transform()->rotation());
+  }
+  for (const auto& [key, value] : PlayerPrefs::Current().Entries()) {
+    h.Add(key);
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::string>) {
+            h.Add(std::string_view(v));
+          } else if constexpr (std::is_same_v<T, float>) {
+            h.Add(v);
+          } else {
+            h.Add(static_cast<int64_t>(v));
+          }
+        },
+        value);
+  }
+  return h.Hex();
+}
 
 int RunHeadless(const AppOptions& options) {
   std::optional<Replay> replay;
@@ -39,6 +103,10 @@ int RunHeadless(const AppOptions& options) {
   }
 
   Application app(options);
+  if (replay && !replay->SetUpGiven()) {
+    std::cerr << "platformer: cannot set up the \"given\" block of replay " << options.replay << "\n";
+    return 1;
+  }
   if (!app.Start()) {
     std::cerr << "platformer: cannot start scene \"" << app.StartSceneName() << "\" (see the log above)\n";
     return 1;
@@ -49,12 +117,22 @@ int RunHeadless(const AppOptions& options) {
   }
   std::cout << "platformer: ran " << frames << " frames of scene \"" << app.world().activeSceneName()
             << "\"\n";
+  if (options.stateHash) std::cout << "platformer: state hash " << StateHash(app.world()) << "\n";
   if (!options.screenshot.empty()) {
     if (!app.SaveScreenshot(options.screenshot)) {
       std::cerr << "platformer: could not write screenshot " << options.screenshot << "\n";
       return 1;
     }
     std::cout << "platformer: wrote " << options.screenshot << "\n";
+  }
+  if (replay) {
+    const std::vector<std::string> failures = replay->CheckExpect(app.world().activeSceneName());
+    for (const std::string& failure : failures) {
+      std::cerr << "platformer: replay " << options.replay << " at frame time " << dt << ": " << failure
+                << "\n";
+    }
+    if (!failures.empty()) return 1;
+    if (!replay->expect.is_null()) std::cout << "platformer: replay expectations met\n";
   }
   return 0;
 }

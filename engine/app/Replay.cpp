@@ -13,6 +13,16 @@ namespace {
 
 constexpr double MOMENT_EPSILON = 1e-6;
 
+Replay::ExpectHook& ExpectHookSlot() {
+  static Replay::ExpectHook hook;
+  return hook;
+}
+
+Replay::GivenHook& GivenHookSlot() {
+  static Replay::GivenHook hook;
+  return hook;
+}
+
 bool ReadPoint(const Json& j, Vector2& out) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
   const double x = j[0].get<double>();
@@ -32,6 +42,17 @@ bool Replay::IsFrameTimeInRange(double seconds) {
 std::optional<Replay> Replay::Load(const std::string& path) {
   auto json = LoadJsonFile(path);
   if (!json) return std::nullopt;
+  return FromJson(*json, path);
+}
+
+std::optional<Replay> Replay::Parse(std::string_view text, const std::string& origin) {
+  auto json = ParseJson(text, origin);
+  if (!json) return std::nullopt;
+  return FromJson(*json, origin);
+}
+
+std::optional<Replay> Replay::FromJson(const Json& root, const std::string& path) {
+  const Json* json = &root;
   if (!json->is_object() || !json->contains("events") || !(*json)["events"].is_array()) {
     Debug::LogError("{}: a replay is an object with an \"events\" array", path);
     return std::nullopt;
@@ -102,9 +123,56 @@ std::optional<Replay> Replay::Load(const std::string& path) {
     }
     replay.events.push_back(ev);
   }
+  if (!replay.ReadBlocks(path, *json)) return std::nullopt;
   std::stable_sort(replay.events.begin(), replay.events.end(),
                    [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
   return replay;
+}
+
+bool Replay::ReadBlocks(const std::string& path, const Json& root) {
+  for (const char* block : {"given", "expect"}) {
+    if (root.contains(block) && !root[block].is_object()) {
+      Debug::LogError("{}: \"{}\" must be an object of keys", path, block);
+      return false;
+    }
+  }
+  if (root.contains("given")) given = root["given"];
+  if (root.contains("expect")) expect = root["expect"];
+  return true;
+}
+
+void Replay::SetExpectHook(ExpectHook hook) { ExpectHookSlot() = std::move(hook); }
+
+void Replay::SetGivenHook(GivenHook hook) { GivenHookSlot() = std::move(hook); }
+
+bool Replay::SetUpGiven() const {
+  if (given.is_null()) return true;
+  if (!GivenHookSlot()) {
+    Debug::LogError("replay: a \"given\" block needs the game's set-up, and none is installed");
+    return false;
+  }
+  return GivenHookSlot()(given);
+}
+
+std::vector<std::string> Replay::CheckExpect(const std::string& activeScene) const {
+  std::vector<std::string> failures;
+  if (!expect.is_object()) return failures;
+  for (const auto& [key, value] : expect.items()) {
+    if (key == "scene") {
+      if (!value.is_string() || value.get<std::string>() != activeScene) {
+        failures.push_back("expected scene " + value.dump() + ", found \"" + activeScene + "\"");
+      }
+      continue;
+    }
+    std::optional<std::string> answer;
+    if (ExpectHookSlot()) answer = ExpectHookSlot()(key, value);
+    if (!answer) {
+      failures.push_back("unknown expect key \"" + key + "\"");
+    } else if (!answer->empty()) {
+      failures.push_back("expected " + key + " " + value.dump() + ", found " + *answer);
+    }
+  }
+  return failures;
 }
 
 double Replay::duration() const { return events.empty() ? 0.0 : events.back().time; }

@@ -16,12 +16,23 @@
 // window's minimise, restore and focus events.
 // frameTime (default 1/60) is the headless frame time unless the command line gives one. Moments
 // lie within MAX_MOMENT_SECONDS; anything out of range fails the whole file with a message.
+//
+// Two optional blocks:
+//   "given": {...}   set up by the game before the first scene loads (see SetGivenHook);
+//   "expect": {...}  checked after the last frame; the run fails, naming each key that does not
+//                    hold, when one does not. "scene" (the active scene's name) is the engine's; every
+//                    other key goes to the game's expectation hook, and a key nobody knows fails.
+// The CI plays every file of assets/replays/ named SCENE.json or SCENE.WHAT.json on SCENE.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/serialize/Json.h"
 
 namespace engine {
 
@@ -47,18 +58,42 @@ class Replay final {
   // True for a finite frame time within [MIN_FRAME_TIME, MAX_FRAME_TIME].
   static bool IsFrameTimeInRange(double seconds);
 
+  // Answers one game-level expectation: nullopt for a key it does not know, else an empty text when
+  // the key holds and what was found instead when it does not.
+  using ExpectHook = std::function<std::optional<std::string>(const std::string& key, const Json& expected)>;
+  // Sets up what the "given" block asks for, before the first scene loads; false (with a logged
+  // reason) when it cannot.
+  using GivenHook = std::function<bool(const Json& given)>;
+
   double frameTime = DEFAULT_FRAME_TIME;
   std::vector<ReplayEvent> events;  // in feeding order
+  Json given;                       // null when the file has no "given" block
+  Json expect;                      // null when the file has no "expect" block
 
   // A missing or malformed file logs its path and the reason and gives nothing.
   static std::optional<Replay> Load(const std::string& path);
+  // The same from text; `origin` names it in messages.
+  static std::optional<Replay> Parse(std::string_view text, const std::string& origin);
   // Time of the last event (0 for none).
   double duration() const;
   // Feeds into Input every event not fed yet whose moment is at or before `elapsed`.
   void FeedUntil(double elapsed);
   bool finished() const { return _next >= events.size(); }
 
+  // Installed by the game before a run; absent hooks leave game-level keys unknown.
+  static void SetExpectHook(ExpectHook hook);
+  static void SetGivenHook(GivenHook hook);
+  // Runs the given hook; true when there is nothing to set up.
+  bool SetUpGiven() const;
+  // One line per expectation that does not hold at the end of a run in a world whose active scene is
+  // `activeScene`; empty when all hold.
+  std::vector<std::string> CheckExpect(const std::string& activeScene) const;
+
  private:
+  static std::optional<Replay> FromJson(const Json& json, const std::string& path);
+  // Reads the optional "given" and "expect" blocks; false (logged) when one is not an object.
+  bool ReadBlocks(const std::string& path, const Json& root);
+
   size_t _next = 0;
 };
 

@@ -14,16 +14,19 @@ namespace engine {
 namespace {
 
 // Adds `clip` from sample position `position` on, `step` clip samples per output sample (linear
-// interpolation between samples), into out[from...].
+// interpolation between samples), into out[from...]; with `fade` samples, only that many, with the
+// gain falling to 0 across them.
 void MixClip(const AudioClip& clip, double position, double step, bool loop, float gain, std::span<float> out,
-             size_t from) {
+             size_t from, size_t fade = 0) {
   const std::vector<float>& s = clip.samples;
   const size_t n = s.size();
   if (n == 0 || gain <= 0 || step <= 0) return;
   const auto end = static_cast<double>(n);
   if (position < 0) position = 0;
   if (loop && position >= end) position = std::fmod(position, end);
-  for (size_t i = from; i < out.size(); ++i) {
+  const size_t last = fade > 0 ? std::min(out.size(), from + fade) : out.size();
+  const float fall = fade > 0 ? gain / static_cast<float>(fade) : 0.0f;
+  for (size_t i = from; i < last; ++i) {
     if (position >= end) {
       if (!loop) return;
       position = std::fmod(position, end);
@@ -32,6 +35,7 @@ void MixClip(const AudioClip& clip, double position, double step, bool loop, flo
     const size_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : i0);
     const auto frac = static_cast<float>(position - static_cast<double>(i0));
     out[i] += gain * (s[i0] + (s[i1] - s[i0]) * frac);
+    gain -= fall;
     position += step;
   }
 }
@@ -61,6 +65,7 @@ bool AudioSource::CanPlay(const char* operation) const {
 
 void AudioSource::Play() {
   if (!CanPlay("Play")) return;
+  CutToTails();
   _paused = false;
   _delay = 0;
   if (!clip) {
@@ -77,6 +82,7 @@ void AudioSource::PlayDelayed(float seconds) {
     return;
   }
   if (!CanPlay("PlayDelayed")) return;
+  CutToTails();
   _paused = false;
   _time = 0;
   if (!clip) {
@@ -103,12 +109,15 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShotClip, flo
 }
 
 void AudioSource::Pause() {
-  if (_state != State::Stopped || !_voices.empty()) _paused = true;
+  if (_state == State::Stopped && _voices.empty()) return;
+  CutToTails();
+  _paused = true;
 }
 
 void AudioSource::UnPause() { _paused = false; }
 
 void AudioSource::Stop() {
+  CutToTails();
   _state = State::Stopped;
   _paused = false;
   _delay = 0;
@@ -146,10 +155,12 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
   Stop();
+  _tails.clear();  // an unregistered source is not mixed
   if (AudioDevice* device = World::Current().FindSystem<AudioDevice>()) device->Unregister(*this);
 }
 
 void AudioSource::Advance(float realDelta) {
+  _tails.clear();
   if (_paused || realDelta <= 0) return;
   const float step = realDelta * std::fabs(pitch);
   for (Voice& v : _voices) v.remaining -= step;
@@ -171,11 +182,13 @@ void AudioSource::Advance(float realDelta) {
 }
 
 void AudioSource::Render(std::span<float> out) const {
+  constexpr double RATE = AudioOutput::SAMPLE_RATE;
+  const double step = std::fabs(pitch);
+  const auto release = static_cast<size_t>(RELEASE_SECONDS * RATE);
+  for (const Tail& t : _tails) MixClip(*t.clip, t.position, step, t.loop, t.gain, out, 0, release);
   if (_paused || out.empty() || (_state == State::Stopped && _voices.empty())) return;
   const float gain = EffectiveVolume();
   if (gain <= 0) return;
-  const double step = std::fabs(pitch);
-  constexpr double RATE = AudioOutput::SAMPLE_RATE;
   for (const Voice& v : _voices) {
     MixClip(*v.clip, (v.clip->length - v.remaining) * RATE, step, false, gain * v.volumeScale, out, 0);
   }
@@ -185,6 +198,20 @@ void AudioSource::Render(std::span<float> out) const {
     if (start < out.size()) MixClip(*clip, 0, step, loop, gain, out, start);
   } else if (_state == State::Playing) {
     MixClip(*clip, static_cast<double>(_time) * RATE, step, loop, gain, out, 0);
+  }
+}
+
+void AudioSource::CutToTails() {
+  if (_paused || (_state != State::Playing && _voices.empty())) return;
+  const AudioDevice* device = World::Current().FindSystem<AudioDevice>();
+  if (device == nullptr || device->output() == nullptr) return;
+  const float gain = EffectiveVolume();
+  if (gain <= 0) return;
+  constexpr double RATE = AudioOutput::SAMPLE_RATE;
+  if (_state == State::Playing && clip)
+    _tails.push_back({clip, static_cast<double>(_time) * RATE, loop, gain});
+  for (const Voice& v : _voices) {
+    _tails.push_back({v.clip, (v.clip->length - v.remaining) * RATE, false, gain * v.volumeScale});
   }
 }
 

@@ -28,6 +28,10 @@ namespace engine {
 
 class AudioSource final : public Component {
  public:
+  // A sound cut off while it plays (Stop, Pause, a restart) fades out over this long in the mix
+  // rather than stopping mid-wave, which clicks.
+  static constexpr float RELEASE_SECONDS = 0.005f;
+
   std::shared_ptr<AudioClip> clip;
   bool loop = false;
   float volume = 1;  // 0..1, clamped when used
@@ -62,7 +66,7 @@ class AudioSource final : public Component {
   void Advance(float realDelta);
   // Adds what the source sounds over the next out.size() samples to `out`, from its state before
   // the matching Advance: a pending start begins at its sample, a loop wraps, a clip that ends
-  // leaves the rest silent. Changes nothing.
+  // leaves the rest silent, a sound cut since the last Advance fades out. Changes nothing.
   void Render(std::span<float> out) const;
 
   static void Reflect(TypeBuilder<AudioSource>& t);
@@ -74,16 +78,25 @@ class AudioSource final : public Component {
     float remaining = 0;
     float volumeScale = 1;
   };
+  struct Tail {
+    std::shared_ptr<AudioClip> clip;
+    double position = 0;  // in samples
+    bool loop = false;
+    float gain = 0;
+  };
 
   bool CanPlay(const char* operation) const;
   void StartClip(float into);
   void AdvanceClip(float step);
+  // Keeps what sounds now as tails for the next mix (only when the device has an output).
+  void CutToTails();
 
   State _state = State::Stopped;
   bool _paused = false;
   float _delay = 0;
   float _time = 0;
   std::vector<Voice> _voices;
+  std::vector<Tail> _tails;
 };
 
 }  // namespace engine

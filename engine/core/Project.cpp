@@ -5,7 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/serialize/Json.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 namespace {

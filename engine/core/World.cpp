@@ -6,8 +6,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/serialize/Reflect.h"
-#include "engine/serialize/SceneLoader.h"
+#include "engine/core/Json.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -535,6 +535,15 @@ void World::Frame(float unscaledDelta) {
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
+namespace {
+World::SceneBuildHook& SceneBuilder() {
+  static World::SceneBuildHook build;
+  return build;
+}
+}  // namespace
+
+void World::SetSceneBuilder(SceneBuildHook build) { SceneBuilder() = std::move(build); }
+
 bool World::LoadScene(std::string_view name) {
   if (!Assets::IsPlainName(name)) {
     Debug::LogError("LoadScene: \"{}\" is not a plain scene name (no folders)", name);
@@ -608,7 +617,11 @@ bool World::ActivateScene(const std::string& name) {
   ProcessDestroyQueue();
   _activeSceneHandle = _nextSceneHandle++;
   _activeSceneName = name;
-  SceneLoader::Build(*json, Assets::Path("scenes/" + name + ".json"));
+  if (SceneBuilder()) {
+    SceneBuilder()(*json, Assets::Path("scenes/" + name + ".json"));
+  } else {
+    Debug::LogError("LoadScene: no scene loader is linked; scene \"{}\" stays empty", name);
+  }
   for (auto& cb : sceneLoaded) cb(name);
   return true;
 }

@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 
@@ -79,6 +80,10 @@ class World final {
   int activeSceneHandle() const { return _activeSceneHandle; }
   // Called after every scene activation with the scene's name.
   std::vector<std::function<void(const std::string&)>> sceneLoaded;
+  // Builds a scene file's objects into the active scene (the scene loader of serialize installs it,
+  // as core cannot name the layer above it); `origin` names the file in messages.
+  using SceneBuildHook = std::function<void(const Json& scene, const std::string& origin)>;
+  static void SetSceneBuilder(SceneBuildHook build);
 
   // Lookups over live objects, in creation order.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }

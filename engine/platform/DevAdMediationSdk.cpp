@@ -1,6 +1,7 @@
 #include "engine/platform/DevAdMediationSdk.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/RecentHistory.h"
 #include "engine/platform/Secrets.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ const char* DevAdMediationSdk::FormatName(AdFormat format) {
 }
 
 void DevAdMediationSdk::Note(const std::string& line) {
-  _calls.push_back(line);
+  AppendRecent(_calls, line);
   Debug::Log("DevAdMediationSdk: {}", line);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Development ad SDK: logs every call (unit ids and the key masked) and succeeds at once, and lets
-// a test script each format: loads that fail or finish on demand, and shows that complete, close
-// early, fail to display or stay open until the test closes them.
+// Development ad SDK: logs every call (unit ids and the key masked), keeps the recent ones and succeeds at
+// once, and lets a test script each format: loads that fail or finish on demand, and shows that complete,
+// close early, fail to display or stay open until the test closes them.
 
 #include <array>
 #include <string>

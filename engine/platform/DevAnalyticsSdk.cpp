@@ -1,6 +1,7 @@
 #include "engine/platform/DevAnalyticsSdk.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/RecentHistory.h"
 #include "engine/platform/Secrets.h"
 
 namespace engine {
@@ -20,12 +21,12 @@ void DevAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 void DevAnalyticsSdk::LogEvent(const std::string& name) {
-  _events.push_back(Event{name, {}});
+  AppendRecent(_events, Event{name, {}});
   Debug::Log("DevAnalyticsSdk: LogEvent {}", name);
 }
 
 void DevAnalyticsSdk::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
-  _events.push_back(Event{name, parameters});
+  AppendRecent(_events, Event{name, parameters});
   std::string text;
   for (const auto& p : parameters) text += " " + Describe(p);
   Debug::Log("DevAnalyticsSdk: LogEvent {}{}", name, RedactSecrets(text));

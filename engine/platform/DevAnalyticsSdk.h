@@ -1,6 +1,6 @@
 #pragma once
-// Development analytics: logs every call and keeps what it received, so tests can read the events
-// and user properties back.
+// Development analytics: logs every call and keeps the recent events it received, so tests can read the
+// events and user properties back.
 
 #include <map>
 #include <string>

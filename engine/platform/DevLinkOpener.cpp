@@ -1,11 +1,12 @@
 #include "engine/platform/DevLinkOpener.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/RecentHistory.h"
 
 namespace engine {
 
 void DevLinkOpener::OpenURL(const std::string& url) {
-  _opened.push_back(url);
+  AppendRecent(_opened, url);
   Debug::Log("DevLinkOpener: OpenURL {}", url);
 }
 

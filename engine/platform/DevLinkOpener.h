@@ -1,5 +1,5 @@
 #pragma once
-// Development link opener: logs and keeps each link instead of opening it.
+// Development link opener: logs and keeps the recent links instead of opening it.
 
 #include <string>
 #include <vector>

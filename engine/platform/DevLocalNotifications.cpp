@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/RecentHistory.h"
 
 namespace engine {
 
@@ -36,7 +37,8 @@ std::shared_ptr<PendingNotification> DevLocalNotifications::ScheduleNotification
              notification.deliveryTime.ToIsoString());
   auto entry = std::make_shared<PendingNotification>();
   entry->notification = notification;
-  _pending.push_back(entry);
+  // A device keeps only so many pending notifications; the oldest go first.
+  AppendRecent(_pending, entry, MAX_PENDING);
   return entry;
 }
 

@@ -11,6 +11,9 @@ namespace engine {
 
 class DevLocalNotifications final : public LocalNotifications {
  public:
+  // Pending notifications kept at most (as a device limits them); older ones are dropped first.
+  static constexpr size_t MAX_PENDING = 64;
+
   bool canCreate = true;
 
   const std::vector<NotificationChannelInfo>& channels() const { return _channels; }

@@ -11,6 +11,15 @@ namespace engine {
 ENGINE_REGISTER_TYPE(Component)
 ENGINE_REGISTER_TYPE(Transform)
 
+namespace {
+// Scene files load through this loader once the library is in the process.
+const bool SCENE_BUILDER_INSTALLED = [] {
+  World::SetSceneBuilder(
+      [](const Json& scene, const std::string& origin) { SceneLoader::Build(scene, origin); });
+  return true;
+}();
+}  // namespace
+
 std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& name) {
   auto prefab = std::make_shared<Prefab>();
   prefab->origin = Assets::Path("prefabs/" + name + ".json");
@@ -417,22 +426,6 @@ GameObject* Instantiate(GameObject* original, Vector3 position, float rotation, 
 
 // ---------------------------------------------------------------------------------------------
 // Layer masks
-
-int LayerMask::NameToLayer(std::string_view name) { return Project::LayerIndex(name); }
-
-std::string LayerMask::LayerToName(int layer) {
-  if (layer < 0 || layer > 31) return "";
-  return Project::Settings().layers[static_cast<size_t>(layer)];
-}
-
-LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
-  LayerMask m;
-  for (auto n : names) {
-    int l = NameToLayer(n);
-    if (l >= 0) m.value |= (1 << l);
-  }
-  return m;
-}
 
 void Serializer<LayerMask>::Read(const Json& j, LayerMask& v, ReadContext& ctx) {
   if (j.is_number_integer()) {

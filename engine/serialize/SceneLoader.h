@@ -22,6 +22,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/serialize/Reflect.h"
 
 namespace engine {
@@ -155,15 +156,7 @@ struct Serializer<std::shared_ptr<T>> {
   }
 };
 
-// Layer masks: a number or a list of layer names.
-struct LayerMask {
-  int32_t value = 0;
-  bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value & (1 << layer)) != 0; }
-  static int NameToLayer(std::string_view name);
-  static std::string LayerToName(int layer);
-  static LayerMask GetMask(std::initializer_list<std::string_view> names);
-};
-
+// Layer masks in data: a number or a list of layer names.
 template <>
 struct Serializer<LayerMask> {
   static void Read(const Json& j, LayerMask& v, ReadContext& ctx);

@@ -14,6 +14,7 @@ class MemorySettingsStore final : public SettingsStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override { _values.clear(); }
+  std::map<std::string, SettingValue, std::less<>> Entries() const override { return _values; }
   void Save() override {}
 
  protected:

@@ -3,6 +3,8 @@
 // A key holds one value of one type; reading it as another type gives the caller's default, as
 // does reading an absent key. Stores are used from the main thread only.
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,8 @@ class SettingsStore {
   virtual void DeleteAll() = 0;
   // Makes every change so far durable (it survives a crash or power loss once this returns).
   virtual void Save() = 0;
+  // Every key and value, in key order (for state checks and tools).
+  virtual std::map<std::string, SettingValue, std::less<>> Entries() const = 0;
 
  protected:
   virtual std::optional<SettingValue> Read(std::string_view key) const = 0;

@@ -35,6 +35,7 @@ class SqliteSettingsStore final : public SettingsStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  std::map<std::string, SettingValue, std::less<>> Entries() const override { return _values; }
   void Save() override;
 
  protected:

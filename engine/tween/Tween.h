@@ -95,6 +95,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool _speedBased = false;
   bool _relative = false;
   bool _unscaled = false;
+  bool _ignoreGlobalPause = false;
   std::function<void()> _onStart;
   std::function<void()> _onUpdate;
   std::function<void()> _onComplete;
@@ -161,6 +162,12 @@ class TweenApi : public Tween {
   }
   std::shared_ptr<Self> SetUpdate(bool ignoreTimeScale) {
     _unscaled = ignoreTimeScale;
+    return Me();
+  }
+  // A tween that must keep running whatever pauses the world (PauseAllPlaying and the pause-all
+  // toggle pass it by); its own Pause still holds it.
+  std::shared_ptr<Self> SetIgnoreGlobalPause(bool ignore = true) {
+    _ignoreGlobalPause = ignore;
     return Me();
   }
   // The duration given at creation is then a speed in units per second.

@@ -78,6 +78,7 @@ int TweenSystem::KillAll(bool complete) {
 
 int TweenSystem::TogglePauseAll() {
   return ForEachActive([](Tween& t) {
+    if (t._ignoreGlobalPause) return false;
     t.TogglePause();
     return true;
   });
@@ -85,7 +86,7 @@ int TweenSystem::TogglePauseAll() {
 
 int TweenSystem::PauseAll() {
   return ForEachActive([](Tween& t) {
-    if (t._paused) return false;
+    if (t._paused || t._ignoreGlobalPause) return false;
     t.Pause();
     return true;
   });
@@ -97,6 +98,29 @@ int TweenSystem::PlayAll() {
     t.Play();
     return true;
   });
+}
+
+std::vector<std::weak_ptr<Tween>> TweenSystem::PauseAllPlaying() {
+  std::vector<std::weak_ptr<Tween>> paused;
+  const size_t count = _tweens.size();
+  for (size_t i = 0; i < count && i < _tweens.size(); ++i) {
+    TweenHandle t = _tweens[i];
+    if (t->_killed || t->_parent != nullptr || t->_paused || t->_complete || t->_ignoreGlobalPause) continue;
+    t->Pause();
+    paused.push_back(t);
+  }
+  return paused;
+}
+
+int TweenSystem::PlayPaused(const std::vector<std::weak_ptr<Tween>>& paused) {
+  int played = 0;
+  for (const std::weak_ptr<Tween>& weak : paused) {
+    TweenHandle t = weak.lock();
+    if (!t || t->_killed || !t->_paused) continue;
+    t->Play();
+    ++played;
+  }
+  return played;
 }
 
 bool TweenSystem::IsTweening(const void* target) const {

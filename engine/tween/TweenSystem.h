@@ -31,6 +31,11 @@ class TweenSystem final : public System {
   int TogglePauseAll();
   int PauseAll();
   int PlayAll();
+  // Pauses every playing tween and returns exactly those, so a later PlayPaused plays them and no
+  // other: a tween made after the pause, or paused by its own code meanwhile, is left as it is.
+  std::vector<std::weak_ptr<Tween>> PauseAllPlaying();
+  // Plays the tweens of `paused` that are still alive and still paused; returns how many.
+  int PlayPaused(const std::vector<std::weak_ptr<Tween>>& paused);
   bool IsTweening(const void* target) const;
   size_t activeCount() const;
 

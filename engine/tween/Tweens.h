@@ -115,6 +115,12 @@ class Tweens final {
   static int TogglePauseAll() { return TweenSystem::Get().TogglePauseAll(); }
   static int PauseAll() { return TweenSystem::Get().PauseAll(); }
   static int PlayAll() { return TweenSystem::Get().PlayAll(); }
+  // A pause that can be undone exactly: the returned set holds the tweens it paused, and PlayPaused
+  // plays those again (tweens started meanwhile run on untouched).
+  static std::vector<std::weak_ptr<Tween>> PauseAllPlaying() { return TweenSystem::Get().PauseAllPlaying(); }
+  static int PlayPaused(const std::vector<std::weak_ptr<Tween>>& paused) {
+    return TweenSystem::Get().PlayPaused(paused);
+  }
   // True while a tween with this target plays.
   static bool IsTweening(const Object* target) {
     return TweenSystem::Get().IsTweening(static_cast<const void*>(target));

@@ -22,4 +22,11 @@ void BoostData::Reflect(engine::TypeBuilder<BoostData>& t) { t.Field("data", &Bo
 ENGINE_REGISTER_TYPE(Boost)
 ENGINE_REGISTER_TYPE(BoostData)
 
+const Boost* BoostData::Find(Currency type) const {
+  for (const Boost& boost : _data) {
+    if (boost.type == type) return &boost;
+  }
+  return nullptr;
+}
+
 }  // namespace game

@@ -26,6 +26,8 @@ struct Boost {
 class BoostData final : public engine::Asset {
  public:
   const std::vector<Boost>& Data() const { return _data; }
+  // The first entry of this type, or none.
+  const Boost* Find(Currency type) const;
 
   static std::shared_ptr<BoostData> LoadAsset(const std::string& name);
   static void Reflect(engine::TypeBuilder<BoostData>& t);

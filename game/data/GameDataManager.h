@@ -173,10 +173,11 @@ class GameDataManager final : public Singleton<GameDataManager> {
 
   static void Reflect(engine::TypeBuilder<GameDataManager>& t);
 
- private:
   // The record read from stored text, or nothing (logged) when the text cannot be read as a record;
   // `incomplete` tells that some members could not be read (logged) and were taken as missing.
   static std::unique_ptr<UserInfo> ReadStoredRecord(const std::string& text, bool& incomplete);
+
+ private:
   void KeepDamagedRecord(const std::string& text);
   void RepairRecord();
   void LoadMissingTables();

@@ -20,6 +20,27 @@ void ChapterInfo::Reflect(engine::TypeBuilder<ChapterInfo>& t) {
       .Field("missionList", &ChapterInfo::missionList);
 }
 
+const ChapterInfo* MissionData::FindChapter(int chapter) const {
+  for (const ChapterInfo& entry : missionList) {
+    if (entry.chapter == chapter) return &entry;
+  }
+  return nullptr;
+}
+
+const MissionInfo* MissionData::FindMission(int chapter, int missionId) const {
+  const ChapterInfo* entry = FindChapter(chapter);
+  if (entry == nullptr) return nullptr;
+  for (const MissionInfo& mission : entry->missionList) {
+    if (mission.missionId == missionId) return &mission;
+  }
+  return nullptr;
+}
+
+int MissionData::MissionCount(int chapter) const {
+  const ChapterInfo* entry = FindChapter(chapter);
+  return entry != nullptr ? static_cast<int>(entry->missionList.size()) : 0;
+}
+
 std::shared_ptr<MissionData> MissionData::LoadAsset(const std::string& name) {
   return LoadTableAsset<MissionData>(name);
 }

@@ -37,6 +37,14 @@ class MissionData final : public SheetTableAsset {
  public:
   std::vector<ChapterInfo> missionList;
 
+  // The first chapter entry with this number, or none.
+  const ChapterInfo* FindChapter(int chapter) const;
+  // The first mission with this id in the first chapter entry with this number, or none.
+  const MissionInfo* FindMission(int chapter, int missionId) const;
+  // Missions of the chapter entry with this number; 0 for an unknown chapter.
+  int MissionCount(int chapter) const;
+  int ChapterCount() const { return static_cast<int>(missionList.size()); }
+
   // assets/tables/NAME.json
   static std::shared_ptr<MissionData> LoadAsset(const std::string& name);
   static void Reflect(engine::TypeBuilder<MissionData>& t);

@@ -1,24 +1,16 @@
 #include "game/foundation/Bgm.h"
 
 #include "engine/core/World.h"
+#include "game/foundation/SingletonRegistry.h"
 
 namespace game {
 
-namespace {
-engine::Ref<Bgm>& Registered() {
-  static engine::Ref<Bgm> bgm;
-  return bgm;
-}
-}  // namespace
-
-Bgm* Bgm::Instance() { return Registered().get(); }
+Bgm* Bgm::Instance() { return SingletonRegistry<Bgm>::Instance(); }
 
 void Bgm::Awake() {
-  if (Bgm* current = Registered().get(); current != nullptr && current != this) {
-    engine::Destroy(this);
+  // The first music source wins; a later one leaves its object (which may carry other work) alone.
+  if (!SingletonRegistry<Bgm>::Register(this, SingletonPolicy::KeepFirst, SingletonLoser::ComponentOnly))
     return;
-  }
-  Registered() = this;
   BaseAudio::Awake();
 }
 

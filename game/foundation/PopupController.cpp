@@ -3,23 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/foundation/BasePopup.h"
+#include "game/foundation/SingletonRegistry.h"
 
 namespace game {
 
-namespace {
-engine::Ref<PopupController>& Registered() {
-  static engine::Ref<PopupController> controller;
-  return controller;
-}
-}  // namespace
-
-PopupController* PopupController::Instance() { return Registered().get(); }
+PopupController* PopupController::Instance() { return SingletonRegistry<PopupController>::Instance(); }
 
 void PopupController::Awake() {
-  if (PopupController* older = Registered().get(); older != nullptr && older != this) {
-    engine::Destroy(older->gameObject());
-  }
-  Registered() = this;
+  SingletonRegistry<PopupController>::Register(this, SingletonPolicy::KeepNewest);
   _stackPopup.clear();
 }
 

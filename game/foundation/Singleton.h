@@ -9,31 +9,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/serialize/Reflect.h"
+#include "game/foundation/SingletonRegistry.h"
 
 namespace game {
 
 template <class T>
 class Singleton : public engine::Component {
  public:
-  static T* Instance() { return Slot().get(); }
+  static T* Instance() { return SingletonRegistry<T>::Instance(); }
 
   // The registration step; subclasses that add creation work call this first.
-  void Awake() override {
-    T* current = Slot().get();
-    if (current != nullptr && current != this) {
-      engine::Destroy(gameObject());
-      return;
-    }
-    Slot() = static_cast<T*>(this);
-  }
+  void Awake() override { SingletonRegistry<T>::Register(static_cast<T*>(this), SingletonPolicy::KeepFirst); }
 
   static void Reflect(engine::TypeBuilder<Singleton>& t) { t.template Base<engine::Component>(); }
-
- private:
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T> slot;
-    return slot;
-  }
 };
 
 }  // namespace game

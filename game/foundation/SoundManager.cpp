@@ -8,24 +8,13 @@
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/foundation/Bgm.h"
+#include "game/foundation/SingletonRegistry.h"
 
 namespace game {
 
-namespace {
-engine::Ref<SoundManager>& Registered() {
-  static engine::Ref<SoundManager> manager;
-  return manager;
-}
-}  // namespace
+SoundManager* SoundManager::Instance() { return SingletonRegistry<SoundManager>::Instance(); }
 
-SoundManager* SoundManager::Instance() { return Registered().get(); }
-
-void SoundManager::Awake() {
-  if (SoundManager* older = Registered().get(); older != nullptr && older != this) {
-    engine::Destroy(older->gameObject());
-  }
-  Registered() = this;
-}
+void SoundManager::Awake() { SingletonRegistry<SoundManager>::Register(this, SingletonPolicy::KeepNewest); }
 
 void SoundManager::Start() {
   SetBgm(engine::PlayerPrefs::GetFloat(SOUND_BGM, 1.0f));

@@ -3,11 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/frontend/popups/PopupLose.h"
+#include "game/frontend/popups/PopupWin.h"
 
 namespace game {
 
 void PopupInGameController::Awake() {
   Singleton<PopupInGameController>::Awake();
+  _controller = GetComponent<PopupController>();
   if (Instance() == this) Register();
 }
 
@@ -46,22 +49,30 @@ void PopupInGameController::ShowSetting(Callback home, Callback resume, Callback
 
 void PopupInGameController::ShowRevive(const std::string& level, bool bonusTime, bool canRevive,
                                        Callback home, Callback revive, Callback replay) {
-  engine::Debug::Log("PopupInGameController: revive popup for {} ({})", level,
-                     bonusTime ? "More Time" : "Revive");
-  engine::GameObject* panel = popupLose.get();
-  Open(panel);
-  Wire(panel, "Home", std::move(home));
-  Wire(panel, "Revive", std::move(revive), canRevive);
-  Wire(panel, "Replay", std::move(replay));
+  if (!popupLose) {
+    engine::Debug::LogWarning("PopupInGameController: popupLose is not set in the scene");
+    return;
+  }
+  popupLose->gameObject()->SetActive(true);
+  popupLose->Init(level, bonusTime, canRevive, std::move(home), std::move(revive), std::move(replay));
+  popupLose->Show(_controller.get());
 }
 
-void PopupInGameController::ShowWin(Callback home, Callback next, Callback replay, Callback /*doubleReward*/,
+void PopupInGameController::ShowWin(Callback home, Callback next, Callback replay, Callback doubleReward,
                                     bool canNextLevel) {
-  engine::GameObject* panel = popupWin.get();
-  Open(panel);
-  Wire(panel, "Home", std::move(home));
-  Wire(panel, "Next", std::move(next), canNextLevel);
-  Wire(panel, "Replay", std::move(replay));
+  if (!popupWin) {
+    engine::Debug::LogWarning("PopupInGameController: popupWin is not set in the scene");
+    return;
+  }
+  popupWin->gameObject()->SetActive(true);
+  // The popup lists replay before next.
+  popupWin->Init(std::move(home), std::move(replay), std::move(next), std::move(doubleReward), canNextLevel);
+  popupWin->Show(_controller.get());
+}
+
+void PopupInGameController::ShowBuyBoost(Currency /*type*/, Callback /*onBuy*/, Callback onClose) {
+  engine::Debug::LogWarning("PopupInGameController: the buy-booster popup is not in this scene");
+  if (onClose) onClose();
 }
 
 void PopupInGameController::Reflect(engine::TypeBuilder<PopupInGameController>& t) {

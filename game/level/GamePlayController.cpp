@@ -12,9 +12,14 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/GameDataManager.h"
+#include "game/level/AttemptFlows.h"
 #include "game/level/BoosterUI.h"
+#include "game/level/BossRoomHud.h"
 #include "game/level/CheckPoint.h"
+#include "game/level/HudCounters.h"
 #include "game/level/InGamePopups.h"
+#include "game/level/LevelTimer.h"
+#include "game/level/PowerUps.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
 #include "game/services/GameServiceManager.h"
@@ -22,8 +27,6 @@
 namespace game {
 
 namespace {
-
-std::string SecondsText(int seconds) { return std::to_string(seconds) + GamePlayController::SECONDS_SUFFIX; }
 
 bool ParseInt(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
@@ -36,8 +39,19 @@ bool ParseInt(std::string_view text, int& out) {
 // ---------------------------------------------------------------------------------------------
 // Creation and start
 
+template <class Part>
+Part* GamePlayController::EnsurePart() {
+  Part* part = GetComponent<Part>();
+  return part != nullptr ? part : gameObject()->AddComponent<Part>();
+}
+
 void GamePlayController::Awake() {
   Singleton<GamePlayController>::Awake();
+  _timer = EnsurePart<LevelTimer>();
+  _hud = EnsurePart<HudCounters>();
+  _powerUps = EnsurePart<PowerUps>();
+  _flows = EnsurePart<AttemptFlows>();
+  _bossHud = EnsurePart<BossRoomHud>();
   GameDataManager* data = GameDataManager::Instance();
   if (data == nullptr) {
     engine::Time::SetTargetFrameRate(STANDALONE_FRAME_RATE);
@@ -72,19 +86,7 @@ void GamePlayController::Start() {
   countPlayDuration = 0;
   countRevive = REVIVE_BUDGET;
   if (data != nullptr) {
-    const MissionInfo* mission = nullptr;
-    if (data->missionData) {
-      for (const ChapterInfo& entry : data->missionData->missionList) {
-        if (entry.chapter != chapter) continue;
-        for (const MissionInfo& m : entry.missionList) {
-          if (m.missionId == level) {
-            mission = &m;
-            break;
-          }
-        }
-        break;
-      }
-    }
+    const MissionInfo* mission = data->missionData ? data->missionData->FindMission(chapter, level) : nullptr;
     // The start waits for the camera, so it sees this before it goes on.
     _missionKnown = mission != nullptr;
     if (mission == nullptr) {
@@ -120,8 +122,8 @@ void GamePlayController::ReadSceneName() {
 }
 
 engine::Task<> GamePlayController::Init() {
-  if (timeCountText) timeCountText->SetText(SecondsText(static_cast<int>(GameDuration)));
-  ShowBulletCount();
+  if (timeCountText) timeCountText->SetText(LevelTimer::SecondsText(static_cast<int>(GameDuration)));
+  hud().ShowAmmo();
   engine::GameObject* playerObject = engine::GameObject::FindWithTag(PLAYER_TAG);
   player = playerObject != nullptr ? playerObject->GetComponent<CharacterController>() : nullptr;
   engine::GameObject* respawn = engine::GameObject::FindWithTag(RESPAWN_TAG);
@@ -144,9 +146,7 @@ engine::Task<> GamePlayController::Init() {
 
   if (GameDataManager* data = GameDataManager::Instance()) {
     collectedStar = data->GetLevelStar(chapter, level);
-    for (int i = 0; i < collectedStar && i < static_cast<int>(listStarIcon.size()); ++i) {
-      if (listStarIcon[static_cast<size_t>(i)]) listStarIcon[static_cast<size_t>(i)]->SetActive(true);
-    }
+    hud().ShowStoredStars(collectedStar);
   }
 
   ShowStartBanner();
@@ -174,21 +174,7 @@ void GamePlayController::StartGame() {
     }
   }
   State = GameState::Playing;
-  engine::Ref<GamePlayController> self = this;
-  countTime = engine::Scheduler::Run(
-      this, CountTime(
-                GameDuration, 0,
-                [self](float t) {
-                  if (!self) return;
-                  self->countPlayDuration = static_cast<int>(t);
-                  if (self->timeCountText) {
-                    self->timeCountText->SetText(SecondsText(static_cast<int>(self->GameDuration - t)));
-                  }
-                },
-                [self] {
-                  if (self && self->State != GameState::End) self->Lose(true);
-                },
-                nullptr));
+  timer().StartTimeLimit();
 }
 
 engine::Routine GamePlayController::CountTime(float duration, float delay,
@@ -248,33 +234,26 @@ void GamePlayController::TouchJump() {
 
 void GamePlayController::HoldJump(bool release) { holdJump = !release; }
 
-void GamePlayController::TouchShoot() {
-  if (State == GameState::End) return;
-  if (currentBullet == 0 && !activeInfiniteBullet) return;
-  if (player) player->Shoot();
-  if (!activeInfiniteBullet) {
-    --currentBullet;
-    ShowBulletCount();
-  }
-}
-
-void GamePlayController::ShowBulletCount() {
-  if (bulletCountText) bulletCountText->SetText(std::to_string(currentBullet));
-}
+void GamePlayController::TouchShoot() { hud().Shoot(); }
 
 // ---------------------------------------------------------------------------------------------
 // Pause
 
 void GamePlayController::Pause(bool ignoreTimeScale) {
-  State = GameState::Pause;
-  engine::Tweens::TogglePauseAll();
+  if (State != GameState::End) State = GameState::Pause;
+  _pausedByButton = !ignoreTimeScale;
+  // A second pause before a resume adds what has started playing since.
+  const std::vector<std::weak_ptr<engine::Tween>> paused = engine::Tweens::PauseAllPlaying();
+  _pausedTweens.insert(_pausedTweens.end(), paused.begin(), paused.end());
   engine::Time::SetTimeScale(ignoreTimeScale ? 1.0f : 0.0f);
   PauseCountTime();
 }
 
 void GamePlayController::Resume() {
-  State = GameState::Playing;
-  engine::Tweens::TogglePauseAll();
+  if (State != GameState::End) State = GameState::Playing;
+  _pausedByButton = false;
+  engine::Tweens::PlayPaused(_pausedTweens);
+  _pausedTweens.clear();
   engine::Time::SetTimeScale(1);
   ResumeCountTime();
 }
@@ -284,6 +263,7 @@ void GamePlayController::PauseCountTime() { engine::Scheduler::PauseAll(); }
 void GamePlayController::ResumeCountTime() { engine::Scheduler::ResumeAll(); }
 
 void GamePlayController::OnPauseClick() {
+  if (State == GameState::End) return;
   Pause(false);
   InGamePopups* popups = InGamePopups::Current();
   if (popups == nullptr) {
@@ -294,225 +274,38 @@ void GamePlayController::OnPauseClick() {
   engine::Ref<GamePlayController> self = this;
   popups->ShowSetting(
       [self] {
-        if (self) self->ExitFromPause(false);
+        if (self) self->flows().ExitFromPause(false);
       },
       [self] {
         if (self) self->Resume();
       },
       [self] {
-        if (self) self->ExitFromPause(true);
+        if (self) self->flows().ExitFromPause(true);
       });
 }
 
 // ---------------------------------------------------------------------------------------------
-// End and restart of an attempt
+// The attempt's end and restart (AttemptFlows)
 
-void GamePlayController::TakeLife(bool guarded) {
-  GameDataManager* data = GameDataManager::Instance();
-  if (data == nullptr) return;
-  if (!guarded || !data->IsInfinityLifeActive()) data->UpdateCurrency(Currency::Life, -1);
-  if (!data->IsRefillingLife()) data->SetDieTime(engine::Clock::Now());
-}
+void GamePlayController::Win() { flows().Win(); }
 
-void GamePlayController::ForgetCollectedStars() {
-  for (const std::string& id : starCollectedID) {
-    engine::PlayerPrefs::DeleteKey(id);
-    engine::PlayerPrefs::Save();
-  }
-}
+void GamePlayController::Lose(bool bonusTime) { flows().Lose(bonusTime); }
 
-void GamePlayController::StoreResult(const GameResult& result) {
-  if (GameDataManager* data = GameDataManager::Instance()) data->UpdateGameResult(result);
-}
+void GamePlayController::CharacterDie(bool lostLife) { flows().CharacterDie(lostLife); }
 
-void GamePlayController::ExitFromPause(bool replay) {
-  Resume();
-  if (!replay) State = GameState::End;
-  TakeLife(false);
-  ForgetCollectedStars();
-  if (replay) {
-    State = GameState::End;
-    Replay();
-  } else {
-    GoToMenu();
-  }
-}
+void GamePlayController::Respawn() { flows().Respawn(); }
 
-void GamePlayController::ExitFromLoss(bool replay, bool fromTimeOut) {
-  if (fromTimeOut) Resume();
-  if (replay) {
-    if (!fromTimeOut) State = GameState::End;
-    TakeLife(true);
-    engine::Scheduler::KillAll();
-    ForgetCollectedStars();
-    State = GameState::End;
-    Replay();
-    return;
-  }
-  State = GameState::End;
-  engine::Scheduler::KillAll();
-  ForgetCollectedStars();
-  collectedStar = 0;
-  const GameResult result = Result(false);
-  TakeLife(true);
-  StoreResult(result);
-  GoToMenu();
-}
+GameResult GamePlayController::Result(bool win) const { return flows().Result(win); }
 
-engine::Task<> GamePlayController::Win() {
-  State = GameState::End;
-  engine::Scheduler::Kill(countTime);
-  if (pauseButton) pauseButton->SetInteractable(false);
-  const GameResult result = Result(true);
-  engine::Debug::Log("duration: {}", countPlayDuration);
-  StoreResult(result);
-  if (player) player->Win();
+void GamePlayController::UpdateResult() { flows().UpdateResult(); }
 
-  co_await engine::Delay(WIN_POPUP_DELAY);
+void GamePlayController::GoToMenu() { flows().GoToMenu(); }
 
-  bool canNextLevel = true;
-  if (GameDataManager* data = GameDataManager::Instance(); data != nullptr && data->missionData) {
-    const auto& chapters = data->missionData->missionList;
-    canNextLevel = chapter >= 1 && static_cast<size_t>(chapter) <= chapters.size() &&
-                   level < static_cast<int>(chapters[static_cast<size_t>(chapter - 1)].missionList.size());
-  }
-  InGamePopups* popups = InGamePopups::Current();
-  if (popups == nullptr) co_return;
-  engine::Ref<GamePlayController> self = this;
-  popups->ShowWin(
-      [self] {
-        if (self) self->GoToMenu();
-      },
-      [self] {
-        if (self) self->NextLevel();
-      },
-      [self] {
-        if (self) self->Replay();
-      },
-      [self] {
-        if (self) self->GoToMenu();
-      },
-      canNextLevel);
-}
+void GamePlayController::NextLevel() { flows().NextLevel(); }
 
-engine::Task<> GamePlayController::Lose(bool bonusTime) {
-  co_await engine::Delay(LOSE_DELAY);
-  Pause(true);
-  InGamePopups* popups = InGamePopups::Current();
-  if (popups == nullptr) co_return;
-  engine::Ref<GamePlayController> self = this;
-  popups->ShowRevive(
-      engine::World::Current().activeSceneName(), bonusTime, bonusTime || countRevive > 0,
-      [self] {
-        if (self) self->ExitFromLoss(false, true);
-      },
-      [self, bonusTime] {
-        if (!self) return;
-        self->Resume();
-        self->Respawn();
-        if (bonusTime) self->StartBonusTime();
-      },
-      [self] {
-        if (self) self->ExitFromLoss(true, true);
-      });
-}
+void GamePlayController::Replay() { flows().Replay(); }
 
-void GamePlayController::StartBonusTime() {
-  const int tempCount = countPlayDuration;
-  countPlayDuration = static_cast<int>(GameDuration);
-  engine::Scheduler::Kill(countTime);
-  engine::Ref<GamePlayController> self = this;
-  countTime = engine::Scheduler::Run(
-      this, CountTime(
-                BONUS_TIME, 0,
-                [self, tempCount](float t) {
-                  if (!self || !self->timeCountText) return;
-                  self->timeCountText->SetText(SecondsText(
-                      static_cast<int>(self->GameDuration + BONUS_TIME - static_cast<float>(tempCount) -
-                                       static_cast<float>(static_cast<int>(t)))));
-                },
-                [self] {
-                  if (self && self->State != GameState::End) self->Lose(false);
-                },
-                nullptr));
-}
-
-engine::Task<> GamePlayController::CharacterDie(bool lostLife) {
-  GameDataManager* data = GameDataManager::Instance();
-  if (data == nullptr) {
-    co_await engine::Delay(DIE_RESPAWN_DELAY);
-    Respawn();
-    co_return;
-  }
-  engine::Ref<GamePlayController> self = this;
-  auto home = [self] {
-    if (self) self->ExitFromLoss(false, false);
-  };
-  auto replay = [self] {
-    if (self) self->ExitFromLoss(true, false);
-  };
-  const std::string sceneName = engine::World::Current().activeSceneName();
-  if (countRevive <= 0) {
-    co_await engine::Delay(LOSE_DELAY);
-    if (InGamePopups* popups = InGamePopups::Current()) {
-      popups->ShowRevive(
-          sceneName, false, false, home, [] {}, replay);
-    }
-    co_return;
-  }
-  if (data->IsInfinityLifeActive()) {
-    co_await engine::Delay(DIE_RESPAWN_DELAY);
-    Respawn();
-    co_return;
-  }
-  if (data->GetCurrency(Currency::Life) <= 0) {
-    PauseCountTime();
-    co_await engine::Delay(LOSE_DELAY);
-    if (InGamePopups* popups = InGamePopups::Current()) {
-      popups->ShowRevive(
-          sceneName, false, true, home,
-          [self] {
-            if (!self) return;
-            self->ResumeCountTime();
-            self->Respawn();
-          },
-          replay);
-    }
-    co_return;
-  }
-  data->UpdateCurrency(Currency::Life, lostLife ? -1 : 0);
-  if (!data->IsRefillingLife()) data->SetDieTime(engine::Clock::Now());
-  co_await engine::Delay(DIE_RESPAWN_DELAY);
-  Respawn();
-}
-
-engine::Task<> GamePlayController::Respawn() {
-  --countRevive;
-  co_await engine::Delay(RESPAWN_DELAY);
-  if (!player) co_return;
-  if (currentCheckPoint) {
-    currentCheckPoint->ShowEffect();
-    player->transform()->SetPosition(currentCheckPoint->transform()->position());
-  }
-  player->Revive();
-  if (player->health) player->health->_inviolable = true;
-  playerRevive.Invoke();
-  co_await engine::Delay(RESPAWN_PROTECTION);
-  if (player && player->health) player->health->_inviolable = false;
-}
-
-GameResult GamePlayController::Result(bool win) const {
-  GameResult result;
-  result.chapter = chapter;
-  result.mission = level;
-  result.isWin = win;
-  result.starCollected = collectedStar;
-  result.timeLeft = static_cast<int>(GameDuration) - countPlayDuration;
-  result.enemyKilled = currentEnemyKilled;
-  result.coin = collectedCoin;
-  result.gem = collectedGem;
-  return result;
-}
+bool GamePlayController::IsWon() const { return flows().won(); }
 
 std::string GamePlayController::LevelSceneName(int chapterNumber, int levelNumber) {
   std::string levelText = std::to_string(levelNumber);
@@ -520,84 +313,80 @@ std::string GamePlayController::LevelSceneName(int chapterNumber, int levelNumbe
   return std::to_string(chapterNumber) + "-" + levelText;
 }
 
-void GamePlayController::GoToMenu() {
-  if (GameDataManager* data = GameDataManager::Instance()) data->SetCurrency(Currency::Bullet, START_BULLET);
-  engine::World::Current().LoadScene(MENU_SCENE);
+// ---------------------------------------------------------------------------------------------
+// Boosters and power-ups (PowerUps)
+
+void GamePlayController::BuyBooster(Currency type, Callback callback) {
+  powerUps().Buy(type, std::move(callback));
 }
 
-void GamePlayController::NextLevel() { LoadLevelScene(LevelSceneName(chapter, level + 1)); }
-
-void GamePlayController::Replay() {
-  LoadLevelScene(LevelSceneName(chapter, level));
-  if (GameDataManager* data = GameDataManager::Instance()) data->ClearGameResult();
+void GamePlayController::OnBoosterUsed(Currency boosterType, std::function<void(float)> callback) {
+  powerUps().Use(boosterType, std::move(callback));
 }
 
-void GamePlayController::LoadLevelScene(const std::string& sceneName) {
-  engine::World::Current().LoadScene(sceneName);
-}
+void GamePlayController::CollectMagnet() { powerUps().CollectMagnet(); }
+
+void GamePlayController::CollectSpeedBoost() { powerUps().CollectSpeedBoost(); }
+
+void GamePlayController::CollectDrone() {}
 
 // ---------------------------------------------------------------------------------------------
-// HUD counters and checkpoints
+// HUD counters and checkpoints (HudCounters)
 
-void GamePlayController::OnCharacterDamaged(int currentHP) {
-  currentHp = currentHP;
-  for (size_t i = 0; i < listHPIcon.size(); ++i) {
-    if (listHPIcon[i]) listHPIcon[i]->SetActive(static_cast<int>(i) <= currentHP - 1);
-  }
-}
+void GamePlayController::OnCharacterDamaged(int currentHP) { hud().ShowHitPoints(currentHP); }
 
 void GamePlayController::SetCheckPoint(CheckPoint* checkPoint, bool /*playSound*/) {
   currentCheckPoint = checkPoint;
 }
 
-// Pick-ups count into the attempt; their HUD effects and the power-up timers are the HUD's.
-void GamePlayController::CollectBullet(int value, engine::Transform* /*transform*/) {
-  currentBullet += value;
-  ShowBulletCount();
-}
+void GamePlayController::CollectBullet(int value, engine::Transform* /*transform*/) { hud().AddAmmo(value); }
 
 void GamePlayController::CollectCoin(int value, engine::Transform* /*transform*/) { collectedCoin += value; }
 
 void GamePlayController::CollectGem(int value, engine::Transform* /*transform*/) { collectedGem += value; }
 
-void GamePlayController::CollectStar(int value, engine::Transform* /*starTransform*/, const std::string& id) {
-  collectedStar += value;
-  starCollectedID.push_back(id);
+void GamePlayController::CollectStar(int value, engine::Transform* starTransform, const std::string& id) {
+  hud().AddStar(value, starTransform, id);
 }
 
-void GamePlayController::CollectHealth(int /*value*/, engine::Transform* /*transform*/) {}
+void GamePlayController::CollectHealth(int value, engine::Transform* /*transform*/) {
+  if (player) player->Heal(value);
+  hud().Heal(value);
+}
 
-void GamePlayController::CollectLife(int /*value*/) {}
-
-void GamePlayController::CollectMagnet() {}
-
-void GamePlayController::CollectSpeedBoost() {}
-
-void GamePlayController::CollectDrone() {}
+void GamePlayController::CollectLife(int value) {
+  if (GameDataManager* data = GameDataManager::Instance()) data->UpdateCurrency(Currency::Life, value);
+}
 
 void GamePlayController::KillEnemy() { ++currentEnemyKilled; }
 
-void GamePlayController::SetCollectingCurrency() {}
-
-void GamePlayController::SetCollectedCurrency() {}
-
-bool GamePlayController::IsMagnetActive() const { return false; }
-
-void GamePlayController::ActiveRoom(engine::CameraRooms* rooms, Callback complete) {
-  bossRoom = rooms;
-  if (complete) complete();
+void GamePlayController::SetCollectingCurrency() {
+  if (player) player->CollectingCoin();
 }
 
-void GamePlayController::ExitRoom() {}
+void GamePlayController::SetCollectedCurrency() {
+  if (player) player->Collected();
+}
+
+bool GamePlayController::IsMagnetActive() const { return player && player->IsMagnetActive(); }
+
+// ---------------------------------------------------------------------------------------------
+// Boss rooms (BossRoomHud)
+
+void GamePlayController::ActiveRoom(engine::CameraRooms* rooms, Callback complete) {
+  bossHud().ActiveRoom(rooms, std::move(complete));
+}
+
+void GamePlayController::ActiveWarning(Callback complete) { bossHud().ActiveWarning(std::move(complete)); }
+
+void GamePlayController::ExitRoom() { bossHud().ExitRoom(); }
 
 void GamePlayController::SetBossAva(const std::shared_ptr<engine::Sprite>& sprite) {
-  if (!bossAva || !sprite) return;
-  bossAva->SetSprite(sprite);
-  bossAva->SetNativeSize();
+  bossHud().SetBossAva(sprite);
 }
 
 void GamePlayController::SetBossHealth(float percent, engine::Transform* /*bossTransform*/) {
-  if (bossHp) bossHp->SetFillAmount(percent);
+  bossHud().SetBossHealth(percent);
 }
 
 void GamePlayController::Reflect(engine::TypeBuilder<GamePlayController>& t) {
@@ -636,7 +425,8 @@ void GamePlayController::Reflect(engine::TypeBuilder<GamePlayController>& t) {
       .Method("NextLevel", &GamePlayController::NextLevel)
       .Method("Replay", &GamePlayController::Replay)
       .Method("OnCharacterDamaged", &GamePlayController::OnCharacterDamaged)
-      .Method("SetCheckPoint", &GamePlayController::SetCheckPoint);
+      .Method("SetCheckPoint", &GamePlayController::SetCheckPoint)
+      .Method("ExitRoom", &GamePlayController::ExitRoom);
 }
 
 ENGINE_REGISTER_TYPE(GamePlayController)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/data/Currency.h"
+
 namespace game {
 
 class InGamePopups {
@@ -21,6 +23,9 @@ class InGamePopups {
                           Callback revive, Callback replay) = 0;
   virtual void ShowWin(Callback home, Callback next, Callback replay, Callback doubleReward,
                        bool canNextLevel) = 0;
+  // The buy popup for a booster that ran out during play: onBuy after a purchase, onClose when it is
+  // closed without one.
+  virtual void ShowBuyBoost(Currency type, Callback onBuy, Callback onClose) = 0;
 
  protected:
   // The newest facade wins; a facade that goes away unregisters only itself.

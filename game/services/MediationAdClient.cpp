@@ -162,8 +162,14 @@ void MediationAdClient::OnAdDisplayFailed(AdFormat format) {
 
 void MediationAdClient::OnAdHidden(AdFormat format) {
   if (format == AdFormat::Interstitial) Report(true);
-  // A rewarded ad closed before its reward reports failure, so the caller's pause is lifted.
-  if (format == AdFormat::Rewarded && !_rewardEarned) Report(false);
+  if (format == AdFormat::Rewarded && !_rewardEarned) {
+    // Some networks report the reward just after the close: wait a moment for it before reporting
+    // failure (which lifts the caller's pause). The serial keeps a later ad's report out of reach.
+    const uint64_t shown = _rewardedSerial;
+    _realTime.After(LATE_REWARD_WAIT, [this, shown] {
+      if (shown == _rewardedSerial && !_rewardEarned) Report(false);
+    });
+  }
   Load(format);
 }
 
@@ -201,6 +207,7 @@ void MediationAdClient::ShowRewardVideo(std::function<void(bool)> actionFinishAd
   }
   _adCallback = std::move(actionFinishAd);
   _rewardEarned = false;
+  ++_rewardedSerial;
   Sdk().ShowAd(AdFormat::Rewarded, UnitId(AdFormat::Rewarded));
 }
 

@@ -4,6 +4,7 @@
 // the SDK's events into one result per shown interstitial or rewarded ad, and reports ad revenue
 // to analytics.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,9 @@ class MediationAdClient final : public IAdClient {
   // Real-time wait between the SDK start and the second wave of loads.
   static constexpr double SECOND_WAVE_DELAY = 4.0;
   static constexpr int MAX_RETRY_EXPONENT = 6;
+  // Real-time wait after a rewarded ad closes without its reward for a reward reported late; only
+  // then is the ad reported as failed.
+  static constexpr double LATE_REWARD_WAIT = 0.25;
 
   // `realTime` runs the start-up and retry waits; `owner` is the component that owns this client:
   // SDK events stop reaching the client once the owner is destroyed.
@@ -71,6 +75,7 @@ class MediationAdClient final : public IAdClient {
   const engine::Object& _owner;
   std::function<void(bool)> _adCallback;
   bool _rewardEarned = false;
+  uint64_t _rewardedSerial = 0;  // counts rewarded shows, so a late failure report finds its own ad
   int _rewardedRetryAttempt = 0;
   int _interRetryAttempt = 0;
   int _aoaRetryAttempt = 0;

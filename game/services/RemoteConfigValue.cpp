@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "game/services/RemoteConfigManager.h"
@@ -11,18 +12,15 @@ namespace game {
 
 namespace {
 
-// Sensible ranges of the remote values; anything outside is a bad remote entry.
-constexpr int64_t MAX_BLOCK_AD_SECONDS = 24 * 60 * 60;
-constexpr int64_t MAX_LIFE_CAP = 99;
-constexpr int64_t MAX_LIFE_COOLDOWN_MINUTES = 24 * 60;
-constexpr int64_t MAX_COIN_REWARD = 1'000'000;
-constexpr int64_t MAX_GEM_REWARD = 10'000;
-constexpr int64_t MAX_OFFER_DAYS = 365;
-constexpr double MAX_COIN_RATE = 10'000;
+// Remote values are refused only where a value would do harm: negative amounts, a zero cooldown,
+// NaN and infinities, and anything that does not fit its field. Zero offer days hide the offer.
+constexpr int64_t INT_FIELD_MAX = std::numeric_limits<int32_t>::max();
+constexpr double FLOAT_FIELD_MAX = std::numeric_limits<float>::max();
 
 void Reject(const std::string& key, const std::string& text, const char* expected) {
+  // The text is outside input: escaped (it cannot forge a log line) and cut.
   engine::Debug::LogWarning("RemoteConfigValue: remote \"{}\" = \"{}\" is not {}; keeping the current value",
-                            key, text, expected);
+                            key, engine::LogExcerpt(text), expected);
 }
 
 void ReadInt(RemoteConfigManager& m, const std::string& key, int& field, int64_t min, int64_t max) {
@@ -41,7 +39,7 @@ void ReadFloat(RemoteConfigManager& m, const std::string& key, float& field, dou
   std::string text = m.GetStringValue(key);
   auto value = ParseDoubleText(text);
   if (!value || !std::isfinite(*value) || *value < min || *value > max) {
-    Reject(key, text, "a number in range");
+    Reject(key, text, ("a finite number in " + std::to_string(min) + ".." + std::to_string(max)).c_str());
     return;
   }
   field = static_cast<float>(*value);
@@ -97,16 +95,16 @@ std::shared_ptr<RemoteConfigValue> RemoteConfigValue::LoadAsset(const std::strin
 
 void RemoteConfigValue::OnFetchComplete(RemoteConfigManager& m) {
   if (m.ContainKey("versionReview")) versionReview = m.GetStringValue("versionReview");
-  ReadInt(m, "blockAdTime", blockAdTime, 0, MAX_BLOCK_AD_SECONDS);
+  ReadInt(m, "blockAdTime", blockAdTime, 0, INT_FIELD_MAX);
   ReadBool(m, "activeOpenAd", activeOpenAd);
-  ReadInt(m, "MAX_LIFE", maxLife, 1, MAX_LIFE_CAP);
-  ReadInt(m, "LIFE_COOLDOWN_IN_MINUTE", lifeCooldownInMinute, 1, MAX_LIFE_COOLDOWN_MINUTES);
-  ReadInt(m, "INGAME_free_coin", buyCoinRewardIngame, 0, MAX_COIN_REWARD);
-  ReadInt(m, "INGAME_free_gem", buyGemRewardIngame, 0, MAX_GEM_REWARD);
-  ReadFloat(m, "INGAME_kill_enemy_coin_rate", killEnemyCoinRate, 0, MAX_COIN_RATE);
-  ReadFloat(m, "INGAME_time_remain_coin_rate", timeRemainCoinRate, 0, MAX_COIN_RATE);
-  ReadInt(m, "SPECIAL_OFFER_DURATION_DAY", specialOfferDurationInDay, 1, MAX_OFFER_DAYS);
-  ReadInt(m, "STARTER_PACK_DURATION_DAY", starterPackDurationInDay, 1, MAX_OFFER_DAYS);
+  ReadInt(m, "MAX_LIFE", maxLife, 1, INT_FIELD_MAX);
+  ReadInt(m, "LIFE_COOLDOWN_IN_MINUTE", lifeCooldownInMinute, 1, INT_FIELD_MAX);
+  ReadInt(m, "INGAME_free_coin", buyCoinRewardIngame, 0, INT_FIELD_MAX);
+  ReadInt(m, "INGAME_free_gem", buyGemRewardIngame, 0, INT_FIELD_MAX);
+  ReadFloat(m, "INGAME_kill_enemy_coin_rate", killEnemyCoinRate, 0, FLOAT_FIELD_MAX);
+  ReadFloat(m, "INGAME_time_remain_coin_rate", timeRemainCoinRate, 0, FLOAT_FIELD_MAX);
+  ReadInt(m, "SPECIAL_OFFER_DURATION_DAY", specialOfferDurationInDay, 0, INT_FIELD_MAX);
+  ReadInt(m, "STARTER_PACK_DURATION_DAY", starterPackDurationInDay, 0, INT_FIELD_MAX);
   ReadBool(m, "INGAME_active_banner", activeBannerIngame);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Puts the persistent services object into the world at start-up: the "GameServices" template
-// (assets/prefabs/GameServices.json) when present, else an object with the default composition.
+// Puts the persistent services object into the world: the "GameServices" template
+// (assets/prefabs/GameServices.json), the one place its components and their order are set.
 
 namespace engine {
 class GameObject;
@@ -8,7 +8,8 @@ class GameObject;
 
 namespace game {
 
-// Does nothing when a services object is already registered. Returns the services object.
+// Does nothing when a services object is already registered. Returns the services object, or
+// nullptr (logged) when the template is missing or holds no GameServiceManager.
 engine::GameObject* InstallServices();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/data/GameDataManager.h"
+#include "game/level/GamePlayController.h"
 #include "game/level/SoundIngame.h"
 #include "game/level/player/CharacterAnimation.h"
 #include "game/level/player/CharacterBullet.h"
@@ -81,7 +82,9 @@ void CharacterAttack::OnAttackEnemy() {
 engine::Routine CharacterAttack::AfterDamage() {
   engine::Time::SetTimeScale(timeScale);
   co_await engine::WaitForSecondsRealtime(pauseDuration);
-  engine::Time::SetTimeScale(1);
+  // Back to what the level wants now: 0 when the pause popup opened meanwhile.
+  const GamePlayController* level = GamePlayController::Instance();
+  engine::Time::SetTimeScale(level != nullptr ? level->ExpectedTimeScale() : 1.0f);
 }
 
 void CharacterAttack::ActiveFireball(bool active) {

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/async/Wait.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Extended.h"
 
@@ -21,6 +23,8 @@ void CharacterBullet::Spawn(engine::Vector3 pos, FacingDirection direction, engi
   const engine::Vector3 scale = transform()->localScale();
   transform()->SetLocalScale({scale.x * facing, scale.y, 0});
   gameObject()->SetActive(true);
+  _launched = true;
+  _flightTime = 0;
   if (straight) {
     if (_rigidBody) {
       _rigidBody->SetIsKinematic(true);
@@ -38,7 +42,25 @@ void CharacterBullet::Spawn(engine::Vector3 pos, FacingDirection direction, engi
   }
 }
 
+bool CharacterBullet::Lost() const {
+  if (!_launched || _hit) return false;
+  if (_flightTime >= MAX_LIFETIME) return true;
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return false;
+  const engine::Vector3 v = camera->WorldToViewportPoint(transform()->position());
+  return v.x < -VIEW_MARGIN || v.x > 1 + VIEW_MARGIN || v.y < -VIEW_MARGIN || v.y > 1 + VIEW_MARGIN;
+}
+
 void CharacterBullet::Update() {
+  if (_launched && !_hit) {
+    _flightTime += engine::Time::deltaTime();
+    // A miss is not kept for the rest of the level.
+    if (Lost()) {
+      engine::Tweens::Kill(transform());
+      engine::Destroy(gameObject());
+      return;
+    }
+  }
   if (!bouncy || _hit || !_rigidBody) return;
   if (std::abs(_rigidBody->velocity().y) > std::abs(_velocity.y)) _rigidBody->SetVelocity(_velocity);
 }

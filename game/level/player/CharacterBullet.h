@@ -19,6 +19,8 @@ class CharacterBullet final : public engine::Component, public engine::ContactLi
  public:
   static constexpr float STRAIGHT_LEG = 1000;  // units per loop of the endless straight flight
   static constexpr float HIT_LINGER = 1;       // seconds between the hit and the removal
+  static constexpr float MAX_LIFETIME = 6;     // seconds a bullet that hits nothing flies at most
+  static constexpr float VIEW_MARGIN = 0.1f;   // viewport fraction beyond the view before it goes
 
   engine::LayerMask layerHit;
   engine::Ref<engine::Transform> icon;
@@ -37,6 +39,8 @@ class CharacterBullet final : public engine::Component, public engine::ContactLi
   engine::Task<> OnHit();
 
   bool hit() const { return _hit; }
+  // A launched bullet that has left the main camera's view, or flown its lifetime, without a hit.
+  bool Lost() const;
   engine::Vector2 launchVelocity() const { return _velocity; }
 
   static void Reflect(engine::TypeBuilder<CharacterBullet>& t);
@@ -47,6 +51,8 @@ class CharacterBullet final : public engine::Component, public engine::ContactLi
   engine::Ref<engine::Collider2D> _collider;
   engine::Ref<engine::Rigidbody2D> _rigidBody;
   engine::Vector2 _velocity;
+  float _flightTime = 0;
+  bool _launched = false;
   bool _hit = false;
 };
 

@@ -121,6 +121,7 @@ void CharacterController::Revive() {
   if (health) health->Revive();
   transform()->SetParent(nullptr);
   if (canonBullet) canonBullet->SetAsBullet(false);
+  if (movement) movement->ResetMotor();
 }
 
 void CharacterController::Heal(int amount) {

@@ -44,6 +44,11 @@ void CharacterHealth::PlayLevelSound(const std::shared_ptr<engine::AudioClip>& c
 
 void CharacterHealth::Damage(DamageType damageType, int damage, engine::Transform* damageObj, bool lostLife) {
   if (isDead) return;
+  // The attempt is over (the frozen winner, or an exit): nothing hurts any more.
+  if (const GamePlayController* level = GamePlayController::Instance();
+      level != nullptr && level->State == GameState::End) {
+    return;
+  }
   if (_inviolable && !IgnoresInviolable(damageType)) return;
   currentHp -= damage;
   ReportHp(currentHp);
@@ -149,7 +154,8 @@ void CharacterHealth::StartDeathHop(bool lostLife) {
                        ->SetEase(engine::Ease::OutSine));
   sequence->Append(engine::Tweens::MoveY(transform(), y0 - DEATH_FALL_DEPTH, DEATH_FALL_TIME)
                        ->SetEase(engine::Ease::InSine));
-  sequence->SetUpdate(true)->SetOwner(this)->OnComplete([self, lostLife] {
+  // The hop runs on through any pause of the level, so the respawn comes on time.
+  sequence->SetUpdate(true)->SetIgnoreGlobalPause()->SetOwner(this)->OnComplete([self, lostLife] {
     if (!self) return;
     if (GamePlayController* level = GamePlayController::Instance()) level->CharacterDie(lostLife);
     ShowObject(self->icon, false);

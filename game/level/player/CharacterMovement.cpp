@@ -42,9 +42,10 @@ void CharacterMovement::Update() {
   const float dt = engine::Time::deltaTime();
   const engine::Bounds box = ColliderBox();
 
-  UpdateShadow(box);
-
   CharacterController* controller = _controller.get();
+  // The shadow stays hidden from the death until the revive gives control back.
+  if (controller == nullptr || !controller->IsDead()) UpdateShadow(box);
+
   if (controller == nullptr || controller->IsDead() || !_canControl) return;
 
   if (TestGround(box)) {
@@ -298,6 +299,21 @@ void CharacterMovement::ActiveCollider(bool active) {
 
 void CharacterMovement::ActiveShadow(bool active) {
   if (shadow) shadow->gameObject()->SetActive(active);
+}
+
+void CharacterMovement::ResetMotor() {
+  _jumping = false;
+  _jumpCount = 0;
+  _lastGroundedTime = 0;
+  _lastJumpTime = 0;
+  _effectByForce = false;
+  _effectByForceCountTime = 0;
+  moveDirection = MoveDirection::None;
+  moveState = MoveState::Idle;
+  if (rigidBody) {
+    rigidBody->SetGravityScale(normalGravityScale);
+    rigidBody->SetVelocity(Vector2::zero());
+  }
 }
 
 void CharacterMovement::ActiveBoostSpeed(bool active) { maxSpeed = active ? _boostSpeed : _normalSpeed; }

@@ -81,6 +81,9 @@ class CharacterMovement final : public engine::Component {
   void ActiveCollider(bool active);
   void ActiveShadow(bool active);
   void ActiveBoostSpeed(bool active);
+  // Back to a player standing at rest: no jump in progress, normal gravity, no steering lock, no
+  // velocity. The respawn calls it, so a death in mid-jump leaves nothing behind.
+  void ResetMotor();
   void ResetRelaxTimeCount() { _countRelaxTime = maxTimeIdleRelax; }
   bool Grounded() const { return _grounded; }
   float EffectByForceTime() const { return effectByForceTime; }

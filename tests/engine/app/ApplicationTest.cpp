@@ -88,7 +88,6 @@ class HeadlessApp : public ::testing::Test {
     FixedCounter::Count() = 0;
   }
   void TearDown() override {
-    engine::Application::SetStartupHook(nullptr);
     UseRoot(previousRoot);
     fs::remove_all(root);
   }
@@ -108,16 +107,11 @@ class HeadlessApp : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(HeadlessApp, Start_RunsHookBeforeTheFirstScene_WithTheProjectsFixedStep) {
-  std::vector<std::string> seen;
-  engine::Application::SetStartupHook([&](engine::Application& app) {
-    seen.push_back("hook in scene '" + app.world().activeSceneName() + "'");
-    seen.push_back("fixed " + std::to_string(engine::Time::fixedDeltaTime()));
-  });
+TEST_F(HeadlessApp, Start_LoadsTheFirstScene_WithTheProjectsFixedStep) {
   engine::Application app(Headless(60));
   EXPECT_EQ(app.StartSceneName(), "Tiny");  // first of the project's list
+  EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.025f) << "set before the first scene loads";
   ASSERT_TRUE(app.Start());
-  EXPECT_THAT(seen, ElementsAre("hook in scene ''", "fixed 0.025000"));
   EXPECT_EQ(app.world().activeSceneName(), "Tiny");
   for (int i = 0; i < 60; ++i) app.Frame(1.0f / 60);
   EXPECT_EQ(FixedCounter::Count(), 40);  // one second at 0.025 s per step

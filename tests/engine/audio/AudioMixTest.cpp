@@ -122,11 +122,17 @@ TEST_F(AudioMix, DelayedStartLoopPauseAndOverlappingOneShots) {
   EXPECT_NEAR(out[2204], 0.204f, 1e-3f) << "2204 samples in: 2 wraps and 204";
   music->Pause();
   Step(2, DT);
-  EXPECT_EQ(Peak(FRAME, 3 * FRAME), 0);
+  // The cut fades out over the release (no click), then silence.
+  const auto release = static_cast<size_t>(AudioSource::RELEASE_SECONDS * RATE);
+  EXPECT_NEAR(out[FRAME], 0.205f, 1e-3f);
+  EXPECT_NEAR(out[FRAME + release / 2], 0.5f * (0.205f + static_cast<float>(release / 2) / 1000), 0.01f);
+  EXPECT_EQ(Peak(FRAME + release, 3 * FRAME), 0);
   music->UnPause();
   Step(1, DT);
   EXPECT_NEAR(out[3 * FRAME], 0.205f, 1e-3f) << "goes on from where it was paused";
   music->Stop();
+  Step(1, DT);
+  EXPECT_EQ(Peak(4 * FRAME + release, 5 * FRAME), 0);
 
   // One-shots on one source overlap and add up, each at its volume scale.
   out.clear();

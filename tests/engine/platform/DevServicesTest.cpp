@@ -7,9 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/ApplicationEvents.h"
 #include "engine/platform/DevAdMediationSdk.h"
+#include "engine/platform/DevAnalyticsSdk.h"
+#include "engine/platform/DevLinkOpener.h"
+#include "engine/platform/DevLocalNotifications.h"
 #include "engine/platform/DevRemoteConfigSdk.h"
 #include "engine/platform/GameNotificationsManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RecentHistory.h"
 #include "engine/platform/Secrets.h"
 #include "tests/support/TestSupport.h"
 
@@ -100,6 +104,29 @@ TEST(DevAdMediationSdkLog, KeysAndUnitIdsAreMasked) {
   EXPECT_FALSE(log.Contains("0123456789abcdef"));
   EXPECT_TRUE(log.Contains("KEY_...(86 chars)"));
   EXPECT_TRUE(log.Contains("0123...(16 chars)"));
+}
+
+TEST(DevClientHistory, KeepsOnlyTheRecentCallsOfALongSession) {
+  DevAdMediationSdk ads;
+  DevAnalyticsSdk analytics;
+  DevLinkOpener links;
+  DevLocalNotifications notifications;
+  Debug::SetConsoleLevel(LogLevel::Warning);  // twenty thousand lines say nothing here
+  for (int i = 0; i < 5000; ++i) {
+    ads.HideBanner("unit");
+    analytics.LogEvent("event_" + std::to_string(i));
+    links.OpenURL("https://example.invalid/" + std::to_string(i));
+    LocalNotification n;
+    n.id = i;
+    notifications.ScheduleNotification(n);
+  }
+  Debug::SetConsoleLevel(LogLevel::Info);
+  EXPECT_LE(ads.calls().size(), DEV_HISTORY_LIMIT);
+  EXPECT_LE(analytics.events().size(), DEV_HISTORY_LIMIT);
+  EXPECT_LE(links.opened().size(), DEV_HISTORY_LIMIT);
+  EXPECT_LE(notifications.pending().size(), DevLocalNotifications::MAX_PENDING);
+  EXPECT_EQ(analytics.events().back().name, "event_4999") << "the newest entries stay";
+  EXPECT_EQ(notifications.pending().back()->notification.id, 4999);
 }
 
 TEST(Secrets, MaskAndRedact) {

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -356,6 +357,97 @@ TEST(SqliteSettingsStore, UnwritableFolderReadsTheStoredValuesAndSaysOnceThatNot
   for (const char* companion : {"-wal", "-shm"}) fs::remove(dir.File().string() + companion);
   SqliteSettingsStore reopened(dir.File());
   EXPECT_EQ(reopened.GetInt("Coin"), 777);
+}
+
+// The record text of one version: its number, then a body whose size and letters follow from it, so
+// a torn or mixed write shows.
+std::string RecordVersion(long version) {
+  return std::to_string(version) + ":" +
+         std::string(2000 + version % 3000, static_cast<char>('a' + version % 26));
+}
+
+std::optional<long> VersionOf(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  const long version = std::stol(text.substr(0, colon));
+  if (text != RecordVersion(version)) return std::nullopt;
+  return version;
+}
+
+TEST(SqliteSettingsStore, EveryStartAfterAKillReadsOneOfTheWrittenVersions) {
+  constexpr int KILLS = 200;
+  TempDir dir;
+  std::mt19937 chance(20261229);
+  long committed = 0;  // the newest version the child said it had written
+  {
+    SqliteSettingsStore store(dir.File());
+    store.SetString("user_info", RecordVersion(0));
+  }
+  for (int kill = 0; kill < KILLS; ++kill) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const long first = committed + 1;
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      close(ready[0]);
+      Debug::SetConsoleLevel(LogLevel::Error);
+      SqliteSettingsStore store(dir.File());
+      for (long version = first;; ++version) {
+        store.SetString("user_info", RecordVersion(version));
+        store.SetInt("version", static_cast<int>(version));
+        if (version % 7 == 0) store.Save();
+        const char written = 1;
+        if (write(ready[1], &written, 1) != 1) _exit(1);
+      }
+    }
+    close(ready[1]);
+    // Waits (reading the pipe) for a random number of committed versions, then kills the child in the
+    // middle of whatever it does next.
+    const int wait = std::uniform_int_distribution<int>(0, 6)(chance);
+    char byte = 0;
+    int acknowledged = 0;
+    while (acknowledged < wait && read(ready[0], &byte, 1) == 1) ++acknowledged;
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(ready[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+
+    LogCapture log;
+    SqliteSettingsStore store(dir.File());
+    ASSERT_TRUE(store.IsPersistent()) << log.Text();
+    std::optional<long> version = VersionOf(store.GetString("user_info"));
+    ASSERT_TRUE(version.has_value()) << "kill " << kill << ": the stored text is not a written version";
+    ASSERT_GE(*version, committed + acknowledged) << "kill " << kill << ": a committed version was lost";
+    ASSERT_LE(*version, committed + acknowledged + 1) << "kill " << kill;
+    EXPECT_FALSE(log.Contains("damaged")) << log.Text();
+    committed = *version;
+  }
+}
+
+TEST(SqliteSettingsStore, TruncatedFileIsKeptAsideAndTheStoreGoesOn) {
+  TempDir dir;
+  {
+    SqliteSettingsStore store(dir.File());
+    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    store.Save();
+  }
+  ZeroKeyIndexPage(dir.File());  // also leaves the file as one plain database file
+  fs::resize_file(dir.File(), fs::file_size(dir.File()) / 2);
+  const std::string truncated = ReadFile(dir.File());
+
+  LogCapture log;
+  {
+    SqliteSettingsStore store(dir.File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("kept it as")) << log.Text();
+    store.SetString("after", "kept");
+  }
+  ASSERT_EQ(KeptAside(dir.path()).size(), 1u);
+  EXPECT_EQ(ReadFile(KeptAside(dir.path())[0]), truncated) << "the damaged file is kept as it was";
+  SqliteSettingsStore reopened(dir.File());
+  EXPECT_EQ(reopened.GetString("after"), "kept");
 }
 
 // ---- the facade and the data folder ----------------------------------------------------------------

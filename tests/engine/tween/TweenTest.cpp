@@ -286,6 +286,34 @@ TEST_F(Tweening, TogglePauseAll_TogglesEachTweenAndDelayedCallOnItsOwn) {
   EXPECT_THAT(log, ElementsAre("called"));
 }
 
+TEST_F(Tweening, PauseAllPlaying_PlayPausedResumesExactlyWhatItPaused) {
+  auto playing = TweenValue(1, 1.0f);
+  float own = 0;
+  auto heldByItsCode = Tweens::To([&] { return own; }, [&](float v) { own = v; }, 1.0f, 1.0f);
+  heldByItsCode->Pause();
+  float kept = 0;
+  auto exempt =
+      Tweens::To([&] { return kept; }, [&](float v) { kept = v; }, 1.0f, 1.0f)->SetIgnoreGlobalPause();
+
+  const auto paused = Tweens::PauseAllPlaying();
+  EXPECT_EQ(paused.size(), 1u);
+  EXPECT_TRUE(playing->IsPaused());
+  EXPECT_TRUE(exempt->IsPlaying());
+  float late = 0;
+  auto startedDuringThePause = Tweens::To([&] { return late; }, [&](float v) { late = v; }, 1.0f, 0.5f);
+  world->Frames(15, DT);
+  EXPECT_EQ(value, 0.0f);
+  EXPECT_GT(kept, 0.0f);
+  EXPECT_GT(late, 0.0f);
+
+  EXPECT_EQ(Tweens::PlayPaused(paused), 1);
+  EXPECT_TRUE(playing->IsPlaying());
+  EXPECT_TRUE(heldByItsCode->IsPaused());           // not ours to play
+  EXPECT_TRUE(startedDuringThePause->IsPlaying());  // a toggle would have frozen it here
+  EXPECT_EQ(Tweens::TogglePauseAll(), 3);           // the exempt one is passed by
+  EXPECT_TRUE(exempt->IsPlaying());
+}
+
 TEST_F(Tweening, Kill_StopsWhereItIs_KillTrueCompletes_KillByTargetFindsTransformTweens) {
   auto stopped = TweenValue(1, 1.0f)->OnComplete([&] { log.push_back("stopped complete"); })->OnKill([&] {
     log.push_back("stopped kill");

@@ -1,7 +1,7 @@
 // Plays assets/replays/1-01.json on level 1-01 headless, as `platformer --scene 1-01 --headless
 // --replay ...` does, and checks the player at chosen frames: the run, the jump over the spike pit,
-// the air jump over the tall wall, the drop onto the spikes behind it, the jump over the gap, the
-// shot, and the exit.
+// the air jump up the tall wall, the jump from its top over the spikes behind it, the jump over the
+// gap, the stop and the shot, the standing jump over the last spikes, and the exit.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/frontend/PopupInGameController.h"
+#include "game/frontend/popups/PopupWin.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterBullet.h"
 #include "game/level/player/CharacterController.h"
@@ -86,11 +87,10 @@ class Level101ReplayTest : public ::testing::Test {
     if (s.bullets > maxBullets) maxBullets = s.bullets;
     if (s.jumps > maxJumps) maxJumps = s.jumps;
     if (s.y > highestY) highestY = s.y;
-    if (s.bulletsHit > 0) bulletHit = true;
     if (s.hp < lowestHp) lowestHp = s.hp;
     if (s.dead) died = true;
     winPopup = game::PopupInGameController::Instance() && game::PopupInGameController::Instance()->popupWin &&
-               game::PopupInGameController::Instance()->popupWin->activeSelf();
+               game::PopupInGameController::Instance()->popupWin->gameObject()->activeSelf();
   }
 
   static const Snapshot& At(double seconds) {
@@ -103,7 +103,6 @@ class Level101ReplayTest : public ::testing::Test {
   static int maxJumps;
   static int lowestHp;
   static float highestY;
-  static bool bulletHit;
   static bool died;
   static bool winPopup;
 };
@@ -114,7 +113,6 @@ int Level101ReplayTest::maxBullets = 0;
 int Level101ReplayTest::maxJumps = 0;
 int Level101ReplayTest::lowestHp = 99;
 float Level101ReplayTest::highestY = -100;
-bool Level101ReplayTest::bulletHit = false;
 bool Level101ReplayTest::died = false;
 bool Level101ReplayTest::winPopup = false;
 
@@ -164,34 +162,35 @@ TEST_F(Level101ReplayTest, StopsAtTheTallWallAndAirJumpsOverIt) {
   EXPECT_NEAR(onTop.y, 9.7f, 0.05f);  // standing on the wall, six tiles up
 }
 
-TEST_F(Level101ReplayTest, DropsOntoTheSpikesAndIsKnockedOnWithoutDying) {
-  const Snapshot& falling = At(8.2);
-  EXPECT_EQ(falling.move, MoveState::Falling);
-  const Snapshot& hurt = At(8.6);
-  EXPECT_EQ(hurt.hp, 1);
-  EXPECT_TRUE(hurt.locked);  // steering locked by the knock-back
-  EXPECT_GT(hurt.vx, 0);     // away from the spike on its left
-  EXPECT_FALSE(At(9.1).locked);
-  EXPECT_EQ(lowestHp, 1);
+TEST_F(Level101ReplayTest, JumpsFromTheWallTopOverTheSpikesUnhurt) {
+  const Snapshot& high = At(8.0);
+  EXPECT_GT(high.x, 34);
+  EXPECT_GT(high.y, 13);
+  const Snapshot& landed = At(9.0);
+  EXPECT_TRUE(landed.grounded);
+  EXPECT_GT(landed.x, 41.5f);  // past the spikes, short of the gap
+  EXPECT_LT(landed.x, 45);
+  EXPECT_EQ(lowestHp, 2);
   EXPECT_FALSE(died);
 }
 
-TEST_F(Level101ReplayTest, JumpsTheGapShootsAndReachesTheExit) {
-  const Snapshot& overGap = At(9.9);
+TEST_F(Level101ReplayTest, JumpsTheGapStopsShootsAndReachesTheExit) {
+  const Snapshot& overGap = At(9.6);
   EXPECT_GT(overGap.x, 45);
   EXPECT_LT(overGap.x, 49);
   EXPECT_GT(overGap.y, 6);
   const Snapshot& standing = At(10.95);
   EXPECT_EQ(standing.move, MoveState::Idle);
   EXPECT_GT(standing.x, 50);
+  EXPECT_LT(standing.x, 55);
   EXPECT_EQ(maxBullets, 1);
-  EXPECT_TRUE(bulletHit);  // it flew on until the far wall
 
   const Snapshot& won = At(14.5);
   EXPECT_EQ(won.state, GameState::End);
   EXPECT_GT(won.x, 67);
   EXPECT_EQ(won.move, MoveState::EffectByForce);  // the win freeze
   EXPECT_FLOAT_EQ(won.vx, 0);
+  EXPECT_EQ(won.bullets, 0);  // the missed shot was removed once it left the view
   EXPECT_TRUE(winPopup);
   EXPECT_EQ(maxJumps, 2);
 }

@@ -12,6 +12,7 @@
 #include "game/foundation/KeepAcrossScenes.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/SingletonAsset.h"
+#include "game/foundation/SingletonRegistry.h"
 #include "tests/support/TestSupport.h"
 
 namespace foundation_tests {
@@ -58,6 +59,44 @@ TEST_F(Singletons, FirstInstanceStays_TheDuplicateObjectGoesAtTheEndOfTheFrame) 
   engine::Destroy(first);
   Step();
   EXPECT_EQ(TestSceneManager::Instance(), nullptr) << "absent again once destroyed";
+}
+
+class Marker final : public engine::Component {
+ public:
+  static void Reflect(engine::TypeBuilder<Marker>& t) { t.Base<engine::Component>(); }
+};
+
+TEST_F(Singletons, Registry_PoliciesChooseWhichInstanceStaysAndWhatGoes) {
+  using game::SingletonLoser;
+  using game::SingletonPolicy;
+  using Registry = game::SingletonRegistry<Marker>;
+  struct Case {
+    SingletonPolicy policy;
+    SingletonLoser loser;
+    bool newcomerStays;
+    bool loserObjectStays;
+  };
+  const Case cases[] = {{SingletonPolicy::KeepFirst, SingletonLoser::WholeObject, false, false},
+                        {SingletonPolicy::KeepNewest, SingletonLoser::WholeObject, true, false},
+                        {SingletonPolicy::KeepFirst, SingletonLoser::ComponentOnly, false, true},
+                        {SingletonPolicy::KeepNewest, SingletonLoser::ComponentOnly, true, true}};
+  for (const Case& c : cases) {
+    engine::Ref<engine::GameObject> first = engine::GameObject::Create("First");
+    engine::Ref<engine::GameObject> second = engine::GameObject::Create("Second");
+    auto* a = first->AddComponent<Marker>();
+    auto* b = second->AddComponent<Marker>();
+    EXPECT_TRUE(Registry::Register(a, c.policy, c.loser));
+    EXPECT_EQ(Registry::Register(b, c.policy, c.loser), c.newcomerStays);
+    Step();
+    EXPECT_EQ(Registry::Instance(), c.newcomerStays ? b : a);
+    const engine::Ref<engine::GameObject>& loser = c.newcomerStays ? first : second;
+    EXPECT_EQ(static_cast<bool>(loser), c.loserObjectStays);
+    if (loser) EXPECT_EQ(loser->GetComponent<Marker>(), nullptr) << "the losing component goes";
+    if (first) engine::Destroy(first.get());
+    if (second) engine::Destroy(second.get());
+    Step();
+    EXPECT_EQ(Registry::Instance(), nullptr);
+  }
 }
 
 TEST_F(Singletons, PersistentManager_KeepsServingWhenTheNextSceneBringsACopy) {

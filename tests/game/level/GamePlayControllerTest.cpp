@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/GameDataManager.h"
 #include "game/frontend/PopupInGameController.h"
+#include "game/frontend/popups/PopupLose.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterController.h"
@@ -116,7 +117,7 @@ TEST_F(GamePlayControllerTest, TimeTextCountsDownInWholeSecondsAndTheLossFollows
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
   auto* popups = game::PopupInGameController::Instance();
   ASSERT_NE(popups, nullptr);
-  EXPECT_TRUE(popups->popupLose->activeSelf());
+  EXPECT_TRUE(popups->popupLose->gameObject()->activeSelf());
 }
 
 TEST_F(GamePlayControllerTest, PauseButtonStopsTimeSchedulerAndTweens_ResumeRestartsThem) {

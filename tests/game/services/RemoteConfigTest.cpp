@@ -130,14 +130,16 @@ TEST_F(RemoteConfigTest, MistypedAndOutOfRangeValuesKeepTheCurrentValue) {
                       {"MAX_LIFE", "0"},
                       {"MAX_LIFE", "lots"},
                       {"LIFE_COOLDOWN_IN_MINUTE", "0"},
-                      {"LIFE_COOLDOWN_IN_MINUTE", "5256000"},
+                      {"LIFE_COOLDOWN_IN_MINUTE", "-5"},
                       {"blockAdTime", "-1"},
                       {"blockAdTime", "2.5"},
-                      {"SPECIAL_OFFER_DURATION_DAY", "999999999"},
-                      {"STARTER_PACK_DURATION_DAY", "0"},
+                      {"SPECIAL_OFFER_DURATION_DAY", "-1"},
+                      {"STARTER_PACK_DURATION_DAY", "4294967301"},
                       {"INGAME_free_coin", "-100"},
                       {"INGAME_free_gem", "4294967301"},
                       {"INGAME_kill_enemy_coin_rate", "nan"},
+                      {"INGAME_kill_enemy_coin_rate", "inf"},
+                      {"INGAME_kill_enemy_coin_rate", "1e300"},
                       {"INGAME_time_remain_coin_rate", "-0.5"},
                       {"activeOpenAd", "maybe"},
                       {"INGAME_active_banner", "2"}};
@@ -165,10 +167,33 @@ TEST_F(RemoteConfigTest, MistypedAndOutOfRangeValuesKeepTheCurrentValue) {
   }
 }
 
-TEST_F(RemoteConfigTest, AZeroBlockAdTimeIsAccepted) {
-  remote->remoteValues = {{"blockAdTime", "0"}};
+TEST_F(RemoteConfigTest, ZeroBlockAdTimeAndOfferDaysAndLargeValuesAreAccepted) {
+  remote->remoteValues = {{"blockAdTime", "0"},
+                          {"SPECIAL_OFFER_DURATION_DAY", "0"},
+                          {"STARTER_PACK_DURATION_DAY", "999999999"},
+                          {"LIFE_COOLDOWN_IN_MINUTE", "5256000"},
+                          {"MAX_LIFE", "150"}};
+  engine::LogCapture log;
   Boot();
-  EXPECT_EQ(GameServiceManager::RemoteConfigValue().blockAdTime, 0);
+  const RemoteConfigValue& v = GameServiceManager::RemoteConfigValue();
+  EXPECT_EQ(v.blockAdTime, 0);
+  EXPECT_EQ(v.specialOfferDurationInDay, 0) << "zero days hides the offer";
+  EXPECT_EQ(v.starterPackDurationInDay, 999999999);
+  EXPECT_EQ(v.lifeCooldownInMinute, 5256000);
+  EXPECT_EQ(v.maxLife, 150);
+  EXPECT_FALSE(log.Contains("RemoteConfigValue: remote")) << log.Text();
+}
+
+TEST_F(RemoteConfigTest, ARejectedValueIsLoggedEscapedAndCut) {
+  remote->remoteValues = {{"MAX_LIFE", "x\n[12:00:00.000] [info] forged line" + std::string(200000, 'y')}};
+  engine::LogCapture log;
+  Boot();
+  ASSERT_TRUE(log.Contains("remote \"MAX_LIFE\"")) << log.Text();
+  for (const auto& line : log.lines()) {
+    if (line.text.find("MAX_LIFE") == std::string::npos) continue;
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << "no line break from outside";
+    EXPECT_LT(line.text.size(), 300u);
+  }
 }
 
 TEST_F(RemoteConfigTest, TypedGettersReadPresentKeysAndReportAbsentOnes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/services/MediationAdClient.h"
 #include "tests/game/services/ServicesTestSupport.h"
 
 namespace game::testing {
@@ -50,6 +51,7 @@ TEST_F(RewardedAdTest, NoGrantWhenTheAdCannotShowOrIsNotEarned) {
     analytics->ClearEvents();
     bool granted = false;
     GameServiceManager::ShowRewardedAdInMenu("wheel", [&granted] { granted = true; });
+    Seconds(2 * MediationAdClient::LATE_REWARD_WAIT);  // a close without a reward waits for a late one
     EXPECT_FALSE(granted);
     ASSERT_EQ(EventNames(), (Strings{"ads_reward_click", "ads_reward_fail"}));
     EXPECT_EQ(Describe(analytics->events()[1]), Strings{std::string("cause=\"") + c.cause + "\""});
@@ -63,11 +65,35 @@ TEST_F(RewardedAdTest, AnEarlyCloseDoesNotBlockLaterAppOpenAds) {
   BootWithAllAds();
   ads->Script(AdFormat::Rewarded).showOutcome = DevShowOutcome::ClosedEarly;
   GameServiceManager::ShowRewardedAdInMenu("profile", [] {});
+  Seconds(2 * MediationAdClient::LATE_REWARD_WAIT);
   ASSERT_FALSE(Ads().pauseByAd);
   int appOpenBefore = ads->showRequests(AdFormat::AppOpen);
   engine::ApplicationEvents::NotifyPause(true);
   engine::ApplicationEvents::NotifyPause(false);
   EXPECT_EQ(ads->showRequests(AdFormat::AppOpen), appOpenBefore + 1);
+}
+
+TEST_F(RewardedAdTest, ARewardReportedJustAfterTheClose_IsGrantedOnce) {
+  BootWithAllAds();
+  ads->Script(AdFormat::Rewarded).showOutcome = DevShowOutcome::StaysOpen;
+  int grants = 0;
+  GameServiceManager::ShowRewardedAdInMenu("wheel", [&grants] { ++grants; });
+  ASSERT_TRUE(ads->CloseAd(AdFormat::Rewarded, false));
+  Step(1, DT);
+  EXPECT_TRUE(Ads().pauseByAd) << "no failure before the wait for a late reward ends";
+  ads->Events(AdFormat::Rewarded).rewardReceived.Invoke("unit", engine::AdInfo{});
+  Seconds(2 * MediationAdClient::LATE_REWARD_WAIT);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(EventNames(), (Strings{"ads_reward_click", "ads_reward_complete"})) << "one report, no failure";
+
+  // A close without any reward is reported as failed once the wait is over, and only once.
+  analytics->ClearEvents();
+  GameServiceManager::ShowRewardedAdInMenu("wheel", [&grants] { ++grants; });
+  ASSERT_TRUE(ads->CloseAd(AdFormat::Rewarded, false));
+  Seconds(2 * MediationAdClient::LATE_REWARD_WAIT);
+  EXPECT_EQ(EventNames(), (Strings{"ads_reward_click", "ads_reward_fail"}));
+  EXPECT_FALSE(Ads().pauseByAd);
+  EXPECT_EQ(grants, 1);
 }
 
 TEST_F(RewardedAdTest, APaidOutInGameAdLogsFourEventsBeforeTheGrant) {
