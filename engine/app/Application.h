@@ -30,7 +30,7 @@ struct AppOptions {
   std::string dataDir;     // overrides the user data folder
   // Seed of the shared random generator; unset: the wall clock's milliseconds, so launches differ.
   std::optional<int> seed;
-  bool stateHash = false;  // headless: print a hash of the final state (objects, counters, settings)
+  bool stateHash = false;    // headless: print a hash of the final state (objects, counters, settings)
   std::string audioOut;      // WAV file that receives what the mixer plays (in place of the sound card)
   bool audioDevice = false;  // play through the sound card (the windowed runner asks for it)
   int width = 1280;

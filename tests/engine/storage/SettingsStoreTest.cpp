@@ -408,7 +408,7 @@ TEST(SqliteSettingsStore, EveryStartAfterAKillReadsOneOfTheWrittenVersions) {
     char byte = 0;
     int acknowledged = 0;
     while (acknowledged < wait && read(ready[0], &byte, 1) == 1) ++acknowledged;
-    kill(child, SIGKILL);
+    ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     close(ready[0]);

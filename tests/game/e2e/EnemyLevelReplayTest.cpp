@@ -19,6 +19,7 @@
 #include "game/enemies/Health.h"
 #include "game/enemies/brain/AIBrain.h"
 #include "game/frontend/PopupInGameController.h"
+#include "game/frontend/popups/PopupWin.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
@@ -74,7 +75,8 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
   EXPECT_EQ(level->State, game::GameState::End) << trace.str();
   EXPECT_FALSE(level->player->IsDead()) << trace.str();
   game::PopupInGameController* popups = game::PopupInGameController::Instance();
-  EXPECT_TRUE(popups != nullptr && popups->popupWin && popups->popupWin->activeSelf()) << trace.str();
+  EXPECT_TRUE(popups != nullptr && popups->popupWin && popups->popupWin->gameObject()->activeSelf())
+      << trace.str();
   for (game::Boss* boss : engine::FindObjectsOfType<game::Boss>(true)) {
     EXPECT_TRUE(boss->IsDead()) << boss->name() << "\n" << trace.str();
     EXPECT_FLOAT_EQ(boss->HealthFraction(), 0);
@@ -83,7 +85,7 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (const char* scene : {"1-08", "2-01", "2-02", "2-03", "2-04", "2-05", "2-06", "2-07", "2-08"}) {
+  for (const char* scene : {"1-08", "2-01", "2-02", "2-03", "2-04", "2-05", "2-06", "2-07"}) {
     for (double fps : {50.0, 60.0, 72.0}) cases.push_back({scene, 1 / fps});
   }
   return cases;

@@ -91,7 +91,9 @@ TEST_F(Singletons, Registry_PoliciesChooseWhichInstanceStaysAndWhatGoes) {
     EXPECT_EQ(Registry::Instance(), c.newcomerStays ? b : a);
     const engine::Ref<engine::GameObject>& loser = c.newcomerStays ? first : second;
     EXPECT_EQ(static_cast<bool>(loser), c.loserObjectStays);
-    if (loser) EXPECT_EQ(loser->GetComponent<Marker>(), nullptr) << "the losing component goes";
+    if (loser) {
+      EXPECT_EQ(loser->GetComponent<Marker>(), nullptr) << "the losing component goes";
+    }
     if (first) engine::Destroy(first.get());
     if (second) engine::Destroy(second.get());
     Step();
