@@ -169,13 +169,13 @@ void GameServiceManager::ShowRewardedAdInMenu(const std::string& location, std::
 
 void GameServiceManager::ShowRewardedAdInMenu(const std::string& location, std::function<void()> adResult,
                                               std::function<void()> adFailed) {
-  if (!_instance) {
+  if (!Instance()) {
     engine::Debug::LogWarning("GameServiceManager: no services object; rewarded ad for {} not shown",
                               location);
     if (adFailed) adFailed();
     return;
   }
-  _instance->ShowRewardedAdPrivate(location, std::move(adResult), std::move(adFailed));
+  Instance()->ShowRewardedAdPrivate(location, std::move(adResult), std::move(adFailed));
 }
 
 void GameServiceManager::ShowRewardedAdInGame(const std::string& location, const std::string& level,
