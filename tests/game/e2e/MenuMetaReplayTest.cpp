@@ -28,9 +28,13 @@ using game::ShopId;
 
 std::string ReplayPath() { return std::string(PLATFORMER_SOURCE_DIR) + "/assets/replays/MenuMeta.json"; }
 
+// The runner checks "expect"; the record's grants under "expectRecord" are checked here.
 engine::Json Expected() {
   std::ifstream in(ReplayPath());
-  return engine::Json::parse(in)["expect"];
+  const engine::Json replay = engine::Json::parse(in);
+  engine::Json expected = replay["expect"];
+  for (const auto& [key, value] : replay["expectRecord"].items()) expected[key] = value;
+  return expected;
 }
 
 class MenuMetaReplayTest : public ::testing::TestWithParam<double> {};

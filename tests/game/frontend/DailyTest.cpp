@@ -76,6 +76,7 @@ TEST_F(DailyGiftTest, EachEarnedAdOpensTheNextGiftAfterTheFill) {
   // A declined ad opens nothing and frees the buttons.
   DeclineAds();
   ASSERT_TRUE(Press(popup->watchAdButton.get()));
+  Settle();
   EXPECT_EQ(received.size(), 3u);
   EXPECT_TRUE(popup->watchAdButton->IsInteractable());
 }

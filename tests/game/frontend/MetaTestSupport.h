@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/PopupController.h"
 #include "game/frontend/rewards/MenuPopupLink.h"
+#include "game/services/MediationAdClient.h"
 #include "game/services/ServicesInstaller.h"
 #include "tests/game/data/DataTestSupport.h"
 
@@ -65,7 +66,10 @@ class MetaTest : public data_tests::DataTest {
   void EndAd(bool earned) {
     ads->CloseAd(engine::AdFormat::Rewarded, earned);
     ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::Completed;
+    Settle();
   }
+  // An ad closed without its reward is reported as failed only after the wait for a late reward.
+  void Settle() { Seconds(static_cast<float>(2 * game::MediationAdClient::LATE_REWARD_WAIT)); }
   // Every rewarded ad from now on closes early, until CompleteAds.
   void DeclineAds() {
     ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::ClosedEarly;

@@ -150,6 +150,7 @@ TEST_F(PopupLuckyWheelTest, ADeclinedAdOrTooFewGemsSpinsNothing) {
   EndAd(false);
   DeclineAds();
   ASSERT_TRUE(Press(wheel->adButton.get()));
+  Settle();
   EXPECT_FALSE(wheel->spinning());
   EXPECT_TRUE(wheel->adButton->IsInteractable());
   EXPECT_TRUE(wheel->closeButton->IsInteractable());

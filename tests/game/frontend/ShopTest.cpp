@@ -131,6 +131,7 @@ TEST_F(ShopTest, AWatchedAdEntryGrantsOncePerDayAndAFailedAdFreesTheShop) {
 
   DeclineAds();
   ASSERT_TRUE(Press(purse->buyButton.get()));
+  Settle();
   EXPECT_EQ(Count(Currency::Coin), 0);
   EXPECT_TRUE(shop->closeButton->IsInteractable());
   EXPECT_TRUE(purse->buyButton->IsInteractable());

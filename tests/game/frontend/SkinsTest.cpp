@@ -185,6 +185,7 @@ TEST_F(SkinsTest, ADeclinedAdAddsNothing) {
   View(JUNO);
   DeclineAds();
   ASSERT_TRUE(Press(popup->unlockByAdButton.get()));
+  Settle();
   EXPECT_EQ(Count(Currency::Ad), 0);
   EXPECT_TRUE(popup->unlockByAdButton->IsInteractable());
   EXPECT_FALSE(data->IsSkinUnlock(JUNO));

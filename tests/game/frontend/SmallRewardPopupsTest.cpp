@@ -112,6 +112,7 @@ TEST_F(SmallRewardPopupsTest, AGoldenTicketCountsEarnedAdsThenSpendsThem) {
 
   DeclineAds();
   ASSERT_TRUE(Press(popup->purchaseButton.get()));
+  Settle();
   EXPECT_EQ(popup->priceText->text, "2/3");
   CompleteAds();
   ASSERT_TRUE(Press(popup->purchaseButton.get()));

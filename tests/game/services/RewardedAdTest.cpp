@@ -156,6 +156,7 @@ TEST_F(RewardedAdTest, TheFailureActionRunsOnceForEveryAdThatEndsWithoutTheRewar
   show();
   EXPECT_EQ(failures, 0);  // still open: neither outcome yet
   ads->CloseAd(AdFormat::Rewarded, false);
+  Seconds(2 * MediationAdClient::LATE_REWARD_WAIT);  // a late reward may still come
   EXPECT_EQ(failures, 1);
   ads->SetReady(AdFormat::Rewarded, false);
   show();
