@@ -116,6 +116,15 @@ std::optional<std::string> CheckExpect(const std::string& key, const engine::Jso
     const bool alive = level != nullptr && level->player && !level->player->IsDead();
     return expected.is_boolean() && expected.get<bool>() == alive ? "" : (alive ? "true" : "false");
   }
+  if (key == "timeUsed") {
+    // Whole seconds of the time limit used, within [least, most].
+    if (level == nullptr) return "no level controller";
+    const int used = level->countPlayDuration;
+    const bool inRange = expected.is_array() && expected.size() == 2 && expected[0].is_number() &&
+                         expected[1].is_number() && used >= expected[0].get<double>() &&
+                         used <= expected[1].get<double>();
+    return inRange ? "" : std::to_string(used) + " s";
+  }
   if (key == "win") {
     const bool won = level != nullptr && level->IsWon();
     return expected.is_boolean() && expected.get<bool>() == won ? "" : (won ? "true" : "false");
