@@ -31,9 +31,10 @@ BodyHandle PhysicsState::AllocateBody(b2Body* body, Rigidbody2D* rb, GameObject*
   slot.inUse = true;
   slot.rigidbody = rb;
   slot.object = object;
+  slot.transform = object->transform();
   slot.colliders.clear();
   slot.massDirty = false;
-  Transform* t = object->transform();
+  Transform* t = slot.transform;
   slot.syncedStamp = t->changeStamp();
   slot.syncedPosition = body->GetPosition();
   slot.syncedAngle = body->GetAngle();

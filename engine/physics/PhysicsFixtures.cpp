@@ -41,6 +41,8 @@ void PhysicsState::AddCollider(Collider2D& collider) {
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
   rec = ColliderRecord{};
   rec.collider = &collider;
+  rec.object = collider.gameObject();
+  rec.transform = rec.object->transform();
   rec.inUse = true;
   rec.layer = collider.gameObject()->layer();
   collider._record = index;
@@ -309,6 +311,7 @@ void PhysicsState::Rebuild(int index) {
   } else {
     slot.body->SetAwake(true);
   }
+  rec->onBodyObject = slot.object == rec->object;
   rec->stamp = t->changeStamp();
   rec->parentId = ParentId(t);
   rec->relativePosition = relPosition;

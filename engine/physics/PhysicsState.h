@@ -42,6 +42,7 @@ struct BodySlot {
   bool inUse = false;
   Rigidbody2D* rigidbody = nullptr;  // nullptr: the static holder of an object's body-less colliders
   GameObject* object = nullptr;      // whose transform the body follows
+  Transform* transform = nullptr;    // the object's
   std::vector<int> colliders;        // attached collider records
   uint64_t syncedStamp = 0;          // transform stamp when last read or written
   uint64_t checkedStamp = 0;         // transform stamp seen by this step's sync
@@ -52,6 +53,9 @@ struct BodySlot {
 
 struct ColliderRecord {
   Collider2D* collider = nullptr;
+  GameObject* object = nullptr;  // the collider's, and its transform: read by every step's sync
+  Transform* transform = nullptr;
+  bool onBodyObject = false;  // on the object its body follows (shares the body's transform stamp)
   bool inUse = false;
   bool dirty = true;
   bool queued = false;
@@ -72,8 +76,8 @@ struct ColliderRecord {
   size_t ownComponents = 0;
   size_t bodyComponents = 0;
   bool hasListeners = false;
-  bool asksForStay = false;                                            // one of the listeners has a stay hook
-  std::vector<std::pair<Ref<Component>, ContactListener*>> listeners;  // own object's first
+  bool asksForStay = false;   // one of the listeners has a stay hook
+  SharedListeners listeners;  // own object's first
 };
 
 struct JointRecord {
@@ -121,10 +125,8 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);  // NOLINT: Box2D's user word
   }
   bool HasListeners(const Collider2D& collider);
-  // Whether a listener of the collider has a stay hook (and so wants stay events each step).
-  bool AsksForStay(const Collider2D& collider);
   // The hooks on an object, cached until its components change.
-  const std::vector<std::pair<Ref<Component>, ContactListener*>>& Listeners(GameObject& object);
+  const ListenerList& Listeners(GameObject& object);
 
   // Joints and fluids.
   void AddJoint(Joint2D& joint);
@@ -198,12 +200,14 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   std::unordered_set<PairKey, PairKeyHash> _ignored;
   struct ListenerEntry {
     size_t components = 0;
-    std::vector<std::pair<Ref<Component>, ContactListener*>> listeners;
+    ListenerList listeners;
   };
   std::unordered_map<uint64_t, ListenerEntry> _listenerCache;
   uint64_t _listenerEpoch = 1;
   b2Body* _ground = nullptr;  // world anchor of joints without a connected body
   std::vector<uint32_t> _writes;
+  std::vector<uint32_t> _kinematic;  // enabled kinematic bodies seen by the last write-out
+  ListenerList _gathered;            // scratch of HasListeners
   std::vector<ShapeDesc> _descs;
 };
 

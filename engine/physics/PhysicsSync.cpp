@@ -66,7 +66,7 @@ int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
 void PhysicsState::SyncIn() {
   for (BodySlot& slot : _bodies) {
     if (!slot.inUse) continue;
-    Transform* t = slot.object->transform();
+    Transform* t = slot.transform;
     uint64_t stamp = t->changeStamp();
     slot.checkedStamp = stamp;
     if (stamp == slot.syncedStamp) continue;
@@ -89,7 +89,7 @@ void PhysicsState::SyncIn() {
     ColliderRecord& rec = _colliders[i];
     if (!rec.inUse) continue;
     const Collider2D& c = *rec.collider;
-    int layer = c.gameObject()->layer();
+    int layer = rec.object->layer();
     if (layer != rec.layer) {
       rec.layer = layer;
       for (b2Fixture* f : rec.fixtures) f->Refilter();
@@ -100,9 +100,9 @@ void PhysicsState::SyncIn() {
       QueueDirty(static_cast<int>(i));
       continue;
     }
-    const Transform* t = c.transform();
+    const Transform* t = rec.transform;
     // A collider on its body's own object shares the stamp the body loop just read.
-    uint64_t stamp = slot->object == c.gameObject() ? slot->checkedStamp : t->changeStamp();
+    uint64_t stamp = rec.onBodyObject ? slot->checkedStamp : t->changeStamp();
     if (stamp == rec.stamp) continue;
     rec.stamp = stamp;
     uint64_t parentId = ParentId(t);
@@ -120,7 +120,7 @@ void PhysicsState::SyncIn() {
       QueueDirty(static_cast<int>(i));
       continue;
     }
-    if (slot->object != c.gameObject()) {
+    if (!rec.onBodyObject) {
       b2Vec2 position;
       float angle;
       RelativePose(c, *slot, position, angle);
@@ -132,15 +132,18 @@ void PhysicsState::SyncIn() {
 
 void PhysicsState::SyncOut() {
   _writes.clear();
+  _kinematic.clear();
   bool nested = false;
   for (uint32_t i = 0; i < _bodies.size(); ++i) {
     const BodySlot& slot = _bodies[i];
     if (!slot.inUse || slot.rigidbody == nullptr) continue;
     const b2Body* body = slot.body;
-    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+    if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+    if (body->GetType() == b2_kinematicBody) _kinematic.push_back(i);
+    if (!body->IsAwake()) continue;
     if (Near(body->GetPosition(), slot.syncedPosition) && body->GetAngle() == slot.syncedAngle) continue;
     _writes.push_back(i);
-    nested = nested || slot.object->transform()->parent() != nullptr;
+    nested = nested || slot.transform->parent() != nullptr;
   }
   if (nested) {
     // Parents first, so a child's local pose is taken against its parent's new pose.
@@ -205,10 +208,9 @@ void PhysicsState::KinematicPass() {
   };
   Query query;
   query.state = this;
-  for (uint32_t i = 0; i < _bodies.size(); ++i) {
+  for (uint32_t i : _kinematic) {
     const BodySlot& slot = _bodies[i];
-    if (!slot.inUse || slot.rigidbody == nullptr || !slot.rigidbody->_useFullKinematicContacts) continue;
-    if (slot.body->GetType() != b2_kinematicBody || !slot.body->IsEnabled()) continue;
+    if (!slot.rigidbody->_useFullKinematicContacts) continue;
     query.slotIndex = i;
     for (int index : slot.colliders) {
       for (b2Fixture* f : _colliders[static_cast<size_t>(index)].fixtures) {
