@@ -59,18 +59,18 @@ struct ColliderRecord {
   bool inUse = false;
   bool dirty = true;
   bool queued = false;
+  int layer = 0;
   BodyHandle owner;
+  uint64_t stamp = 0;  // transform stamp at the last check
   std::vector<b2Fixture*> fixtures;
   std::vector<QueryShape> shapes;  // exact outline in the owner body's space
   // Which shape each fixture belongs to, so a query tests only the pieces its box touched (a
   // merged terrain has thousands).
   std::unordered_map<const b2Fixture*, uint32_t> shapeOfFixture;
-  uint64_t stamp = 0;             // transform stamp at the last check
   uint64_t parentId = 0;          // instance id of the transform's parent at the last build
   b2Vec2 relativePosition{0, 0};  // pose in the body's space at the last build
   float relativeAngle = 0;
   Vector2 scale{1, 1};
-  int layer = 0;
   // Whether the collider's object or its body's object has contact hooks.
   uint64_t listenerEpoch = 0;
   size_t ownComponents = 0;
