@@ -133,7 +133,7 @@ ENGINE_REGISTER_TYPE(Collider2D)
 
 void Collider2D::LeavePhysics(detail::PhysicsState& state) {
   if (_record >= 0) state.RemoveCollider(*this);
-  state.ForgetIgnoredPairs(*this);
+  state.filter.Forget(*this);
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ namespace engine {
 
 class Rigidbody2D;
 namespace detail {
+class JointTable;
 class PhysicsState;
 }
 
@@ -60,6 +61,7 @@ class Joint2D : public PhysicsComponent2D {
 
  private:
   friend class detail::PhysicsState;
+  friend class detail::JointTable;
 
   Ref<Rigidbody2D> _connectedBody;
   Vector2 _anchor;

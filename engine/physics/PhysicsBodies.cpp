@@ -147,4 +147,10 @@ void PhysicsState::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
   }
 }
 
+void PhysicsState::WakeNeighbours(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e != nullptr; e = e->next) {
+    if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
+  }
+}
+
 }  // namespace engine::detail

@@ -324,6 +324,32 @@ void PhysicsState::Rebuild(int index) {
   }
 }
 
+void PhysicsState::WakeOverlapping(const ColliderRecord& record) {
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      b2Body* body = fixture->GetBody();
+      if (body->GetType() != b2_staticBody) body->SetAwake(true);
+      return true;
+    }
+  };
+  Waker waker;
+  for (b2Fixture* f : record.fixtures) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    world.QueryAABB(&waker, box);
+  }
+}
+
+void PhysicsState::RefilterAll() {
+  for (ColliderRecord& rec : _colliders) {
+    if (!rec.inUse) continue;
+    for (b2Fixture* f : rec.fixtures) f->Refilter();
+  }
+  for (b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+  }
+}
+
 int PhysicsState::shapeCount() const {
   int count = 0;
   for (const ColliderRecord& rec : _colliders) {

@@ -19,7 +19,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactFilter.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/EffectorSet.h"
+#include "engine/physics/JointTable.h"
 #include "engine/physics/PhysicsGeometry.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -80,19 +83,10 @@ struct ColliderRecord {
   SharedListeners listeners;  // own object's first
 };
 
-struct JointRecord {
-  Joint2D* joint = nullptr;
-  bool inUse = false;
-  b2Joint* native = nullptr;
-  bool dirty = true;
-  bool broken = false;
-  bool connectedWasSet = false;  // the joint was made to a connected body
-};
-
-class PhysicsState final : public b2ContactFilter, public b2DestructionListener {
+class PhysicsState final {
  public:
   PhysicsState();
-  ~PhysicsState() override;
+  ~PhysicsState();
   PhysicsState(const PhysicsState&) = delete;
   PhysicsState& operator=(const PhysicsState&) = delete;
 
@@ -128,37 +122,25 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   // The hooks on an object, cached until its components change.
   const ListenerList& Listeners(GameObject& object);
 
-  // Joints and fluids.
-  void AddJoint(Joint2D& joint);
-  void RemoveJoint(Joint2D& joint);
-  void MarkJointDirty(Joint2D& joint);
-  bool IsJointConnected(const Joint2D& joint) const;
-  void AddEffector(BuoyancyEffector2D& effector);
-  void RemoveEffector(BuoyancyEffector2D& effector);
-
-  // Filtering.
-  bool PairAllowed(const Collider2D& a, const Collider2D& b) const;
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-  void SetLayersCollide(int a, int b, bool collide);
-  void IgnorePair(const Collider2D& a, const Collider2D& b, bool ignore);
-  bool IsPairIgnored(const Collider2D& a, const Collider2D& b) const;
-
-  void SayGoodbye(b2Joint* joint) override;
-  void SayGoodbye(b2Fixture* /*fixture*/) override {}
+  const ColliderRecord& RecordAt(int index) const { return _colliders[static_cast<size_t>(index)]; }
+  // Layers or ignores changed: every shape asks the filter again from the next step.
+  void RefilterAll();
 
   // The step and its parts. Joints are made only by the step's flush, once the bodies have read
   // their transforms.
   void Flush(bool withJoints);
   void Step(float dt);
   void ForgetComponent(Component& component);
-  void ForgetIgnoredPairs(const Collider2D& collider);
 
   int shapeCount() const;
   int bodyCount() const { return world.GetBodyCount(); }
 
+  // The parts, each with a job of its own; the world first, since the others use it.
   b2World world;
   ContactTracker contacts;
-  std::array<uint32_t, 32> layerMatrix{};
+  ContactFilter filter;
+  JointTable joints;
+  EffectorSet effectors;
   int64_t steps = 0;
 
  private:
@@ -176,13 +158,10 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   void QueueDirty(int record);
   void MarkSubtreeDirty(GameObject& object);
   BodyHandle FindBodyAbove(const Collider2D& collider) const;
-  void RefilterAll();
   void WakeOverlapping(const ColliderRecord& record);
   void SyncIn();
   void SyncOut();
   void KinematicPass();
-  void ApplyEffectors();
-  void BuildJoint(JointRecord& record);
   // Pose of a collider's object in its body object's space.
   void RelativePose(const Collider2D& collider, const BodySlot& slot, b2Vec2& position, float& angle) const;
 
@@ -193,18 +172,12 @@ class PhysicsState final : public b2ContactFilter, public b2DestructionListener 
   std::vector<int> _freeColliders;
   std::vector<int> _dirty;
   std::vector<BodyHandle> _massDirty;
-  std::vector<int> _dirtyJoints;
-  std::vector<JointRecord> _joints;
-  std::vector<int> _freeJoints;
-  std::vector<BuoyancyEffector2D*> _effectors;
-  std::unordered_set<PairKey, PairKeyHash> _ignored;
   struct ListenerEntry {
     size_t components = 0;
     ListenerList listeners;
   };
   std::unordered_map<uint64_t, ListenerEntry> _listenerCache;
   uint64_t _listenerEpoch = 1;
-  b2Body* _ground = nullptr;  // world anchor of joints without a connected body
   std::vector<uint32_t> _writes;
   std::vector<uint32_t> _kinematic;  // enabled kinematic bodies seen by the last write-out
   ListenerList _gathered;            // scratch of HasListeners

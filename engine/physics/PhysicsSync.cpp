@@ -189,7 +189,7 @@ void PhysicsState::KinematicPass() {
       for (b2JointEdge* j = body->GetJointList(); j != nullptr; j = j->next) {
         if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
       }
-      if (!state->ShouldCollide(fixture, other)) return true;
+      if (!state->filter.ShouldCollide(fixture, other)) return true;
       Collider2D* a = ColliderOf(fixture);
       Collider2D* b = ColliderOf(other);
       const b2Transform& xa = body->GetTransform();
