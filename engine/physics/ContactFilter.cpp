@@ -49,7 +49,7 @@ void ContactFilter::SetLayersCollide(int a, int b, bool collide) {
   };
   set(a, b);
   set(b, a);
-  _state.RefilterAll();
+  _state.colliders.RefilterAll();
 }
 
 void ContactFilter::IgnorePair(const Collider2D& a, const Collider2D& b, bool ignore) {

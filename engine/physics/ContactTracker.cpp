@@ -207,8 +207,8 @@ void ContactTracker::ProcessStep(int64_t step) {
     Pair& p = _pairs[i];
     bool touching = p.touchCount > 0 || p.kinematicStep == step;
     bool trigger = p.a->isTrigger() || p.b->isTrigger();
-    const bool hooksA = _state.HasListeners(*p.a);
-    const bool hooksB = _state.HasListeners(*p.b);
+    const bool hooksA = _state.listeners.HasListeners(*p.a);
+    const bool hooksB = _state.listeners.HasListeners(*p.b);
     const bool hooks = hooksA || hooksB;
     Kind enter = trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
     if (!p.entered) {
@@ -248,7 +248,8 @@ void ContactTracker::RemoveCollider(const Collider2D& collider) {
       ++i;
       continue;
     }
-    if (p.entered && p.enterDelivered && (_state.HasListeners(*p.a) || _state.HasListeners(*p.b))) {
+    if (p.entered && p.enterDelivered &&
+        (_state.listeners.HasListeners(*p.a) || _state.listeners.HasListeners(*p.b))) {
       Queue(p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p, false);
     }
     RemoveAt(i);
@@ -301,15 +302,15 @@ void ContactTracker::Deliver(const Event& e, bool sideA) {
   SharedListeners snapshot;
   const ListenerList* receivers = nullptr;
   if (_state.Record(*self) != nullptr) {
-    if (!_state.HasListeners(*self)) return;
+    if (!_state.listeners.HasListeners(*self)) return;
     snapshot = _state.Record(*self)->listeners;
     receivers = snapshot.get();
   } else {
     // It left the simulation in an earlier hook of this delivery; its objects still hear the exit.
-    _receivers = _state.Listeners(*self->gameObject());
+    _receivers = _state.listeners.Listeners(*self->gameObject());
     if (auto* rb = self->GetComponentInParent<Rigidbody2D>();
         rb != nullptr && rb->gameObject() != self->gameObject()) {
-      const auto& more = _state.Listeners(*rb->gameObject());
+      const auto& more = _state.listeners.Listeners(*rb->gameObject());
       _receivers.insert(_receivers.end(), more.begin(), more.end());
     }
     receivers = &_receivers;

@@ -76,7 +76,7 @@ void EffectorSet::Apply() {
       b2Vec2 centroid = (1.0f / submerged) * weighted;
       float bodyArea = 0;
       for (int index : slot->colliders) {
-        const ColliderRecord& rec = _state.RecordAt(index);
+        const ColliderRecord& rec = _state.colliders.RecordAt(index);
         if (rec.collider->isTrigger()) continue;
         for (const QueryShape& s : rec.shapes) bodyArea += ShapeArea(s);
       }

@@ -25,7 +25,7 @@ class Rigidbody2D;
 namespace detail {
 class JointTable;
 class PhysicsState;
-}
+}  // namespace detail
 
 class Joint2D : public PhysicsComponent2D {
  public:

@@ -15,14 +15,17 @@
 #include "engine/physics/PhysicsPose.h"
 #include "engine/physics/Rigidbody2D.h"
 
-// The coordinator: the world and its parts (contacts, filter, joints, fluids), forgetting destroyed
-// components, and the step in order (sync in, flush, fluids, Box2D, sync out, kinematic contacts,
-// contact events). Bodies, fixtures, listeners and sync live in files of their own.
+// The coordinator: the world and its parts, forgetting destroyed components, and the step in
+// order (sync in, flush, fluids, Box2D, sync out, kinematic contacts, contact events).
 
 namespace engine::detail {
 
 PhysicsState::PhysicsState()
     : world(ToB2(Project::Settings().gravity)),
+      bodies(*this),
+      colliders(*this),
+      listeners(*this),
+      sync(*this),
       contacts(*this),
       filter(*this),
       joints(*this),
@@ -39,40 +42,39 @@ PhysicsState::~PhysicsState() {
 }
 
 void PhysicsState::ForgetComponent(Component& component) {
-  if (GameObject* go = component.gameObject()) _listenerCache.erase(go->GetInstanceID());
-  ++_listenerEpoch;
+  if (GameObject* go = component.gameObject()) listeners.Forget(*go);
+  listeners.Invalidate();
   if (auto* physics = dynamic_cast<PhysicsComponent2D*>(&component)) physics->LeavePhysics(*this);
 }
 
-// ---------------------------------------------------------------------------------------------
-// The step
+b2Body* PhysicsState::BodyOf(const Collider2D& collider) const {
+  const ColliderRecord* rec = Record(collider);
+  return rec != nullptr ? Native(rec->owner) : nullptr;
+}
+
+Rigidbody2D* PhysicsState::RigidbodyOf(const Collider2D& collider) const {
+  const ColliderRecord* rec = Record(collider);
+  const BodySlot* slot = rec != nullptr ? Slot(rec->owner) : nullptr;
+  return slot != nullptr ? slot->rigidbody : nullptr;
+}
 
 void PhysicsState::Flush(bool withJoints) {
-  for (size_t i = 0; i < _dirty.size(); ++i) {
-    int index = _dirty[i];
-    ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-    rec.queued = false;
-    if (rec.inUse && rec.dirty) Rebuild(index);
-  }
-  _dirty.clear();
-  for (BodyHandle handle : _massDirty) {
-    if (BodySlot* slot = Slot(handle)) ApplyMass(*slot);
-  }
-  _massDirty.clear();
+  colliders.RebuildPending();
+  bodies.ApplyPendingMass();
   if (withJoints) joints.BuildPending();
 }
 
 void PhysicsState::Step(float dt) {
   ++steps;
-  SyncIn();
+  sync.ReadIn();
   Flush(true);
   effectors.Apply();
   // Pairs touched since the last step (new fixtures, moved or re-typed bodies, refiltered shapes)
   // get their Box2D contacts now, so this step already evaluates them.
   const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
   world.Step(dt, Physics2DWorld::VELOCITY_ITERATIONS, Physics2DWorld::POSITION_ITERATIONS);
-  SyncOut();
-  KinematicPass();
+  sync.WriteOut();
+  sync.KinematicPass();
   contacts.ProcessStep(steps);
   contacts.Dispatch();
 }

@@ -1,4 +1,4 @@
-// Physics state, contact hooks: which objects listen to a collider's contacts.
+#include "engine/physics/ListenerCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +42,8 @@ bool ListenerHasStayHook(ContactListener& listener) {
 
 }  // namespace
 
-const ListenerList& PhysicsState::Listeners(GameObject& object) {
-  ListenerEntry& entry = _listenerCache[object.GetInstanceID()];
+const ListenerList& ListenerCache::Listeners(GameObject& object) {
+  Entry& entry = _cache[object.GetInstanceID()];
   if (entry.components != object.components().size()) {
     entry.components = object.components().size();
     entry.listeners.clear();
@@ -54,20 +54,19 @@ const ListenerList& PhysicsState::Listeners(GameObject& object) {
   return entry.listeners;
 }
 
-bool PhysicsState::HasListeners(const Collider2D& collider) {
-  ColliderRecord* rec = Record(collider);
+bool ListenerCache::HasListeners(const Collider2D& collider) {
+  ColliderRecord* rec = _state.Record(collider);
   if (rec == nullptr) return false;
   GameObject* own = collider.gameObject();
-  const BodySlot* slot = Slot(rec->owner);
+  const BodySlot* slot = _state.Slot(rec->owner);
   GameObject* bodyObject =
       slot != nullptr && slot->rigidbody != nullptr && slot->object != own ? slot->object : nullptr;
   size_t ownCount = own->components().size();
   size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
-  if (rec->listenerEpoch == _listenerEpoch && rec->ownComponents == ownCount &&
-      rec->bodyComponents == bodyCount) {
+  if (rec->listenerEpoch == _epoch && rec->ownComponents == ownCount && rec->bodyComponents == bodyCount) {
     return rec->hasListeners;
   }
-  rec->listenerEpoch = _listenerEpoch;
+  rec->listenerEpoch = _epoch;
   rec->ownComponents = ownCount;
   rec->bodyComponents = bodyCount;
   _gathered = Listeners(*own);
@@ -93,5 +92,7 @@ bool PhysicsState::HasListeners(const Collider2D& collider) {
                                  [](const auto& entry) { return ListenerHasStayHook(*entry.second); });
   return rec->hasListeners;
 }
+
+void ListenerCache::Forget(const GameObject& object) { _cache.erase(object.GetInstanceID()); }
 
 }  // namespace engine::detail

@@ -1,5 +1,4 @@
-// Physics state, transform sync: poses read in before the step and written out after it,
-// and the contacts of kinematic bodies.
+#include "engine/physics/TransformSync.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +62,10 @@ int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
 
 }  // namespace
 
-void PhysicsState::SyncIn() {
-  for (BodySlot& slot : _bodies) {
+void TransformSync::ReadIn() {
+  BodyTable& bodies = _state.bodies;
+  ColliderTable& colliders = _state.colliders;
+  for (BodySlot& slot : bodies.slots()) {
     if (!slot.inUse) continue;
     Transform* t = slot.transform;
     uint64_t stamp = t->changeStamp();
@@ -75,18 +76,19 @@ void PhysicsState::SyncIn() {
     b2Vec2 position(p.x, p.y);
     float angle = t->rotation() * DEG2RAD;
     if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) continue;
-    WakeNeighbours(*slot.body);  // what rested on it at the old place
+    BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
     slot.body->SetTransform(position, angle);
     if (slot.body->GetType() != b2_staticBody) {
       slot.body->SetAwake(true);
     } else {
-      for (int index : slot.colliders) WakeOverlapping(_colliders[static_cast<size_t>(index)]);
+      for (int index : slot.colliders) colliders.WakeOverlapping(colliders.RecordAt(index));
     }
     slot.syncedPosition = position;
     slot.syncedAngle = angle;
   }
-  for (size_t i = 0; i < _colliders.size(); ++i) {
-    ColliderRecord& rec = _colliders[i];
+  std::vector<ColliderRecord>& records = colliders.records();
+  for (size_t i = 0; i < records.size(); ++i) {
+    ColliderRecord& rec = records[i];
     if (!rec.inUse) continue;
     const Collider2D& c = *rec.collider;
     int layer = rec.object->layer();
@@ -95,9 +97,9 @@ void PhysicsState::SyncIn() {
       for (b2Fixture* f : rec.fixtures) f->Refilter();
     }
     if (rec.dirty) continue;
-    const BodySlot* slot = Slot(rec.owner);
+    const BodySlot* slot = bodies.Slot(rec.owner);
     if (slot == nullptr) {
-      QueueDirty(static_cast<int>(i));
+      colliders.QueueDirty(static_cast<int>(i));
       continue;
     }
     const Transform* t = rec.transform;
@@ -107,35 +109,36 @@ void PhysicsState::SyncIn() {
     rec.stamp = stamp;
     uint64_t parentId = ParentId(t);
     if (parentId != rec.parentId) {
-      BodyHandle above = FindBodyAbove(c);
+      BodyHandle above = bodies.FindBodyAbove(c);
       bool sameOwner = above.empty() ? slot->rigidbody == nullptr : above == rec.owner;
       if (!sameOwner) {
-        QueueDirty(static_cast<int>(i));
+        colliders.QueueDirty(static_cast<int>(i));
         continue;
       }
       rec.parentId = parentId;
     }
     Vector3 lossy = t->lossyScale();
     if (!Near(lossy.x, rec.scale.x) || !Near(lossy.y, rec.scale.y)) {
-      QueueDirty(static_cast<int>(i));
+      colliders.QueueDirty(static_cast<int>(i));
       continue;
     }
     if (!rec.onBodyObject) {
       b2Vec2 position;
       float angle;
-      RelativePose(c, *slot, position, angle);
+      colliders.RelativePose(c, *slot, position, angle);
       if (!Near(position, rec.relativePosition) || !Near(angle, rec.relativeAngle))
-        QueueDirty(static_cast<int>(i));
+        colliders.QueueDirty(static_cast<int>(i));
     }
   }
 }
 
-void PhysicsState::SyncOut() {
+void TransformSync::WriteOut() {
+  std::vector<BodySlot>& slots = _state.bodies.slots();
   _writes.clear();
   _kinematic.clear();
   bool nested = false;
-  for (uint32_t i = 0; i < _bodies.size(); ++i) {
-    const BodySlot& slot = _bodies[i];
+  for (uint32_t i = 0; i < slots.size(); ++i) {
+    const BodySlot& slot = slots[i];
     if (!slot.inUse || slot.rigidbody == nullptr) continue;
     const b2Body* body = slot.body;
     if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
@@ -148,12 +151,12 @@ void PhysicsState::SyncOut() {
   if (nested) {
     // Parents first, so a child's local pose is taken against its parent's new pose.
     std::stable_sort(_writes.begin(), _writes.end(), [&](uint32_t a, uint32_t b) {
-      return Depth(_bodies[a].object->transform()) < Depth(_bodies[b].object->transform());
+      return Depth(slots[a].transform) < Depth(slots[b].transform);
     });
   }
   for (uint32_t i : _writes) {
-    BodySlot& slot = _bodies[i];
-    Transform* t = slot.object->transform();
+    BodySlot& slot = slots[i];
+    Transform* t = slot.transform;
     b2Vec2 p = slot.body->GetPosition();
     float angle = slot.body->GetAngle();
     t->SetPosition({p.x, p.y, t->position().z});
@@ -162,16 +165,16 @@ void PhysicsState::SyncOut() {
     slot.syncedAngle = angle;
   }
   for (uint32_t i : _writes) {
-    BodySlot& slot = _bodies[i];
-    slot.syncedStamp = slot.object->transform()->changeStamp();
+    BodySlot& slot = slots[i];
+    slot.syncedStamp = slot.transform->changeStamp();
     for (int index : slot.colliders) {
-      ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-      rec.stamp = rec.collider->transform()->changeStamp();
+      ColliderRecord& rec = _state.colliders.RecordAt(index);
+      rec.stamp = rec.transform->changeStamp();
     }
   }
 }
 
-void PhysicsState::KinematicPass() {
+void TransformSync::KinematicPass() {
   struct Query final : b2QueryCallback {
     PhysicsState* state = nullptr;
     b2Fixture* fixture = nullptr;
@@ -181,8 +184,9 @@ void PhysicsState::KinematicPass() {
       b2Body* otherBody = other->GetBody();
       if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // Box2D's own
       auto otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer);
-      if (otherBody->GetType() == b2_kinematicBody && otherSlot < state->_bodies.size()) {
-        const BodySlot& os = state->_bodies[otherSlot];
+      std::vector<BodySlot>& slots = state->bodies.slots();
+      if (otherBody->GetType() == b2_kinematicBody && otherSlot < slots.size()) {
+        const BodySlot& os = slots[otherSlot];
         if (os.rigidbody != nullptr && os.rigidbody->_useFullKinematicContacts && otherSlot < slotIndex)
           return true;
       }
@@ -190,8 +194,8 @@ void PhysicsState::KinematicPass() {
         if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
       }
       if (!state->filter.ShouldCollide(fixture, other)) return true;
-      Collider2D* a = ColliderOf(fixture);
-      Collider2D* b = ColliderOf(other);
+      Collider2D* a = PhysicsState::ColliderOf(fixture);
+      Collider2D* b = PhysicsState::ColliderOf(other);
       const b2Transform& xa = body->GetTransform();
       const b2Transform& xb = otherBody->GetTransform();
       b2WorldManifold manifold{};
@@ -207,17 +211,18 @@ void PhysicsState::KinematicPass() {
     }
   };
   Query query;
-  query.state = this;
+  query.state = &_state;
+  std::vector<BodySlot>& slots = _state.bodies.slots();
   for (uint32_t i : _kinematic) {
-    const BodySlot& slot = _bodies[i];
+    const BodySlot& slot = slots[i];
     if (!slot.rigidbody->_useFullKinematicContacts) continue;
     query.slotIndex = i;
     for (int index : slot.colliders) {
-      for (b2Fixture* f : _colliders[static_cast<size_t>(index)].fixtures) {
+      for (b2Fixture* f : _state.colliders.RecordAt(index).fixtures) {
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, slot.body->GetTransform(), 0);
         query.fixture = f;
-        world.QueryAABB(&query, box);
+        _state.world.QueryAABB(&query, box);
       }
     }
   }
