@@ -98,9 +98,11 @@ s = Script()
 s.run(2.5, 7.9)        # through the grass, over the floating logs, through the hidden room
 s.jump(4.95, 0.3)
 s.run(9.0, 9.5)      # onto the raft
-s.press(21.7, "Right")  # off the raft, under the chains, onto the waiting lift
+s.press(21.7, "Right")  # off the raft with a hop (its edge and the bank's are level), under the chains
+s.jump(21.75, 0.2)
 s.release(27.8, "Right")
-s.press(33.8, "Right")  # off the lift at the far end, over the log bridges
+s.press(33.8, "Right")  # off the lift at the far end with a hop
+s.jump(33.85, 0.2)
 s.jump(38.0, 0.3)       # from the stone over the log bridge with a double jump
 s.jump(38.5, 0.3)
 s.jump(42.0, 0.3)       # over the walker's pen with a double jump
@@ -108,6 +110,7 @@ s.jump(42.5, 0.3)
 s.release(47.95, "Right")  # through the hidden room, onto the raft
 s.press(58.4, "Right")
 s.jump(58.45, 0.2)      # a hop off the raft over the bank's lip into the lift's shaft: the lift takes the player up
+s.jump(67.0, 0.2)       # a hop off the lift at the top of the cliff
 s.jump(70.6, 0.3)       # over the walker's pen to the exit
 s.jump(71.1, 0.3)
 s.release(80.0, "Right")
