@@ -69,9 +69,9 @@ L.put('WaterPool', 'pool4', (211, 3), scale=[5.5, 1, 1])
 L.put('Raft', 'raft2', (202, 2.8), overrides={"AutoMoving": {
     "pointParent": L.path('raftPath2', [(202, 2.8), (220, 2.8)]), "stepStartDelay": 3,
     "autoMove": False, "detectCamera": "raft2", "speed": 2.25, "reserveSpeed": 2.25}})
-L.put('Chain', 'chain3', (206, 13))
-L.put('Chain', 'chain4', (216, 13))
-L.put('Bat', 'bat1', (211, 12), overrides={"Fly": {"pointParent": L.path('batPath', [(207, 12), (215, 12)])}})
+L.put('Chain', 'chain3', (206, 12))
+L.put('Chain', 'chain4', (216, 12))
+L.put('Bat', 'bat1', (211, 9.5), overrides={"Fly": {"pointParent": L.path('batPath', [(207, 9.5), (215, 9.5)])}})
 L.coins('c7_', 204, 6, 4, 1.5)
 L.coins('c7b_', 212, 6, 4, 1.5)
 # a lift up the cliff to the last bank; it leaves when the lamp on the cliff comes into view
