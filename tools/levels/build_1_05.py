@@ -37,9 +37,11 @@ L.put('Cannon', 'cannon2', (116, 3.5), overrides={"Cannon": {"startAngle": 0, "c
 L.ground(126, 138, 2)
 L.coins('c4_', 130, 3, 6)
 # a walker pacing a stone-walled trench: over it with a double jump
+L.fill(138, 139, 0, 2, '#', '#')
 L.fill(138, 139, 2, 4, 'S', 'S')
 L.ground(139, 145, 2)
 L.put('Walker', 'walker1', (142, 2.5))
+L.fill(145, 146, 0, 2, '#', '#')
 L.fill(145, 146, 2, 4, 'S', 'S')
 L.ground(146, 161, 2)
 L.star('starC', (152, 3.2))

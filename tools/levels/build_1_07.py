@@ -45,6 +45,7 @@ L.star('starC', (232, 4.2))
 
 def pen(x0, x1, top, enemy, id_, high=2):
     """A stone-walled pen on the ground at `top` holding one enemy, cleared with a double jump."""
+    L.fill(x0, x1 + 1, 0, top, '#', '#')
     L.fill(x0, x0 + 1, top, top + high, 'S', 'S')
     L.ground(x0 + 1, x1, top)
     L.put(enemy, id_, ((x0 + x1) / 2, top + 0.5))
