@@ -27,7 +27,10 @@ bool GroundProbe::Wall(const engine::Bounds& body, float direction, float distan
                                            groundLayer)
           : engine::Physics2D::BoxCast(body.center, {body.size.x, std::max(height, MIN_RADIUS)}, 0, towards,
                                        distance, groundLayer);
-  return hit && !hit.isTrigger;
+  if (!hit || hit.isTrigger) return false;
+  // A body touching a wall behind it starts its cast in contact: that wall faces the way it walks
+  // and must not stop it walking away.
+  return direction == 0 || hit.normal.x * direction < 0;
 }
 
 void GroundProbe::DropShadow(engine::Transform* shadow, const engine::Bounds& body, float distance,

@@ -21,8 +21,8 @@ class GroundProbe final {
   static bool Ground(engine::Vector2 feet, const engine::Bounds& body, float radiusInset,
                      engine::LayerMask groundLayer);
   // A solid collider of `groundLayer` within `distance` of the body's side toward `direction` (-1 or
-  // +1). A squat body casts a box rather than a capsule: its capsule would be a circle reaching into
-  // the floor it stands on.
+  // +1); a wall it touches behind it does not count. A squat body casts a box rather than a capsule:
+  // its capsule would be a circle reaching into the floor it stands on.
   static bool Wall(const engine::Bounds& body, float direction, float distance,
                    engine::LayerMask groundLayer);
   // Drops `shadow` onto the land under the body: hidden over nothing within `distance`, left as it
