@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -79,7 +78,6 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
   game::GamePlayController* level = game::GamePlayController::Instance();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->State, game::GameState::End) << trace.str();
-  std::cerr << trace.str();
   EXPECT_FALSE(level->player->IsDead()) << trace.str();
   game::PopupInGameController* popups = game::PopupInGameController::Instance();
   EXPECT_TRUE(popups != nullptr && popups->popupWin && popups->popupWin->gameObject()->activeSelf())
