@@ -194,19 +194,19 @@ class TweenApi : public Tween {
     SetOwnerImpl(owner);
     return Me();
   }
-  std::shared_ptr<Self> OnStart(std::function<void()> callback) {
+  std::shared_ptr<Self> OnStart(std::function<void()> callback) {  // NOLINT
     _onStart = std::move(callback);
     return Me();
   }
-  std::shared_ptr<Self> OnUpdate(std::function<void()> callback) {
+  std::shared_ptr<Self> OnUpdate(std::function<void()> callback) {  // NOLINT
     _onUpdate = std::move(callback);
     return Me();
   }
-  std::shared_ptr<Self> OnComplete(std::function<void()> callback) {
+  std::shared_ptr<Self> OnComplete(std::function<void()> callback) {  // NOLINT
     _onComplete = std::move(callback);
     return Me();
   }
-  std::shared_ptr<Self> OnKill(std::function<void()> callback) {
+  std::shared_ptr<Self> OnKill(std::function<void()> callback) {  // NOLINT
     _onKill = std::move(callback);
     return Me();
   }
