@@ -27,3 +27,20 @@ def replay_timed(name, events, used, frame_time=0.0166667):
     expect = {"scene": name, "state": "End", "win": True, "timeUsed": list(used)}
     open(path, 'w').write(json.dumps({"frameTime": frame_time, "expect": expect, "events": ev}, indent=2) + '\n')
     subprocess.run(['python3', f'{ROOT}/tools/jsonfmt.py', path], check=True)
+
+
+def plate_raft(L, id_, start, end, pool_x0, pool_x1, surface=3.0, delay=2.0):
+    """A pool from pool_x0 to pool_x1 and a raft that sets off when the player steps on its plate,
+    then keeps ferrying between its two ends (waiting `delay` seconds at each)."""
+    L.put('WaterPool', f'{id_}Pool', ((pool_x0 + pool_x1) / 2, surface), scale=[(pool_x1 - pool_x0) / 4, 1, 1])
+    plate = {"prefab": "PressurePlate", "id": f"{id_}Plate", "position": [0, 0.2, 0], "overrides": {"StandUpSwitch": {
+        "switchOn": [{"target": id_, "component": "AutoMoving", "method": "Active"}]}}}
+    L.put('Raft', id_, start, children=[plate], overrides={"AutoMoving": {
+        "pointParent": L.path(f'{id_}Path', [start, end]), "autoMove": False, "stepStartDelay": delay}})
+
+
+def flyer(L, prefab, id_, points, **fly):
+    """A flyer patrolling waypoints given in level coordinates."""
+    component = {"Bat": "Fly", "Cloud": "Fly", "Witch": "WitchFly", "Banana": "BananaFly"}[prefab]
+    fly["pointParent"] = L.path(f'{id_}Path', points)
+    L.put(prefab, id_, points[0], overrides={component: fly})
