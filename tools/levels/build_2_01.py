@@ -57,7 +57,7 @@ plate = {"prefab": "PressurePlate", "id": "lift2Plate", "position": [0.9, 0.25, 
     "switchOn": [{"target": "lift2", "component": "TriggerMoving", "method": "Active"}],
     "switchOff": [{"target": "lift2", "component": "TriggerMoving", "method": "DeActive"}]}}}
 L.put('SwitchPlatform', 'lift2', (204.5, 2.75), children=[plate], overrides={"TriggerMoving": {
-    "pointParent": L.path('lift2Path', [(204.5, 2.75), (204.5, 11.75)]), "speed": 0.8, "reserveSpeed": 3}})
+    "pointParent": L.path('lift2Path', [(204.5, 2.75), (204.5, 11.8)]), "speed": 0.8, "reserveSpeed": 3}})
 L.ground(206, 216, 12)
 L.coins('c7_', 207, 13, 8)
 gems(L, 'gemB', [(204.5, 14)])

@@ -50,7 +50,7 @@ plate = {"prefab": "PressurePlate", "id": "liftPlate", "position": [0.9, 0.25, 0
     "switchOn": [{"target": "lift", "component": "TriggerMoving", "method": "Active"}],
     "switchOff": [{"target": "lift", "component": "TriggerMoving", "method": "DeActive"}]}}}
 L.put('SwitchPlatform', 'lift', (171.5, 2.75), children=[plate], overrides={"TriggerMoving": {
-    "pointParent": L.path('liftPath', [(171.5, 2.75), (171.5, 11.75)]), "speed": 0.8, "reserveSpeed": 3}})
+    "pointParent": L.path('liftPath', [(171.5, 2.75), (171.5, 11.8)]), "speed": 0.8, "reserveSpeed": 3}})
 flyer(L, 'Bat', 'cliffBat', [(166, 7), (166, 11)])
 L.ground(173, 200, 12)
 L.coins('c5_', 175, 13, 10)
