@@ -9,7 +9,8 @@ L.ground(0, 20, 3)
 L.coins('c1_', 7, 4, 6)
 # the first pen: jump over its walker
 L.ground(20, 26, 1)
-L.put('Walker', 'penWalker', (23, 1.45))
+L.put('Walker', 'penWalker', (22, 1.45))
+L.put('Walker', 'penWalkerB', (24.5, 1.45))
 L.star('starA', (23, 7.5))
 L.ground(26, 40, 3)
 L.coins('c2_', 29, 4, 8)
@@ -23,17 +24,18 @@ for i, (x0, top) in enumerate(((59, 6), (71, 7), (83, 6), (95, 7))):
     L.fill(x0, x0 + 9, top - 1, top, '#', 'G')
     L.fill(x0 + 8, x0 + 9, top, top + 1, '#', 'G')
     L.coins(f'canopy{i}_', x0 + 3, top + 1, 4)
-for i, x in enumerate((62, 88)):
+for i, x in enumerate((58, 61, 64, 67, 70, 73, 82, 85, 88, 91, 94, 97, 101, 104)):
     L.put('Walker', f'floorWalker{i}', (x, 1.45))
 for i, x in enumerate((76, 100)):
     L.put('Hopper', f'floorHopper{i}', (x, 1.4))
+L.put('MushroomGroup', 'floorGang', (79, 1.4))
 gems(L, 'gemA', [(81.5, 10), (93.5, 10)])
 L.ground(107, 116, 7)
 L.put('CheckPoint', 'cp1', (109, 7.7))
 # the lift over the hoppers' pit
 L.ground(116, 142, 1)
 ride1 = plate_lift(L, 'lift1', (119.1, 6.75), (139.0, 6.75), speed=1.0)
-for i, x in enumerate((122, 128, 134)):
+for i, x in enumerate((118, 121, 124, 127, 130, 133, 136, 139)):
     L.put('Hopper', f'pitHopper{i}', (x, 1.4))
 L.coins('c4_', 121, 9, 16, 1.2)
 # the hard star waits on the pit floor, among the hoppers; a spring throws the player back out
@@ -44,7 +46,8 @@ L.coins('c5_', 145, 8, 8)
 L.ground(160, 170, 3)
 # the second pen, and a crumbling bridge over the gap after it
 L.ground(170, 176, 1)
-L.put('Walker', 'penWalker2', (173, 1.45))
+L.put('Walker', 'penWalker2', (172, 1.45))
+L.put('Walker', 'penWalker2B', (174.5, 1.45))
 L.ground(176, 180, 3)
 for i in range(8):
     L.put('CrumbleBrick', f'crumble{i}', (180.5 + i, 2.5))
