@@ -30,6 +30,7 @@ for i, x in enumerate((76, 100)):
     L.put('Hopper', f'floorHopper{i}', (x, 1.4))
 L.put('MushroomGroup', 'floorGang', (79, 1.4))
 gems(L, 'gemA', [(81.5, 10), (93.5, 10)])
+L.star('starB', (87.5, 12.5))  # above the canopy's third platform, a double jump from its stump
 L.ground(107, 116, 7)
 L.put('CheckPoint', 'cp1', (109, 7.7))
 # the lift over the hoppers' pit

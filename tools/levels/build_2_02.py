@@ -53,6 +53,7 @@ L.ground(100, 104, 3)
 end = bunker(2, 104, 'Shooter', 'spikes')   # ..126
 # a lever raises a bridge over the gap
 L.ground(126, 136, 3)
+L.put('CheckPoint', 'cp2', (128.5, 3.7))
 L.put('Lever', 'lever1', (131, 3), overrides={"JoySwitch": {"oneTime": True, "switchOn": [
     {"target": "bridge", "component": "TriggerMoving", "method": "Active"}]}})
 L.fill(135, 136, 3, 4, 'S', 'S')
@@ -65,7 +66,7 @@ L.ground(176, 180, 3)
 gems(L, 'gemA', [(178, 7.5)])
 end = bunker(4, 180, 'Shooter')             # ..202
 L.ground(202, 214, 3)
-L.put('CheckPoint', 'cp2', (206, 3.7))
+L.put('CheckPoint', 'cp3', (206, 3.7))
 end = aimer_run(5, 214)                     # ..240
 # the hard star: straight above the last aimer, a double jump into its aim
 L.star('starC', (227.5, 13.3))

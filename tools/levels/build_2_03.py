@@ -31,17 +31,18 @@ L.put('CheckPoint', 'cp1', (100, 3.7))
 # the witch waits on her perch and swoops over the path when the player comes near
 flyer(L, 'Witch', 'witch1', [(126, 10), (118, 9), (110, 10), (102, 9)], openEnd=True)
 L.coins('c3_', 104, 4, 14)
-gems(L, 'gemA', [(112, 7)])
+gems(L, 'gemA', [(112, 7), (178, 15)])
 # the second pool, two bats crossing above it
 plate_raft(L, 'raft2', (129.6, 2.75), (150.4, 2.85), 128, 152)
 flyer(L, 'Bat', 'bat2', [(132, 10.5), (148, 10.5)])
 flyer(L, 'Bat', 'bat3', [(148, 12), (132, 12)])
 L.star('starB', (140, 8))
 L.ground(152, 170, 3)
-# a spring in a pit beside the path throws the player to the hard star above the bats
+# a spring in a pit beside the path throws the player up; a jump at the top of the throw reaches
+# the hard star
 L.ground(160, 162, 1)
 L.put('Spring', 'spring1', (161, 1))
-L.star('starC', (161, 14.5))
+L.star('starC', (161, 12.5))
 L.coins('c4_', 164, 4, 4)
 L.put('CheckPoint', 'cp2', (167, 3.7))
 # the cliff lift

@@ -25,8 +25,10 @@ L.ground(64, 84, 1)
 for i, x in enumerate((67, 73, 79)):
     L.put('Plant', f'pitPlant{i}', (x, 1.3))
 ride = plate_lift(L, 'lift1', (67.1, 4.75), (81.0, 4.75), speed=0.8)
+# the hard star: down on the pit floor between two plants, and a jump back up to the bank
+L.star('starC', (76, 1.8))
 L.coins('c3_', 66, 8, 12, 1.3)
-gems(L, 'gemA', [(74, 10)])
+gems(L, 'gemA', [(74, 10), (166, 8)])
 L.ground(84, 96, 5)
 L.put('CheckPoint', 'cp1', (88, 5.7))
 # a mushroom in its pen, then a crumbling bridge
@@ -44,10 +46,6 @@ L.put('MushroomGroup', 'gang2', (144, 3.4))
 for i in range(4):
     L.put('Brick', f'brickB{i}', (128.5 + i, 8.5))
 L.coins('c4_', 139, 4, 4)
-# the hard star: in a brick box high above the gang, reached from the bricks
-for i in range(4):
-    L.put('Brick', f'brickC{i}', (146.5 + i, 11.5))
-L.star('starC', (148, 13))
 # the lever gate
 L.put('Lever', 'lever1', (154, 3), overrides={"JoySwitch": {"oneTime": True, "switchOn": [
     {"target": "gate", "component": "TriggerMoving", "method": "Active"}]}})
