@@ -1,4 +1,4 @@
-// The busiest enemy level, 2-02 (34 enemies: walkers, groups, mushrooms and flyers, each with its
+// The busiest enemy level, 2-01 (32 enemies: walkers, hoppers and a mushroom group, each with its
 // brain, mover and contact relays), one headless frame at a time, against a bare Box2D world holding
 // the same bodies and shapes stepped once per frame, side by side in one run. And the brain's own
 // cost: every walker's brain ticking with its throttle off, per enemy per tick.
@@ -117,9 +117,9 @@ int ActiveEnemies() {
 // One frame of the level (input, brains, movers, physics, contacts, tweens, animation, camera)
 // against one bare step of the same bodies.
 void BM_BusiestEnemyLevel_FrameVsBox2D(benchmark::State& state) {
-  std::unique_ptr<engine::Application> app = StartLevel("2-02");
+  std::unique_ptr<engine::Application> app = StartLevel("2-01");
   if (!app) {
-    state.SkipWithError("level 2-02 did not start");
+    state.SkipWithError("level 2-01 did not start");
     return;
   }
   MirrorWorld raw;
@@ -152,9 +152,9 @@ BENCHMARK(BM_BusiestEnemyLevel_FrameVsBox2D)->Unit(benchmark::kMicrosecond);
 // Every brain of the level ticked once per iteration with its throttle off, so each tick runs its
 // state's actions and evaluates its transitions (ray casts included).
 void BM_BrainTickPerEnemy(benchmark::State& state) {
-  std::unique_ptr<engine::Application> app = StartLevel("2-02");
+  std::unique_ptr<engine::Application> app = StartLevel("2-01");
   if (!app) {
-    state.SkipWithError("level 2-02 did not start");
+    state.SkipWithError("level 2-01 did not start");
     return;
   }
   std::vector<game::AIBrain*> brains = engine::FindObjectsOfType<game::AIBrain>();
