@@ -694,6 +694,68 @@ DRAWINGS = {
 }
 
 
+# ---- backdrops: sky, clouds and hills behind the level (new sprite files, pixels per unit given) ----
+
+SKY_TOP = rgba("#4E9BDA")
+SKY_BOTTOM = rgba("#CFEAF6")
+HILL_FAR = rgba("#A4CFA0")
+HILL_NEAR = rgba("#7DB874")
+
+
+def sky_gradient(c, w, h):
+    for y in range(h):
+        t = y / (h - 1)
+        col = tuple(int(SKY_TOP[k] + (SKY_BOTTOM[k] - SKY_TOP[k]) * t) for k in range(3)) + (255,)
+        c.rect(0, y, w, y + 1, col)
+
+
+def sky_clouds(c, w, h):
+    puffs = [(0.08, 0.35, 1.0), (0.33, 0.6, 0.7), (0.58, 0.3, 1.2), (0.85, 0.55, 0.8)]
+    for fx, fy, s in puffs:
+        cx, cy, r = w * fx, h * fy, h * 0.16 * s
+        shade = rgba("#DCEAF2", 235)
+        for dx, dy, k in ((-1.1, 0.25, 0.8), (1.1, 0.25, 0.8), (0, 0, 1.1), (-0.5, -0.35, 0.9), (0.6, -0.3, 0.85)):
+            c.circle(cx + dx * r, cy + dy * r + r * 0.18, r * k, shade)
+        for dx, dy, k in ((-1.1, 0.25, 0.8), (1.1, 0.25, 0.8), (0, 0, 1.1), (-0.5, -0.35, 0.9), (0.6, -0.3, 0.85)):
+            c.circle(cx + dx * r, cy + dy * r, r * k, rgba("#FFFFFF", 245))
+
+
+def hill_line(w, h, base, amplitude, waves, phase):
+    pts = [(0, h)]
+    for i in range(0, int(w) + 1, 2):
+        t = i / w * 2 * math.pi
+        y = base - amplitude * (0.6 * math.sin(t * waves + phase) + 0.4 * math.sin(t * waves * 2 + phase * 1.7))
+        pts.append((i, y))
+    pts.append((w, h))
+    return pts
+
+
+def sky_hills(c, w, h):
+    c.poly(hill_line(w, h, h * 0.45, h * 0.3, 2, 0.6), HILL_FAR)
+    c.poly(hill_line(w, h, h * 0.72, h * 0.18, 3, 2.1), HILL_NEAR)
+    for fx in (0.12, 0.47, 0.8):
+        x, y = w * fx, h * 0.62
+        c.rect(x - 2, y, x + 2, y + h * 0.14, rgba("#5C7A4A"))
+        c.circle(x, y, h * 0.07, rgba("#5E9E58"))
+
+
+# name -> (size in world units, image pixels per unit, drawing)
+BACKDROPS = {
+    "sky_gradient": ([24, 14], 8, sky_gradient),
+    "sky_clouds": ([26, 5], 48, sky_clouds),
+    "sky_hills": ([22, 5], 48, sky_hills),
+}
+
+
+def make_backdrop(name, size, px_per_unit, draw):
+    w, h = round(size[0] * px_per_unit), round(size[1] * px_per_unit)
+    canvas = Canvas(w, h)
+    draw(canvas, w, h)
+    write_png("sprites/%s.png" % name, canvas)
+    write_json(os.path.join(SPRITES, name + ".json"),
+               {"size": size, "color": "#FFFFFF", "image": "sprites/%s.png" % name})
+
+
 def image_size(size):
     return max(4, round(size[0] * PX_PER_UNIT)), max(4, round(size[1] * PX_PER_UNIT))
 
@@ -730,6 +792,11 @@ def main():
         if only and name not in only:
             continue
         make_sprite(name, draw)
+        print("drew", name)
+    for name, (size, px_per_unit, draw) in BACKDROPS.items():
+        if only and name not in only:
+            continue
+        make_backdrop(name, size, px_per_unit, draw)
         print("drew", name)
 
 
