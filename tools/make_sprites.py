@@ -739,12 +739,49 @@ def sky_hills(c, w, h):
         c.circle(x, y, h * 0.07, rgba("#5E9E58"))
 
 
+# Character bodies: drawn in greys so the skin's colour tints them, with a dark outline, a light
+# upper side and a shaded lower side.
+def body_round(c, w, h):
+    c.o_rect(3, 3, w - 3, h - 3, rgba("#F4F4F4"), w * 0.28, 3)
+    c.rect(6, h * 0.55, w - 6, h - 6, rgba("#C8C8C8"), w * 0.22)
+    c.ellipse(w * 0.32, h * 0.22, w * 0.14, h * 0.07, rgba("#FFFFFF"))
+
+
+def body_blob(c, w, h):
+    c.o_ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4, rgba("#F4F4F4"), 3)
+    c.ellipse(w / 2, h * 0.64, w / 2 - 10, h * 0.28, rgba("#CDCDCD"))
+    c.ellipse(w * 0.34, h * 0.28, w * 0.13, h * 0.08, rgba("#FFFFFF"))
+
+
 # name -> (size in world units, image pixels per unit, drawing)
 BACKDROPS = {
     "sky_gradient": ([24, 14], 8, sky_gradient),
     "sky_clouds": ([26, 5], 48, sky_clouds),
     "sky_hills": ([22, 5], 48, sky_hills),
+    "body_round": ([1, 1], 96, body_round),
+    "body_blob": ([1, 1], 96, body_blob),
 }
+
+# Skeletons whose skins draw a body sprite, by the sprite.
+SKELETON_BODIES = {
+    "body_round": ["player", "pip", "nova", "juno", "rook", "blaze", "enemy_aimer", "enemy_shooter",
+                   "enemy_walker", "enemy_witch", "enemy_banana", "enemy_plant", "boss_cactus", "boss_dragon",
+                   "gift_box", "cannon", "trap"],
+    "body_blob": ["enemy_bat", "enemy_cloud", "enemy_hopper", "enemy_mushroom", "enemy_plant_head",
+                  "enemy_watermelon", "balloon"],
+}
+
+
+def point_skeletons_at_bodies():
+    for sprite, names in SKELETON_BODIES.items():
+        for name in names:
+            path = os.path.join(ROOT, "assets", "skeletons", name + ".json")
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+            for skin in data.get("skins", [{"name": "default"}]):
+                skin["sprite"] = sprite
+            data.setdefault("skins", [{"name": "default", "sprite": sprite}])
+            write_json(path, data)
 
 
 def make_backdrop(name, size, px_per_unit, draw):
@@ -798,6 +835,7 @@ def main():
             continue
         make_backdrop(name, size, px_per_unit, draw)
         print("drew", name)
+    point_skeletons_at_bodies()
 
 
 if __name__ == "__main__":

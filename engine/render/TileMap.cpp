@@ -159,7 +159,9 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
       // Runs of one plain colour draw as a single rect, so large terrain stays cheap.
       int run = 1;
       if (!tile->sprite) {
-        while (x + run <= last && static_cast<unsigned char>(row[static_cast<size_t>(x + run)]) == c) ++run;
+        while (x + run <= last &&
+               static_cast<unsigned char>(row[static_cast<size_t>(x) + static_cast<size_t>(run)]) == c)
+          ++run;
       }
       Bounds b = CellBounds(x, y);
       b.center.x += cell.x * static_cast<float>(run - 1) / 2;
