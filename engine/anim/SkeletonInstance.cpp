@@ -58,7 +58,8 @@ void SkeletonInstance::FillParts(std::vector<Part>& parts, Color tint, const Mat
   }
   for (const Slot& slot : _skeleton.slots()) {
     if (slot.data == nullptr || !slot.data->rect) continue;
-    parts.push_back(Part{*slot.data->rect, finish(MultiplyColors(slot.color, overall), false), nullptr});
+    parts.push_back(Part{*slot.data->rect, finish(MultiplyColors(slot.color, overall), false), nullptr,
+                         StandInPose::RoleOf(slot.data->name), StandInPose::SideOf(slot.data->name)});
   }
 }
 
@@ -78,15 +79,36 @@ bool SkeletonInstance::LocalBounds(Rect& out) const {
   return true;
 }
 
+StandInPose SkeletonInstance::CurrentPose() const {
+  if (!_state) return {};
+  const TrackEntry* entry = _state->GetCurrent(0);
+  if (entry == nullptr || entry->isEmptyAnimation()) return {};
+  return StandInPose::Of(entry->animationName(), entry->trackTime(), entry->duration());
+}
+
 void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen,
                             Color tint, const Material* material, float fillPhase) const {
   FillParts(_partsScratch, tint, material, fillPhase);
-  for (const Part& p : _partsScratch) {
+  const StandInPose pose = CurrentPose();
+  // One wing rect across the body flaps as two halves.
+  std::vector<Part>& parts = _partsScratch;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    Part& p = parts[i];
+    if (p.role != PoseRole::Wing || p.side != 0 || p.local.x >= 0 || p.local.x + p.local.width <= 0) continue;
+    Part right = p;
+    right.side = 1;
+    right.local.width = p.local.x + p.local.width;
+    right.local.x = 0;
+    p.side = -1;
+    p.local.width = -p.local.x;
+    parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(i) + 1, right);
+    ++i;
+  }
+  for (const Part& p : parts) {
     if (p.color.a <= 0) continue;
-    const Rect& r = p.local;
+    const std::array<Vector2, 4> c = pose.Place(p.local, p.role, p.side);
     const PixelQuad q =
-        PixelQuad::FromCorners({toScreen({r.x, r.y}), toScreen({r.x, r.y + r.height}),
-                                toScreen({r.x + r.width, r.y + r.height}), toScreen({r.x + r.width, r.y})});
+        PixelQuad::FromCorners({toScreen(c[0]), toScreen(c[1]), toScreen(c[2]), toScreen(c[3])});
     if (p.sprite != nullptr) {
       // The part colour already holds the sprite's tint chain; draw the sprite's image in it.
       DrawCommand& cmd = list.Image(q.rect, p.color, key);

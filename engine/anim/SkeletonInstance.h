@@ -1,7 +1,8 @@
 #pragma once
 // The part shared by the world and UI skeleton components: the data, the posed skeleton, the
 // animation state, and the stand-in look (a body box in the skin's colour or sprite, then every
-// slot that has a rectangle, in slot order, in the slot's colour).
+// slot that has a rectangle, in slot order, in the slot's colour), posed for the animation
+// playing (engine/anim/StandInPose.h). Bounds are those of the setup pose.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/StandInPose.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Material.h"
 
@@ -40,6 +42,8 @@ class SkeletonInstance final {
     Rect local;
     Color color;
     const Sprite* sprite = nullptr;
+    PoseRole role = PoseRole::Figure;  // how the stand-in pose moves it
+    int side = 0;
   };
   // `tint` multiplies every colour; the shader of `material` and then `fillPhase` (white flash,
   // 0..1, the caller's effective value) apply after.
@@ -49,7 +53,9 @@ class SkeletonInstance final {
   // Box around every part, skeleton units; false when nothing is drawn.
   bool LocalBounds(Rect& out) const;
 
-  // Draws the parts: `toScreen` maps skeleton units to pixels.
+  // The pose of the animation track 0 plays now (the setup pose without one).
+  StandInPose CurrentPose() const;
+  // Draws the parts in the current pose: `toScreen` maps skeleton units to pixels.
   void Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen, Color tint,
             const Material* material, float fillPhase) const;
 

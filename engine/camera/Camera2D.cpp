@@ -26,6 +26,7 @@ void Camera2D::Reflect(TypeBuilder<Camera2D>& t) {
       .Field("followSmoothness", &Camera2D::followSmoothness)
       .Field("deadZone", &Camera2D::deadZone)
       .Field("lookAhead", &Camera2D::lookAhead)
+      .Field("settleTime", &Camera2D::settleTime)
       .Field("updateTiming", &Camera2D::updateTiming)
       .Method("RemoveAllCameraTargets", &Camera2D::RemoveAllCameraTargets);
 }
@@ -129,8 +130,10 @@ void Camera2D::BeginRoomTransition(CameraRooms* rooms, float duration, CameraEas
 
 void Camera2D::Step(float delta) {
   const Vector2 point = FollowPoint();
+  // The aim's height at rest: the led point on the dead zone's bottom edge, as a landing leaves it.
+  const float rest = point.y + deadZone.y - lookAhead.y;
   if (!_started) {
-    _aim = point;
+    _aim = {point.x, settleTime > 0 ? rest : point.y};
     _lastWanted = point;
   }
   // Small jitters of the follow point do not turn the look-ahead round.
@@ -149,6 +152,9 @@ void Camera2D::Step(float delta) {
     return aim;
   };
   _aim = {drag(_aim.x, led.x, deadZone.x), drag(_aim.y, led.y, deadZone.y)};
+  if (settleTime > 0 && std::fabs(moved.y) <= LEAD_TURN && _started) {
+    _aim.y += (rest - _aim.y) * (1 - std::exp(-std::max(0.0f, delta) / settleTime));
+  }
   const Vector2 wanted = _aim;
   if (!_started || followSmoothness <= 0) {
     _follow = wanted;

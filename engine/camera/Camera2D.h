@@ -13,11 +13,16 @@
 //   follows that axis exactly.
 // - `lookAhead` (world units): the aim leads the follow point by this much in the direction the
 //   follow point last moved horizontally (x) and, while it moves down, below it (y).
+// - `settleTime` (seconds, 0 = never): while the follow point stays at one height, the aim eases
+//   (with this time constant) to the height a landing leaves it at, the point `deadZone.y` minus
+//   `lookAhead.y` below the centre; the first update starts there. So after climbing onto a ledge
+//   the view frames the new ground as it framed the old one, and a jump from rest has the whole
+//   dead zone above it before the view moves.
 // - Updates in the chosen timing: after LateUpdate on scaled frame time, or in every fixed step.
 //   Cinematics always run after LateUpdate on unscaled time, so they play at time scale 0.
 // Scene data: {"type": "Camera2D", "targets": [{"target": "player", "influenceH": 1, "influenceV": 1,
 //              "offset": [0, 1]}], "offset": [0, 0], "followSmoothness": 0.15,
-//              "deadZone": [1, 2], "lookAhead": [2, 1],
+//              "deadZone": [1, 2], "lookAhead": [2, 1], "settleTime": 0.6,
 //              "updateTiming": "LateUpdate" | "FixedUpdate"}
 
 #include <vector>
@@ -55,6 +60,7 @@ class Camera2D final : public Component {
   float followSmoothness = 0.15f;
   Vector2 deadZone;
   Vector2 lookAhead;
+  float settleTime = 0;
   CameraUpdateTiming updateTiming = CameraUpdateTiming::LateUpdate;
 
   // The camera controller of the main camera, or the first one in the scene.

@@ -9,13 +9,41 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+// How much lighter the lip over an open top is, and how much darker the shaded sides, underside,
+// the line under the lip and the pebbles inside are.
+constexpr float LIP_LIGHTEN = 0.3f;
+constexpr float SIDE_DARKEN = 0.18f;
+constexpr float UNDERSIDE_DARKEN = 0.35f;
+constexpr float LIP_LINE_DARKEN = 0.22f;
+constexpr float PEBBLE_DARKEN = 0.14f;
+// Triangles hanging under the lip of every open top, and a pebble in about one cell in this many.
+constexpr int FRINGE_BLADES = 3;
+constexpr unsigned PEBBLE_EVERY = 3;
+
+Color Lighten(Color c, float t) {
+  return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
+}
+Color Darken(Color c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a}; }
+
+// A fixed scatter per cell, so the pebbles stay where they are from frame to frame.
+unsigned CellHash(int x, int y) {
+  unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  return h ^ (h >> 15);
+}
+
+}  // namespace
 
 void TileMap::Reflect(TypeBuilder<TileMap>& t) {
   t.Base<Drawable>()
       .Field("rows", &TileMap::rows)
       .Field("palette", &TileMap::palette)
       .Field("cellSize", &TileMap::cellSize)
-      .Field("color", &TileMap::color);
+      .Field("color", &TileMap::color)
+      .Field("edgeWidth", &TileMap::edgeWidth);
 }
 ENGINE_REGISTER_TYPE(TileMap)
 
@@ -131,7 +159,9 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
       // Runs of one plain colour draw as a single rect, so large terrain stays cheap.
       int run = 1;
       if (!tile->sprite) {
-        while (x + run <= last && static_cast<unsigned char>(row[static_cast<size_t>(x + run)]) == c) ++run;
+        while (x + run <= last &&
+               static_cast<unsigned char>(row[static_cast<size_t>(x) + static_cast<size_t>(run)]) == c)
+          ++run;
       }
       Bounds b = CellBounds(x, y);
       b.center.x += cell.x * static_cast<float>(run - 1) / 2;
@@ -144,6 +174,56 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
       }
       x += run;
     }
+  }
+  if (edgeWidth <= 0) return;
+  // Edges go over every base fill of the map, so a neighbour's run never covers them.
+  for (int y = y0; y <= y1; ++y) {
+    const std::string& row = rows[static_cast<size_t>(y)];
+    const int last = std::min(x1, static_cast<int>(row.size()) - 1);
+    for (int x = x0; x <= last; ++x) {
+      const unsigned char c = static_cast<unsigned char>(row[static_cast<size_t>(x)]);
+      const TileInfo* tile = c == static_cast<unsigned char>(EMPTY) ? nullptr : lookup[c];
+      if (tile != nullptr && !tile->sprite) DrawEdges(list, view, x, y, *tile);
+    }
+  }
+}
+
+void TileMap::DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile) const {
+  const bool openTop = GetTile(x, y - 1) == nullptr;
+  const bool openBottom = GetTile(x, y + 1) == nullptr;
+  const bool openLeft = GetTile(x - 1, y) == nullptr;
+  const bool openRight = GetTile(x + 1, y) == nullptr;
+  const Color base = MultiplyColors(tile.color, color);
+  const SortKey key = sortKey();
+  const Rect cell = view.ToPixels(CellBounds(x, y));
+  const float edge = std::min(edgeWidth, 0.5f) * cell.height;
+  const float side = edge * 0.5f;
+  if (openLeft) list.FillRect({cell.x, cell.y, side, cell.height}, Darken(base, SIDE_DARKEN), key);
+  if (openRight) {
+    list.FillRect({cell.x + cell.width - side, cell.y, side, cell.height}, Darken(base, SIDE_DARKEN), key);
+  }
+  if (openBottom) {
+    list.FillRect({cell.x, cell.y + cell.height - side, cell.width, side}, Darken(base, UNDERSIDE_DARKEN),
+                  key);
+  }
+  if (!openTop) {
+    if (CellHash(x, y) % PEBBLE_EVERY == 0) {
+      const unsigned h = CellHash(y, x);
+      const float px = cell.x + cell.width * (0.2f + 0.5f * static_cast<float>(h % 100) / 100);
+      const float py = cell.y + cell.height * (0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100);
+      list.FillRect({px, py, cell.width * 0.14f, cell.height * 0.09f}, Darken(base, PEBBLE_DARKEN), key);
+    }
+    return;
+  }
+  const Color lip = Lighten(base, LIP_LIGHTEN);
+  list.FillRect({cell.x, cell.y + edge, cell.width, edge * 0.3f}, Darken(base, LIP_LINE_DARKEN), key);
+  list.FillRect({cell.x, cell.y, cell.width, edge}, lip, key);
+  const float blade = cell.width / FRINGE_BLADES;
+  for (int i = 0; i < FRINGE_BLADES; ++i) {
+    const float bx = cell.x + blade * static_cast<float>(i);
+    list.FillPolygon(
+        {{bx, cell.y + edge}, {bx + blade, cell.y + edge}, {bx + blade * 0.5f, cell.y + edge * 1.8f}}, lip,
+        key);
   }
 }
 

@@ -7,6 +7,10 @@
 // row y; the object's position is the top-left corner of cell (0, 0); cells extend right (+x) and
 // down (-y), each cellSize (times the object's scale) large. The object's rotation is not applied.
 // A space or a character without a palette entry is an empty cell.
+// Edges: a colour tile is drawn with a light lip and a fringe where the cell above is empty, and
+// shaded sides and underside where its neighbours are empty, so terrain reads as ground with a
+// surface; `edgeWidth` (fraction of a cell, 0 for flat tiles) sizes them. Tiles with a sprite draw
+// the sprite only. Edges are drawn only: the cells, their bounds and the collider are unchanged.
 
 #include <map>
 #include <memory>
@@ -36,6 +40,7 @@ class TileMap final : public Drawable {
   std::map<std::string, TileInfo> palette;  // keys are one character
   Vector2 cellSize{1, 1};
   Color color = Color::white();  // tint over every tile
+  float edgeWidth = 0.16f;
 
   Color GetColor() const { return color; }
   void SetColor(Color c) { color = c; }
@@ -66,6 +71,9 @@ class TileMap final : public Drawable {
   void Draw(DrawList& list, const WorldView& view) const override;
 
   static void Reflect(TypeBuilder<TileMap>& t);
+
+ private:
+  void DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile) const;
 };
 
 }  // namespace engine

@@ -156,7 +156,7 @@ TEST_F(SkeletonComponents, SkeletonGraphic_DrawsOnItsCanvasAndAnimates) {
   go->AddComponent<engine::RectTransform>()->sizeDelta = {200, 200};
   auto* graphic = go->AddComponent<engine::SkeletonGraphic>();
   graphic->skeletonData = Hero();
-  graphic->animationName = "run";
+  graphic->animationName = "idle";  // starts in the setup pose
   graphic->loop = true;
   world->EndBatch();
 

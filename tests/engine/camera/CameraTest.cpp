@@ -110,6 +110,25 @@ TEST_F(CameraPackage, DeadZoneHoldsTheCameraUntilItsEdge_LookAheadLeadsTheWayThe
   ExpectNear(CameraAt(), {0, 1});
 }
 
+TEST_F(CameraPackage, Settle_StartsAndComesBackToTheRestHeight_AJumpFromRestHasTheWholeBox) {
+  Transform* player = MakeTarget("player", {0, 0});
+  follow->AddCameraTarget(player);
+  follow->deadZone = {0, 3};
+  follow->lookAhead = {0, 1};
+  follow->settleTime = 0.2f;
+  Step();
+  ExpectNear(CameraAt(), {0, 2});  // the target rests 2 below the centre
+  player->SetPosition({0, 4.9f});  // a jump up to just under the box's top edge moves nothing
+  Step();
+  ExpectNear(CameraAt(), {0, 2});
+  player->SetPosition({0, 3});  // landed on a ledge 3 higher: the view frames it as before
+  Step(120, 1.0f / 60);
+  EXPECT_NEAR(CameraAt().y, 5, 1e-3f);
+  player->SetPosition({0, 3.5f});  // a moving target is left to the dead zone
+  Step();
+  EXPECT_NEAR(CameraAt().y, 5, 1e-3f);
+}
+
 TEST_F(CameraPackage, UpdateTiming_FixedFollowsOnlyInFixedSteps) {
   Transform* player = MakeTarget("player", {0, 0});
   follow->AddCameraTarget(player);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -89,6 +92,7 @@ TEST_F(TileMapCells, Layout_PositionIsTopLeftOfCellZero_CellsGrowRightAndDown) {
 TEST_F(TileMapCells, Drawing_MergesRunsOfOneColour_TintMultiplies_SkipsUnknownCharacters) {
   map->rows = {"###?#"};
   map->color = {1, 1, 1, 0.5f};
+  map->edgeWidth = 0;
   GameObject* cam = GameObject::Create("Cam");
   cam->transform()->SetPosition({0, 0, -10});
   cam->AddComponent<engine::Camera>();
@@ -100,6 +104,55 @@ TEST_F(TileMapCells, Drawing_MergesRunsOfOneColour_TintMultiplies_SkipsUnknownCh
   EXPECT_NEAR(run.rect.width, 3 * 2 * 72.0f, 1e-3f);
   EXPECT_NEAR(run.rect.height, 72.0f, 1e-3f);
   EXPECT_FLOAT_EQ(run.color.a, 0.5f);
+}
+
+// The top and bottom pixel rows a command covers.
+std::pair<float, float> VerticalSpan(const engine::DrawCommand& c) {
+  if (c.kind != engine::DrawKind::FilledPolygon) return {c.rect.y, c.rect.y + c.rect.height};
+  float lo = c.points[0].y;
+  float hi = lo;
+  for (const engine::Vector2& p : c.points) {
+    lo = std::min(lo, p.y);
+    hi = std::max(hi, p.y);
+  }
+  return {lo, hi};
+}
+
+TEST_F(TileMapCells, Drawing_EdgesFollowTheOpenNeighbours_AndStayInsideTheirCell) {
+  // A column: "#" with an open top over "#" over a sprite tile. Only the top cell gets the light
+  // lip and fringe; neither "#" has an open underside; the sprite tile draws its sprite only.
+  map->rows = {"#", "#", "S"};
+  map->cellSize = {1, 1};
+  map->palette["S"].sprite = engine::Sprite::Missing();
+  GameObject* go = GameObject::Create("Cam");
+  go->transform()->SetPosition({0, 0, -10});
+  auto* cam = go->AddComponent<engine::Camera>();
+  auto& renderer = world->GetSystem<engine::Renderer>();
+  const engine::DrawList& list = renderer.BuildFrame();
+  const engine::Rect top = renderer.ViewOf(*cam).ToPixels(map->CellBounds(0, 0));
+
+  const engine::Color base = map->palette["#"].color;
+  int lighter = 0, polygons = 0, images = 0, darkest = 0;
+  for (const engine::DrawCommand& c : list.commands()) {
+    polygons += c.kind == engine::DrawKind::FilledPolygon ? 1 : 0;
+    images += c.kind == engine::DrawKind::Image ? 1 : 0;
+    if (c.kind == engine::DrawKind::Image) continue;
+    if (c.color.r > base.r) {
+      ++lighter;
+      const auto [y0, y1] = VerticalSpan(c);
+      EXPECT_GE(y0, top.y - 0.01f);
+      EXPECT_LE(y1, top.y + top.height + 0.01f);
+    }
+    // The underside shade is the darkest edge; no cell here has an open underside.
+    if (c.color.r < base.r * 0.7f) ++darkest;
+  }
+  EXPECT_GT(lighter, 0) << "the open top has a lip";
+  EXPECT_GT(polygons, 0) << "and a fringe under it";
+  EXPECT_EQ(darkest, 0);
+  EXPECT_EQ(images, 1);
+
+  map->edgeWidth = 0;
+  EXPECT_EQ(renderer.BuildFrame().size(), 3u) << "flat tiles: fills only";
 }
 
 TEST_F(TileMapCells, SceneData_ReadsRowsPaletteAndWarnsAboutUnknownCharacters) {
