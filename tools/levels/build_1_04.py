@@ -15,7 +15,7 @@ L.ground(38, 50, 3)
 L.coins('c2_', 40, 4, 6)
 # a crumbling bridge
 for i in range(12):
-    L.put('CrumbleBrick', f'crumble{i}', (50.5 + i, 2.5))
+    L.put('CrumbleBrick', f'crumble{i}', (50.5 + i, 2.52))
 L.ground(62, 92, 3)
 L.put('CheckPoint', 'cp1', (64, 3.7))
 # bricks in a low tunnel: the ceiling holds coins
@@ -29,7 +29,7 @@ L.ground(98, 130, 3)
 L.coins('c3_', 100, 4, 8)
 # a second crumbling bridge, longer, over a deeper pit
 for i in range(16):
-    L.put('CrumbleBrick', f'crumbleB{i}', (130.5 + i, 2.5))
+    L.put('CrumbleBrick', f'crumbleB{i}', (130.5 + i, 2.52))
 L.ground(146, 200, 3)
 L.star('starB', (138.5, 8.5))  # the hard one: a double jump off the crumbling bridge
 L.coins('c4_', 150, 4, 10)

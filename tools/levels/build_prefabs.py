@@ -86,8 +86,12 @@ P('LungingTrap', {"id": "trap", "name": "LungingTrap", "components": [
                  audio("audio")]})
 def brick(name, comp, spr, extra, items=True, look_child=False):
     # A crumbling brick's sprite sits on a child of the block, so its shake leaves the block level.
+    # Its top corners are cut a little, so a player running across a row of them slides over the
+    # joints instead of catching on the next block's corner.
+    shape = ({"type": "PolygonCollider2D", "points": [[-0.5, -0.5], [0.5, -0.5], [0.5, 0.47], [0.47, 0.5], [-0.47, 0.5], [-0.5, 0.47]]}
+             if look_child else {"type": "BoxCollider2D", "size": [1, 1]})
     icon = {"id": "icon", "name": "Icon", "layer": "Ground", "components": [
-        {"type": "BoxCollider2D", "size": [1, 1]},
+        shape,
         {"type": "ObjectCollision", "collisionEnter2DEvent": ev("brick", comp, "OnCharacterCollide") + ev("brick", comp, "OnBulletHit")}]}
     if look_child:
         icon["children"] = [{"name": "Look", "components": [sr(spr, 3)]}]
