@@ -73,7 +73,7 @@ void TriggerMoving::RunWithCinematic(CinematicView* view, bool forward) {
       });
 }
 
-void TriggerMoving::MoveOn(Callback complete) {
+void TriggerMoving::MoveOn(const Callback& complete) {
   const int count = static_cast<int>(pointList.size());
   if (count == 0) return;
   if (!_increase) {
@@ -93,7 +93,7 @@ void TriggerMoving::MoveOn(Callback complete) {
   _increase = false;
 }
 
-void TriggerMoving::MoveOff(Callback complete) {
+void TriggerMoving::MoveOff(const Callback& complete) {
   if (pointList.empty()) return;
   if (_increase) {
     MoveBack(

@@ -32,8 +32,8 @@ class TriggerMoving final : public BaseMoving {
 
   void Active();
   void DeActive();
-  void MoveOn(Callback complete);
-  void MoveOff(Callback complete);
+  void MoveOn(const Callback& complete);
+  void MoveOff(const Callback& complete);
   bool increasing() const { return _increase; }
 
   static void Reflect(engine::TypeBuilder<TriggerMoving>& t);
