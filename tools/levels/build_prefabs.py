@@ -84,11 +84,21 @@ P('LungingTrap', {"id": "trap", "name": "LungingTrap", "components": [
                  {"id": "head", "name": "Head", "layer": "Trigger", "position": [0, -0.6, 0], "components": [
                      sr('mech_spike_head', 4), {"type": "BoxCollider2D", "size": [0.7, 0.7], "isTrigger": True}, hurt()]},
                  audio("audio")]})
-def brick(name, comp, spr, extra, items=True):
+def brick(name, comp, spr, extra, items=True, look_child=False):
+    # A crumbling brick's sprite sits on a child of the block, so its shake leaves the block level.
+    # Its top corners are cut a little, so a player running across a row of them slides over the
+    # joints instead of catching on the next block's corner.
+    shape = ({"type": "PolygonCollider2D", "points": [[-0.5, -0.5], [0.5, -0.5], [0.5, 0.47], [0.47, 0.5], [-0.47, 0.5], [-0.5, 0.47]]}
+             if look_child else {"type": "BoxCollider2D", "size": [1, 1]})
+    icon = {"id": "icon", "name": "Icon", "layer": "Ground", "components": [
+        shape,
+        {"type": "ObjectCollision", "collisionEnter2DEvent": ev("brick", comp, "OnCharacterCollide") + ev("brick", comp, "OnBulletHit")}]}
+    if look_child:
+        icon["children"] = [{"name": "Look", "components": [sr(spr, 3)]}]
+    else:
+        icon["components"].insert(0, sr(spr, 3))
     children = [
-        {"id": "icon", "name": "Icon", "layer": "Ground", "components": [
-            sr(spr, 3), {"type": "BoxCollider2D", "size": [1, 1]},
-            {"type": "ObjectCollision", "collisionEnter2DEvent": ev("brick", comp, "OnCharacterCollide") + ev("brick", comp, "OnBulletHit")}]},
+        icon,
         {"id": "burst", "name": "Burst", "active": False, "components": [
             {"type": "ParticleSystem", "looping": False, "duration": 0.5, "emissionRate": 0, "bursts": [{"time": 0, "count": 12}],
              "startColor": "#C0582B", "startSize": 0.2, "startSpeed": 4, "gravityModifier": 1, "spreadAngle": 120}]},
@@ -103,7 +113,8 @@ def brick(name, comp, spr, extra, items=True):
     c.update(extra)
     P(name, {"id": "brick", "name": name, "components": [c], "children": children})
 brick('Brick', 'Brick', 'mech_brick', {"numberOfItem": 3, "breakDelay": 0.2, "resetOnPlayerRevive": True, "spawnDelay": 1})
-brick('CrumbleBrick', 'BrokenBrick', 'mech_brick_crumble', {"breakDelay": 0.6, "autoRespawn": True, "spawnDelay": 3}, items=False)
+brick('CrumbleBrick', 'BrokenBrick', 'mech_brick_crumble', {"breakDelay": 0.6, "autoRespawn": True, "spawnDelay": 3}, items=False,
+      look_child=True)
 P('Crate', {"name": "Crate", "layer": "Ground", "components": [
     {"type": "Rigidbody2D", "mass": 1, "freezeRotation": True}, {"type": "BoxCollider2D", "size": [1, 1], "friction": 0.6},
     sr('mech_crate', 3, 'Item'), {"type": "Box"}]})

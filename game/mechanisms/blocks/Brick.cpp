@@ -66,21 +66,34 @@ void Brick::StartBreaking() {
   isShaking = true;
   SetEmission(breakDelayEffect, SHAKE_DUST_RATE);
   if (shakingSound) PlaySound(shakingSound);
-  engine::Tweens::ShakeRotation(icon->transform(), breakDelay, {0, 0, SHAKE_STRENGTH}, SHAKE_VIBRATO,
-                                SHAKE_RANDOMNESS, false)
-      ->SetOwner(this)
-      ->OnComplete([this] {
-        SetEmission(breakDelayEffect, 0);
-        Break();
-        isShaking = false;
-      });
+  auto shaken = [this] {
+    if (!isShaking) return;  // broken meanwhile, by a bullet
+    SetEmission(breakDelayEffect, 0);
+    Break();
+    isShaking = false;
+  };
+  if (engine::Transform* look = ShakenTransform()) {
+    engine::Tweens::ShakeRotation(look, breakDelay, {0, 0, SHAKE_STRENGTH}, SHAKE_VIBRATO, SHAKE_RANDOMNESS,
+                                  false)
+        ->SetOwner(this)
+        ->OnComplete(shaken);
+    return;
+  }
+  engine::Tweens::DelayedCall(breakDelay, shaken, false)->SetOwner(this);
 }
 
+engine::Transform* Brick::ShakenTransform() { return icon ? icon->transform() : nullptr; }
+
 void Brick::Break() {
+  isShaking = false;
   PlaySound(breakSound);
   if (onBreakCallback) onBreakCallback();
   if (icon) {
     engine::Tweens::Kill(icon->transform());
+    if (engine::Transform* look = ShakenTransform()) {
+      engine::Tweens::Kill(look);
+      look->SetLocalRotation(0);
+    }
     icon->SetActive(false);
     icon->transform()->SetLocalScale({0, 0, 0});
   }

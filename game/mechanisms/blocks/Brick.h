@@ -72,6 +72,8 @@ class Brick : public engine::Component, public Respawnable {
 
  protected:
   void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
+  // What the shake before a break turns; none breaks after the delay without turning anything.
+  virtual engine::Transform* ShakenTransform();
 };
 
 }  // namespace game

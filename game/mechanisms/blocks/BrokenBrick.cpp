@@ -1,5 +1,6 @@
 #include "game/mechanisms/blocks/BrokenBrick.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Extended.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterController.h"
@@ -16,6 +17,14 @@ void BrokenBrick::OnCharacterCollide(const engine::Collision2D& coll) {
   if (player->transform()->position().y - halfHeight >= transform()->position().y) {
     StartBreaking();
   }
+}
+
+engine::Transform* BrokenBrick::ShakenTransform() {
+  if (!icon) return nullptr;
+  for (engine::Transform* child : icon->transform()->children()) {
+    if (child->gameObject()->GetComponent<engine::SpriteRenderer>() != nullptr) return child;
+  }
+  return nullptr;
 }
 
 ENGINE_REGISTER_TYPE(BrokenBrick)

@@ -1,11 +1,11 @@
 #include "game/mechanisms/movers/TriggerMoving.h"
 
+#include "engine/async/Routine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera2D.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "game/mechanisms/movers/GearSpin.h"
 
 namespace game {
@@ -32,12 +32,12 @@ void TriggerMoving::DeActive() { Run(false); }
 void TriggerMoving::Run(bool forward) {
   if (useCinematic) {
     useCinematic = false;
-    engine::Cinematics* view = engine::FindObjectOfType<engine::Cinematics>();
+    CinematicView* view = CinematicView::Instance();
     if (view != nullptr && target) {
       RunWithCinematic(view, forward);
       return;
     }
-    engine::Debug::Log("TriggerMoving on \"{}\": no camera cinematic in the scene; moving without it",
+    engine::Debug::Log("TriggerMoving on \"{}\": no cinematic view in the scene; moving without it",
                        gameObject()->name);
   }
   if (currentTween) currentTween->Kill();
@@ -48,40 +48,32 @@ void TriggerMoving::Run(bool forward) {
   }
 }
 
-void TriggerMoving::RunWithCinematic(engine::Cinematics* view, bool forward) {
+void TriggerMoving::RunWithCinematic(CinematicView* view, bool forward) {
   SetCameraTiming(engine::CameraUpdateTiming::LateUpdate);
-  engine::CinematicTarget shot;
-  shot.target = target;
-  shot.easeInDuration = CINEMATIC_EASE_IN;
-  shot.holdDuration = -1;
-  view->targets = {shot};
-  engine::Ref<engine::Cinematics> viewRef = view;
-  _inCinematic = true;
-  view->onCinematicStarted.AddListener([this] {
-    if (_inCinematic) engine::Time::SetTimeScale(0);
-  });
-  view->onCinematicTargetReached.AddListener([this, viewRef, forward](int) {
-    if (!_inCinematic) return;
-    if (currentTween) currentTween->Kill();
-    Callback back = [viewRef] {
-      if (viewRef) viewRef->GoToNextTarget();
-    };
-    if (forward) {
-      MoveOn(back);
-    } else {
-      MoveOff(back);
-    }
-  });
-  view->onCinematicFinished.AddListener([this] {
-    if (!_inCinematic) return;
-    _inCinematic = false;
-    engine::Time::SetTimeScale(1);
-    SetCameraTiming(engine::CameraUpdateTiming::FixedUpdate);
-  });
-  view->Play();
+  engine::Ref<CinematicView> viewRef = view;
+  engine::Ref<TriggerMoving> self = this;
+  view->StartCinematic(
+      target.get(), [] { engine::Time::SetTimeScale(0); },
+      [self, viewRef, forward] {
+        if (!self) return;
+        if (self->currentTween) self->currentTween->Kill();
+        // The camera returns after its hold once the run has ended.
+        Callback back = [self, viewRef] {
+          if (self && viewRef) engine::StartCoroutine(self.get(), viewRef->JumpNext());
+        };
+        if (forward) {
+          self->MoveOn(back);
+        } else {
+          self->MoveOff(back);
+        }
+      },
+      [] {
+        engine::Time::SetTimeScale(1);
+        SetCameraTiming(engine::CameraUpdateTiming::FixedUpdate);
+      });
 }
 
-void TriggerMoving::MoveOn(Callback complete) {
+void TriggerMoving::MoveOn(const Callback& complete) {
   const int count = static_cast<int>(pointList.size());
   if (count == 0) return;
   if (!_increase) {
@@ -101,7 +93,7 @@ void TriggerMoving::MoveOn(Callback complete) {
   _increase = false;
 }
 
-void TriggerMoving::MoveOff(Callback complete) {
+void TriggerMoving::MoveOff(const Callback& complete) {
   if (pointList.empty()) return;
   if (_increase) {
     MoveBack(

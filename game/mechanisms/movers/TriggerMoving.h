@@ -1,15 +1,15 @@
 #pragma once
 // A waypoint mover driven by a switch: Active() runs it forward to the last waypoint, DeActive()
 // back to the first; either call interrupts the opposite run. The first call can be shown through
-// the scene's camera cinematic with the game paused (`useCinematic`); a scene without one moves
-// the mover without it.
+// the level's cinematic view with the game paused (`useCinematic`); a scene without a view
+// moves the mover without it.
 
 #include <functional>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/camera/Cinematics.h"
 #include "game/foundation/SimpleAudio.h"
+#include "game/level/CinematicView.h"
 #include "game/level/player/MovementTypes.h"
 #include "game/mechanisms/movers/BaseMoving.h"
 
@@ -32,19 +32,18 @@ class TriggerMoving final : public BaseMoving {
 
   void Active();
   void DeActive();
-  void MoveOn(Callback complete);
-  void MoveOff(Callback complete);
+  void MoveOn(const Callback& complete);
+  void MoveOff(const Callback& complete);
   bool increasing() const { return _increase; }
 
   static void Reflect(engine::TypeBuilder<TriggerMoving>& t);
 
  private:
   void Run(bool forward);
-  void RunWithCinematic(engine::Cinematics* view, bool forward);
+  void RunWithCinematic(CinematicView* view, bool forward);
   void EndRun(const Callback& complete);
 
   bool _increase = false;
-  bool _inCinematic = false;
 };
 
 }  // namespace game

@@ -1,8 +1,7 @@
 // Plays assets/replays/1-01.json on level 1-01 headless, as `platformer --scene 1-01 --headless
-// --replay ...` does, and checks the player at chosen frames: the run, the jump over the spike pit,
-// the air jump up the tall wall, the jump from its top over the spikes behind it, the jump over the
-// gap, the stop and the shot, the standing jump over the spikes after it, the jumps from the stones
-// over the later gaps, and the exit.
+// --replay ...` does, and checks the player at chosen frames: the run, the jumps over the low wall
+// and the first gap, the double jump over the tall wall, the stomp on the walker in its pit, and the
+// exit reached unhurt.
 
 #include <gtest/gtest.h>
 
@@ -136,64 +135,39 @@ TEST_F(Level101ReplayTest, RunsRightAtTheCap) {
   EXPECT_GT(s.x, 8);
 }
 
-TEST_F(Level101ReplayTest, GroundJumpClearsTheSpikePit) {
-  const Snapshot& takeOff = At(4.55);
-  EXPECT_EQ(takeOff.move, MoveState::Jumping);
-  EXPECT_GE(takeOff.jumps, 1);
-  const Snapshot& overPit = At(5.0);
-  EXPECT_GT(overPit.x, 20);
-  EXPECT_LT(overPit.x, 23);
-  EXPECT_GT(overPit.y, 6);  // well above the spikes at the pit's floor
-  const Snapshot& landed = At(6.0);
+TEST_F(Level101ReplayTest, JumpsTheLowWallAndTheFirstGap) {
+  const Snapshot& overWall = At(5.37);
+  EXPECT_GT(overWall.x, 20.5f);
+  EXPECT_LT(overWall.x, 23);
+  EXPECT_GT(overWall.y, 7);
+  const Snapshot& landed = At(6.4);
   EXPECT_TRUE(landed.grounded);
-  EXPECT_GT(landed.x, 23);
-  EXPECT_EQ(landed.hp, 2);
+  EXPECT_GT(landed.x, 27);
+  const Snapshot& overGap = At(7.9);
+  EXPECT_GT(overGap.x, 39.5f);
+  EXPECT_LT(overGap.x, 43.5f);
+  EXPECT_GT(overGap.y, 6);
+  EXPECT_TRUE(At(9.3).grounded);
 }
 
-TEST_F(Level101ReplayTest, StopsAtTheTallWallAndAirJumpsOverIt) {
-  const Snapshot& atWall = At(6.1);
-  EXPECT_NEAR(atWall.x, 27.6f, 0.06f);
+TEST_F(Level101ReplayTest, StopsAtTheTallWallAndDoubleJumpsOverIt) {
+  const Snapshot& atWall = At(9.8);
+  EXPECT_NEAR(atWall.x, 51.6f, 0.06f);
   EXPECT_FLOAT_EQ(atWall.vx, 0);
-  const Snapshot& second = At(6.4);
-  EXPECT_EQ(second.jumps, 2);
-  const Snapshot& onTop = At(7.2);
-  EXPECT_TRUE(onTop.grounded);
-  EXPECT_GT(onTop.x, 28);
-  EXPECT_LT(onTop.x, 31);
-  EXPECT_NEAR(onTop.y, 9.7f, 0.05f);  // standing on the wall, six tiles up
+  EXPECT_EQ(At(10.6).jumps, 2);
+  const Snapshot& over = At(11.0);
+  EXPECT_GT(over.y, 12);  // above the wall's top, eight tiles up
+  EXPECT_GT(over.x, 52.5f);
 }
 
-TEST_F(Level101ReplayTest, JumpsFromTheWallTopOverTheSpikesUnhurt) {
-  const Snapshot& high = At(8.0);
-  EXPECT_GT(high.x, 34);
-  EXPECT_GT(high.y, 13);
-  const Snapshot& landed = At(9.0);
-  EXPECT_TRUE(landed.grounded);
-  EXPECT_GT(landed.x, 41.5f);  // past the spikes, short of the gap
-  EXPECT_LT(landed.x, 45);
+TEST_F(Level101ReplayTest, StompsTheWalkerInThePitAndEndsUnhurt) {
+  EXPECT_GT(At(24.6).y, 10);  // the bounce off the walker
   EXPECT_EQ(lowestHp, 2);
   EXPECT_FALSE(died);
+  EXPECT_EQ(maxBullets, 0);
 }
 
-TEST_F(Level101ReplayTest, JumpsTheGapStopsAndShoots) {
-  const Snapshot& overGap = At(9.6);
-  EXPECT_GT(overGap.x, 45);
-  EXPECT_LT(overGap.x, 49);
-  EXPECT_GT(overGap.y, 6);
-  const Snapshot& standing = At(10.95);
-  EXPECT_EQ(standing.move, MoveState::Idle);
-  EXPECT_GT(standing.x, 50);
-  EXPECT_LT(standing.x, 55);
-  EXPECT_EQ(maxBullets, 1);
-}
-
-TEST_F(Level101ReplayTest, JumpsFromTheStonesOverTheLaterGapsAndReachesTheExit) {
-  // Held against the stone at the first later gap's edge, then over it.
-  const Snapshot& atStone = At(16.9);
-  EXPECT_NEAR(atStone.x, 83.6f, 0.06f);
-  EXPECT_TRUE(atStone.grounded);
-  EXPECT_GT(At(18.5).x, 88);
-
+TEST_F(Level101ReplayTest, ReachesTheExit) {
   int end = -1;
   for (const auto& [frame, s] : snapshots) {
     if (s.state == GameState::End) {
@@ -202,12 +176,11 @@ TEST_F(Level101ReplayTest, JumpsFromTheStonesOverTheLaterGapsAndReachesTheExit) 
     }
   }
   ASSERT_GE(end, 0);
-  EXPECT_GT(end / 60.0, 25.0);  // longer than the level's first 19 seconds
+  EXPECT_GT(end / 60.0, 62.0);
   const Snapshot& won = snapshots.at(end + 30);
-  EXPECT_GT(won.x, 146);
+  EXPECT_GT(won.x, 410);
   EXPECT_EQ(won.move, MoveState::EffectByForce);  // the win freeze
   EXPECT_FLOAT_EQ(won.vx, 0);
-  EXPECT_EQ(won.bullets, 0);  // the shot hit the first stone
   EXPECT_TRUE(winPopup);
   EXPECT_EQ(maxJumps, 2);
 }

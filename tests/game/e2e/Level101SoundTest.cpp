@@ -1,7 +1,7 @@
 // Level 1-01 heard through the WAV output, as `platformer --headless --scene 1-01 --audio-out FILE`
-// writes it: the first seconds of the replay (the music, the entry sound, the run and the first
-// jump) with the stored music and effect volumes at 1, 0.5 and 0, and a run that pauses the level,
-// then the music alone, and plays the music again.
+// writes it: the first seconds of the replay (the music, the entry sound, the run, the first jump
+// and the first coins) with the stored music and effect volumes at 1, 0.5 and 0, and a run that pauses the
+// level, then the music alone, and plays the music again.
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double DT = 1.0 / 60.0;
-constexpr double SECONDS = 6.0;  // past the replay's first jump
+constexpr double SECONDS = 13.0;  // past the replay's first jump and its first coins
 constexpr int RATE = engine::AudioOutput::SAMPLE_RATE;
 constexpr const char* MUSIC = "level_bgm";
+constexpr const char* COIN = "item_pickup";
 constexpr float AUDIBLE_RMS = 0.01f;
 constexpr float ONE_STEP = 1.0f / 32767;  // one step of the 16-bit file
 
@@ -130,7 +131,7 @@ std::vector<bool> EffectFree(const Heard& h) {
   return quiet;
 }
 
-TEST(Level101Sound, TheJumpTheOtherEffectsAndTheMusicSoundWhereThePlayLogSaysTheyStart) {
+TEST(Level101Sound, TheJumpTheCoinsTheOtherEffectsAndTheMusicSoundWhereThePlayLogSaysTheyStart) {
   const Heard& full = Recorded("full");
   const Heard& effects = Recorded("effects only");
   const Heard& music = Recorded("music only");
@@ -144,6 +145,10 @@ TEST(Level101Sound, TheJumpTheOtherEffectsAndTheMusicSoundWhereThePlayLogSaysThe
   ASSERT_NE(jump, nullptr);
   EXPECT_GT(jump->time, 2.5f) << "after the run starts";
   EXPECT_LT(jump->time, SECONDS - 0.5) << "early enough to be heard within the run";
+  const engine::PlayRecord* coin = Find(full, COIN);
+  ASSERT_NE(coin, nullptr) << "the replay picks up the first coins within the run";
+  EXPECT_GT(coin->time, jump->time);
+  EXPECT_LT(coin->time, SECONDS - 0.5);
 
   // Every sound the log records is heard from its logged time, in its own group's run and in the
   // full mix; the same window is silent in the other group's run when nothing of that group plays.
@@ -179,12 +184,17 @@ TEST(Level101Sound, VolumeZeroSilencesOnlyItsOwnGroup) {
   const engine::PlayRecord* jump = Find(full, "player_jump");
   ASSERT_NE(jump, nullptr);
   EXPECT_GT(Rms(effects.samples, jump->time, jump->time + 0.1), AUDIBLE_RMS);
+  const engine::PlayRecord* coin = Find(full, COIN);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_GT(Rms(effects.samples, coin->time, coin->time + 0.1), AUDIBLE_RMS);
 
   // Effects at 0: what is left is the full mix less the effects, sample for sample (but where the
-  // full mix is clipped at full scale), so the music is untouched and no effect remains.
+  // full mix or the effects alone are clipped at full scale), so the music is untouched and no effect
+  // remains.
   float worst = 0;
   for (size_t i = 0; i < full.samples.size(); ++i) {
     if (std::fabs(full.samples[i]) >= 1.0f - ONE_STEP) continue;
+    if (std::fabs(effects.samples[i]) >= 1.0f - ONE_STEP) continue;
     worst = std::max(worst, std::fabs(full.samples[i] - effects.samples[i] - music.samples[i]));
   }
   EXPECT_LE(worst, 2 * ONE_STEP);

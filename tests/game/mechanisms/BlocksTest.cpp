@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -122,6 +124,44 @@ TEST_F(BlocksTest, CrumblingBrickBreaksWhenThePlayerStandsOnIt) {
   rig->player->transform()->SetPosition({6, 2, 0});
   LevelRig::Step(40);
   EXPECT_TRUE(crumble->broken());
+}
+
+// A bridge of five authored crumbling bricks over the ground, their tops at y = 3: a player standing
+// still on one while it shakes is not moved, and one running across them never goes faster than
+// on flat ground.
+TEST_F(BlocksTest, ShakingCrumblingBricksNeverAddSpeedToThePlayer) {
+  for (int i = 0; i < 5; ++i) {
+    engine::Instantiate(engine::Assets::Get<engine::Prefab>("CrumbleBrick"),
+                        {20.5f + static_cast<float>(i), 2.5f, 0});
+  }
+  rig->player->transform()->SetPosition({22.5f, 3.7f, 0});
+  float fastest = 0;
+  float highest = 0;
+  for (int k = 0; k < 30; ++k) {  // 0.47 s of the 0.6 s shake
+    LevelRig::Step();
+    fastest = std::max(fastest, std::abs(rig->velocity().x));
+    if (k > 10) highest = std::max(highest, rig->velocity().y);
+  }
+  EXPECT_LT(fastest, 0.05f);
+  EXPECT_LT(highest, 0.05f);
+
+  rig->player->transform()->SetPosition({60, 0.7f, 0});
+  LevelRig::Step(10);
+  rig->player->MoveRight(false);
+  LevelRig::Step(64);
+  const float flat = std::abs(rig->velocity().x);
+  EXPECT_GT(flat, 5);
+  for (int i = 0; i < 5; ++i) {
+    engine::Instantiate(engine::Assets::Get<engine::Prefab>("CrumbleBrick"),
+                        {100.5f + static_cast<float>(i), 2.5f, 0});
+  }
+  rig->player->transform()->SetPosition({100.5f, 3.72f, 0});  // running onto the bridge
+  fastest = 0;
+  for (int k = 0; k < 64 && rig->x() < 104.5f; ++k) {
+    LevelRig::Step();
+    fastest = std::max(fastest, std::abs(rig->velocity().x));
+  }
+  EXPECT_LE(fastest, flat + 0.01f);
 }
 
 TEST_F(BlocksTest, BoxPushedIntoWaterFloatsBehindTheSceneryUntilTheRespawn) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Cinematics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/mechanisms/movers/AutoMoving.h"
@@ -170,23 +171,50 @@ TEST_F(MoversTest, CinematicMoverWithoutACinematicMovesWithoutPausing) {
   EXPECT_NEAR(X("Mover"), 4, 1e-4);
 }
 
-TEST_F(MoversTest, CinematicMoverPausesTheGameWhileTheCameraShowsItAndMovesOnUnscaledTime) {
-  Build(R"({"objects": [
+// A two-waypoint switch mover with a gear, a camera with its cinematics and, when `withView`, the
+// level's cinematic view on them.
+std::string CinematicMoverScene(bool withView) {
+  return R"({"objects": [
     {"id": "points", "name": "Points", "children": [
       {"name": "P0", "position": [0, 0, 0]}, {"name": "P1", "position": [4, 0, 0]}]},
     {"id": "gear", "name": "Gear"},
     {"id": "cam", "name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
-     "components": [{"type": "Camera"}, {"type": "Camera2D"}, {"type": "Cinematics", "endDuration": 0.5}]},
+     "components": [{"type": "Camera"}, {"type": "Camera2D"}, {"type": "Cinematics"}]},)" +
+         std::string(withView ? R"(
+    {"id": "view", "name": "View", "components": [{"type": "CinematicView", "cinematics": "cam",
+     "moveTime": 1, "waitTime": 0.5, "moveBackTime": 0.5}]},)"
+                              : "") +
+         R"(
     {"id": "mover", "name": "Mover", "components": [
       {"type": "TriggerMoving", "target": "mover", "pointParent": "points", "speed": 10, "reserveSpeed": 10,
        "startAtFirstPoint": true, "useCinematic": true, "pivotGear": "gear"}]}
-  ]})");
+  ]})";
+}
+
+TEST_F(MoversTest, CinematicMoverWithACameraCinematicButNoViewMovesWithoutPausing) {
+  Build(CinematicMoverScene(false).c_str());
   auto* mover = Get<game::TriggerMoving>("Mover");
   Frames(1);
   mover->Active();
-  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
-  Frames(120);  // ease in 1 s, the run 0.4 s, the way back 0.5 s
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(Get<engine::Cinematics>("Camera")->isPlaying());
+  Frames(30);
   EXPECT_NEAR(X("Mover"), 4, 1e-4);
+}
+
+TEST_F(MoversTest, CinematicMoverPausesTheGameWhileTheCameraShowsItAndMovesOnUnscaledTime) {
+  Build(CinematicMoverScene(true).c_str());
+  auto* mover = Get<game::TriggerMoving>("Mover");
+  auto* cinematics = Get<engine::Cinematics>("Camera");
+  Frames(1);
+  mover->Active();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(cinematics->isPlaying());
+  Frames(75);  // the ease in 1 s, the run 0.4 s: the camera holds for the view's wait
+  EXPECT_NEAR(X("Mover"), 4, 1e-4);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+  Frames(75);  // the wait 0.5 s, the way back 0.5 s
+  EXPECT_FALSE(cinematics->isPlaying());
   EXPECT_FLOAT_EQ(Find("Gear")->transform()->localRotation(), 0);  // the gear follows scaled time
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
