@@ -102,7 +102,12 @@ int RunHeadless(const AppOptions& options) {
                     : DEFAULT_FRAMES;
   }
 
-  Application app(options);
+  AppOptions runOptions = options;
+  if (replay) {
+    if (!runOptions.seed) runOptions.seed = Replay::RUN_SEED;
+    Replay::FreezeClock();
+  }
+  Application app(runOptions);
   if (replay && !replay->SetUpGiven()) {
     std::cerr << "platformer: cannot set up the \"given\" block of replay " << options.replay << "\n";
     return 1;
@@ -114,6 +119,7 @@ int RunHeadless(const AppOptions& options) {
   for (int k = 0; k < frames; ++k) {
     if (replay) replay->FeedUntil(static_cast<double>(k) * dt);
     app.Frame(static_cast<float>(dt));
+    if (replay) Replay::AdvanceClock(dt);
   }
   std::cout << "platformer: ran " << frames << " frames of scene \"" << app.world().activeSceneName()
             << "\"\n";

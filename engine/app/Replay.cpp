@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/ApplicationEvents.h"
 #include "engine/render/Input.h"
@@ -34,6 +35,13 @@ bool ReadPoint(const Json& j, Vector2& out) {
 }
 
 }  // namespace
+
+void Replay::FreezeClock() {
+  const DateTime now = Clock::Now();
+  Clock::SetNow(DateTime(now.Ticks() - now.Ticks() % TICKS_PER_SECOND, DateTimeKind::Local));
+}
+
+void Replay::AdvanceClock(double frameTime) { Clock::Advance(TimeSpan::FromSeconds(frameTime)); }
 
 bool Replay::IsFrameTimeInRange(double seconds) {
   return seconds >= MIN_FRAME_TIME && seconds <= MAX_FRAME_TIME;  // false for NaN

@@ -58,6 +58,14 @@ class Replay final {
   // True for a finite frame time within [MIN_FRAME_TIME, MAX_FRAME_TIME].
   static bool IsFrameTimeInRange(double seconds);
 
+  // A replay plays the same way on every run: the shared generator starts from RUN_SEED unless a seed
+  // is given, and the clock keeps today's date but starts on a whole second (FreezeClock) and moves on
+  // by the frame time after every frame (AdvanceClock), so draws reseeded from the clock's
+  // milliseconds repeat too.
+  static constexpr int RUN_SEED = 1;
+  static void FreezeClock();
+  static void AdvanceClock(double frameTime);
+
   // Answers one game-level expectation: nullopt for a key it does not know, else an empty text when
   // the key holds and what was found instead when it does not.
   using ExpectHook = std::function<std::optional<std::string>(const std::string& key, const Json& expected)>;

@@ -44,6 +44,8 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
   engine::AppOptions options;
   options.scene = c.scene;
   options.headless = true;
+  options.seed = engine::Replay::RUN_SEED;
+  engine::Replay::FreezeClock();
   engine::Application app(options);
   ASSERT_TRUE(app.Start());
   std::optional<engine::Replay> replay =
@@ -57,6 +59,7 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
     const double t = k * c.dt;
     replay->FeedUntil(t);
     app.Frame(static_cast<float>(c.dt));
+    engine::Replay::AdvanceClock(c.dt);
     game::GamePlayController* level = game::GamePlayController::Instance();
     if (level == nullptr || !level->player || t * 10 < nextTrace) continue;
     ++nextTrace;

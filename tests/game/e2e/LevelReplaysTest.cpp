@@ -42,6 +42,8 @@ TEST_P(LevelReplaysTest, ReplayWinsTheLevel) {
   engine::AppOptions options;
   options.scene = scene;
   options.headless = true;
+  options.seed = engine::Replay::RUN_SEED;
+  engine::Replay::FreezeClock();
   engine::Application app(options);
   ASSERT_TRUE(app.Start());
   engine::LogCapture log;
@@ -52,6 +54,7 @@ TEST_P(LevelReplaysTest, ReplayWinsTheLevel) {
   for (int k = 0; k < frames && !won; ++k) {
     replay->FeedUntil(static_cast<double>(k) * dt);
     app.Frame(static_cast<float>(dt));
+    engine::Replay::AdvanceClock(dt);
     game::GamePlayController* level = game::GamePlayController::Instance();
     if (level == nullptr || !level->player) continue;
     won = level->State == game::GameState::End && log.Contains("duration: ");
