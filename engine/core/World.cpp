@@ -643,8 +643,13 @@ void World::ActivatePendingLoads() {
 }
 
 bool World::ActivateScene(const std::string& name) {
-  auto json = LoadJsonFile(Assets::Path("scenes/" + name + ".json"));
+  const std::string path = Assets::Path("scenes/" + name + ".json");
+  auto json = LoadJsonFile(path);
   if (!json) return false;
+  if (!json->is_object()) {
+    Debug::LogError("Scene \"{}\" is malformed: {} is not a JSON object", name, path);
+    return false;
+  }
   EachSystem(Systems(), [&](System* s) { s->OnSceneUnloading(); });
   std::vector<GameObject*> roots;
   for (auto& go : _objects) {
@@ -663,7 +668,7 @@ bool World::ActivateScene(const std::string& name) {
   _activeSceneHandle = _nextSceneHandle++;
   _activeSceneName = name;
   if (SceneBuilder()) {
-    SceneBuilder()(*json, Assets::Path("scenes/" + name + ".json"));
+    SceneBuilder()(*json, path);
   } else {
     Debug::LogError("LoadScene: no scene loader is linked; scene \"{}\" stays empty", name);
   }
