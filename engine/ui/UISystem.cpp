@@ -174,7 +174,9 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
     Graphic* g = e.graphic.get();
     if (g == nullptr) continue;
     e.ctx.list = &list;
+    e.ctx.Freeze();
     g->Draw(e.ctx);
+    e.ctx.frozen = false;
     e.ctx.list = nullptr;
   }
 }
@@ -405,8 +407,8 @@ void UISystem::HandleKeys() {
   _eventsScratch = Input::buttonEvents();
   for (const ButtonEvent& ev : _eventsScratch) {
     if (!ev.pressed) {
-      const std::vector<KeyPress> current = _keyPresses;
-      for (const KeyPress& kp : current) {
+      _releaseScratch = _keyPresses;
+      for (const KeyPress& kp : _releaseScratch) {
         if (!kp.isVirtual || kp.key != ev.name) continue;
         std::erase_if(_keyPresses, [&](const KeyPress& k) {
           return k.isVirtual && k.key == ev.name && k.button.get() == kp.button.get();
