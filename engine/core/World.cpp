@@ -228,6 +228,7 @@ void World::Disable(Component& c) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
+  ++_enableVersion;
   if (c._enabled) {
     Enable(c);
   } else {
@@ -513,7 +514,13 @@ void World::MergeNewComponents() {
 }
 
 void World::StartPass() {
+  const size_t fresh = _newComponents.size();
   MergeNewComponents();
+  // A waiting component starts once it is active and enabled: look again only when a component
+  // joined, or an object or component changed its activity, since the last look.
+  if (fresh == 0 && _startScanHierarchy == _hierarchyVersion && _startScanEnable == _enableVersion) return;
+  _startScanHierarchy = _hierarchyVersion;
+  _startScanEnable = _enableVersion;
   bool anyStarted = false;
   for (size_t i = 0; i < _unstarted.size(); ++i) {
     Component* c = _unstarted[i];
