@@ -22,7 +22,9 @@ struct PendingEvent {
 // fit in the strings themselves, so pressing and releasing allocates nothing.
 class NameSet {
  public:
-  bool contains(std::string_view name) const { return std::find(_names.begin(), _names.end(), name) != _names.end(); }
+  bool contains(std::string_view name) const {
+    return std::find(_names.begin(), _names.end(), name) != _names.end();
+  }
   bool insert(std::string_view name) {
     if (contains(name)) return false;
     _names.emplace_back(name);

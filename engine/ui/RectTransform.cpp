@@ -23,7 +23,8 @@ uint64_t g_memoStamps = 0;
 const RectTransform::Memo& RectTransform::Current() const {
   Memo& m = _memo;
   const RectTransform* parentRt = nullptr;
-  if (Transform* parent = transform()->parent()) parentRt = parent->gameObject()->GetComponent<RectTransform>();
+  if (Transform* parent = transform()->parent())
+    parentRt = parent->gameObject()->GetComponent<RectTransform>();
   Rect parentRect;
   uint64_t parentStamp = 0;
   if (parentRt != nullptr) {

@@ -66,7 +66,8 @@ TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement) {
   ctx.canvas = canvas;
   ctx.screen = {ui_test::SCREEN_W, ui_test::SCREEN_H};
   const Rect local = ctx.localRect();
-  const Vector2 points[] = {{0, 0}, {local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
+  const Vector2 points[] = {
+      {0, 0}, {local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
   Vector2 live[4];
   for (size_t i = 0; i < 4; ++i) live[i] = ctx.LocalToScreen(points[i]);
   ctx.Freeze();
