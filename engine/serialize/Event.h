@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <any>
-#include <cstdint>
-#include <memory>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,8 +56,8 @@ class Event {
     Remove([](const Entry&) { return true; });
   }
   int listenerCount() const {
-    return static_cast<int>(std::count_if(_listeners.begin(), _listeners.end(),
-                                          [](const auto& e) { return e->removedAt == 0; }));
+    return static_cast<int>(
+        std::count_if(_listeners.begin(), _listeners.end(), [](const auto& e) { return e->removedAt == 0; }));
   }
 
   // Listeners added by a listener wait for the next Invoke; listeners removed by one are still
