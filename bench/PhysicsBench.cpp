@@ -5,15 +5,23 @@
 // walkers patrolling the upper floor (their velocity set every step, as movers do), and 300 trigger
 // coins along the walkers' path, so trigger contacts begin and end every few steps.
 // BM_LevelStep_Ratio steps both worlds in the same run and reports layer time / Box2D time.
+//
+// Probes on a wide terrain: 1-01's terrain rows repeated 40 times (one merged collider of
+// hundreds of pieces), probed as the player probes (ground box, downward ray, wall cast) near its
+// start and near its end. BM_TerrainProbe_EndOverStart reports the end's cost over the start's; it
+// should stay near 1, since a probe tests only the pieces near it.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,9 +30,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TilemapCollider2D.h"
+#include "engine/serialize/Json.h"
 
 namespace {
 
@@ -312,5 +322,113 @@ void BM_Terrain(benchmark::State& state) {
   state.SetLabel(state.range(0) != 0 ? "merged tilemap" : "body per tile");
 }
 BENCHMARK(BM_Terrain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// --- Probes at the start and the end of a wide terrain ---------------------------------------
+
+constexpr int WIDE_FACTOR = 40;
+constexpr int PROBES_PER_BATCH = 1000;
+constexpr float PROBE_COLUMN = 5.5f;  // a column on the ground floor of every repeat
+constexpr float PROBE_LIFT = 0.5f;    // the probing body's centre above the ground
+
+struct WideTerrain {
+  std::unique_ptr<engine::World> world;
+  float width = 0;        // metres
+  float repeatWidth = 0;  // 1-01's own width
+  float groundY = 0;      // top of the ground under the probe column
+  bool valid = false;
+
+  WideTerrain() {
+    world = std::make_unique<engine::World>();
+    std::ifstream in(engine::Assets::Path("scenes/1-01.json"));
+    const engine::Json scene = engine::Json::parse(in, nullptr, false);
+    std::vector<std::string> rows;
+    if (!scene.is_discarded()) {
+      for (const engine::Json& object : scene.value("objects", engine::Json::array())) {
+        for (const engine::Json& component : object.value("components", engine::Json::array())) {
+          if (component.value("type", "") != "TilemapCollider2D" || !rows.empty()) continue;
+          for (const engine::Json& row : component["rows"]) {
+            std::string wide;
+            for (int k = 0; k < WIDE_FACTOR; ++k) wide += row.get<std::string>();
+            rows.push_back(wide);
+          }
+        }
+      }
+    }
+    if (rows.empty()) return;
+    const float top = static_cast<float>(rows.size());
+    auto* go = engine::GameObject::Create("terrain");
+    go->transform()->SetPosition({0, top, 0});
+    auto* tiles = go->AddComponent<engine::TilemapCollider2D>();
+    tiles->rows = rows;
+    tiles->Rebuild();
+    width = static_cast<float>(rows.front().size());
+    repeatWidth = width / WIDE_FACTOR;
+    // The ground under the probe column, where a ray from above meets it.
+    const engine::RaycastHit2D ground = engine::Physics2D::Raycast({PROBE_COLUMN, top + 1}, {0, -1});
+    groundY = ground.point.y;
+    valid = static_cast<bool>(ground);
+  }
+
+  // The player's probes at x: its ground box, a ray down and a cast towards a wall.
+  static int Probe(float x, float y) {
+    int hits = 0;
+    const engine::Vector2 centre{x, y};
+    hits +=
+        engine::Physics2D::OverlapBox(centre + engine::Vector2{0, -PROBE_LIFT}, {0.45f, 0.1f}, 0) != nullptr;
+    hits += static_cast<bool>(engine::Physics2D::Raycast(centre, {0, -1}, 2));
+    hits += static_cast<bool>(engine::Physics2D::BoxCast(centre, {0.5f, 0.9f}, 0, {1, 0}, 0.2f));
+    return hits;
+  }
+
+  float StartX() const { return PROBE_COLUMN; }
+  float EndX() const { return width - repeatWidth + PROBE_COLUMN; }
+};
+
+void BM_TerrainProbe(benchmark::State& state) {
+  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+  WideTerrain terrain;
+  if (!terrain.valid) {
+    state.SkipWithError("cannot read 1-01's terrain");
+    return;
+  }
+  const float x = state.range(0) == 0 ? terrain.StartX() : terrain.EndX();
+  int hits = 0;
+  for (auto _ : state) hits += WideTerrain::Probe(x, terrain.groundY + PROBE_LIFT);
+  state.counters["hits_per_probe"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+  state.counters["shapes"] = engine::Physics2DWorld::Get().shapeCount();
+  state.SetLabel(state.range(0) == 0 ? "start" : "end");
+}
+BENCHMARK(BM_TerrainProbe)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// Both ends probed in alternating batches of one run; "ratio" is the end's time over the start's.
+void BM_TerrainProbe_EndOverStart(benchmark::State& state) {
+  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+  WideTerrain terrain;
+  if (!terrain.valid) {
+    state.SkipWithError("cannot read 1-01's terrain");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::duration startTime{};
+  Clock::duration endTime{};
+  const float y = terrain.groundY + PROBE_LIFT;
+  int hits = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < PROBES_PER_BATCH; ++i) hits += WideTerrain::Probe(terrain.StartX(), y);
+    auto t1 = Clock::now();
+    for (int i = 0; i < PROBES_PER_BATCH; ++i) hits += WideTerrain::Probe(terrain.EndX(), y);
+    auto t2 = Clock::now();
+    startTime += t1 - t0;
+    endTime += t2 - t1;
+  }
+  benchmark::DoNotOptimize(hits);
+  const double probes = static_cast<double>(state.iterations()) * PROBES_PER_BATCH;
+  state.counters["start_ns"] = std::chrono::duration<double, std::nano>(startTime).count() / probes;
+  state.counters["end_ns"] = std::chrono::duration<double, std::nano>(endTime).count() / probes;
+  state.counters["ratio"] = std::chrono::duration<double>(endTime).count() /
+                            std::max(1e-12, std::chrono::duration<double>(startTime).count());
+}
+BENCHMARK(BM_TerrainProbe_EndOverStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

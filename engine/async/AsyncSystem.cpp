@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -118,8 +119,9 @@ void AsyncSystem::AttachOwner(CoFrame& frame, CoOwner owner) {
     if (o.key == owner.key) return;
   }
   bool alive = owner.Alive();
-  holderFrame.owners.push_back(owner);
-  _owned[owner.key].push_back(&holderFrame);
+  const void* key = owner.key;
+  holderFrame.owners.push_back(std::move(owner));
+  _owned[key].push_back(&holderFrame);
   if (!alive) Cancel(holderFrame);
 }
 

@@ -42,7 +42,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 float SdlAudioOutput::queuedSeconds() const {
-  return static_cast<float>(SDL_GetQueuedAudioSize(_device) / sizeof(float)) / SAMPLE_RATE;
+  return static_cast<float>(SDL_GetQueuedAudioSize(_device)) / sizeof(float) / SAMPLE_RATE;
 }
 
 void SdlAudioOutput::Write(std::span<const float> samples) {

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-void BuoyancyEffector2D::OnEnable() { Physics2DWorld::Get().state().AddEffector(*this); }
+void BuoyancyEffector2D::OnEnable() { Physics2DWorld::Get().state().effectors.Add(*this); }
 
-void BuoyancyEffector2D::OnDisable() { Physics2DWorld::Get().state().RemoveEffector(*this); }
+void BuoyancyEffector2D::OnDisable() { Physics2DWorld::Get().state().effectors.Remove(*this); }
 
 void BuoyancyEffector2D::Reflect(TypeBuilder<BuoyancyEffector2D>& t) {
   t.Base<Component>()
@@ -19,6 +19,6 @@ void BuoyancyEffector2D::Reflect(TypeBuilder<BuoyancyEffector2D>& t) {
 
 ENGINE_REGISTER_TYPE(BuoyancyEffector2D)
 
-void BuoyancyEffector2D::LeavePhysics(detail::PhysicsState& state) { state.RemoveEffector(*this); }
+void BuoyancyEffector2D::LeavePhysics(detail::PhysicsState& state) { state.effectors.Remove(*this); }
 
 }  // namespace engine

@@ -11,14 +11,14 @@
 
 namespace engine {
 
-void Collider2D::OnEnable() { Physics2DWorld::Get().state().AddCollider(*this); }
+void Collider2D::OnEnable() { Physics2DWorld::Get().state().colliders.Add(*this); }
 
 void Collider2D::OnDisable() {
-  if (_record >= 0) Physics2DWorld::Get().state().RemoveCollider(*this);
+  if (_record >= 0) Physics2DWorld::Get().state().colliders.Remove(*this);
 }
 
 void Collider2D::MarkShapeChanged() {
-  if (_record >= 0) Physics2DWorld::Get().state().MarkDirty(*this);
+  if (_record >= 0) Physics2DWorld::Get().state().colliders.MarkDirty(*this);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -30,17 +30,17 @@ void Collider2D::SetOffset(Vector2 offset) {
 void Collider2D::SetIsTrigger(bool trigger) {
   if (trigger == _isTrigger) return;
   _isTrigger = trigger;
-  if (_record >= 0) Physics2DWorld::Get().state().UpdateFixtureFlags(*this);
+  if (_record >= 0) Physics2DWorld::Get().state().colliders.UpdateFixtureFlags(*this);
 }
 
 void Collider2D::SetFriction(float friction) {
   _friction = std::max(0.0f, friction);
-  if (_record >= 0) Physics2DWorld::Get().state().UpdateFixtureFlags(*this);
+  if (_record >= 0) Physics2DWorld::Get().state().colliders.UpdateFixtureFlags(*this);
 }
 
 void Collider2D::SetBounciness(float bounciness) {
   _bounciness = std::max(0.0f, bounciness);
-  if (_record >= 0) Physics2DWorld::Get().state().UpdateFixtureFlags(*this);
+  if (_record >= 0) Physics2DWorld::Get().state().colliders.UpdateFixtureFlags(*this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -132,8 +132,8 @@ void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
 ENGINE_REGISTER_TYPE(Collider2D)
 
 void Collider2D::LeavePhysics(detail::PhysicsState& state) {
-  if (_record >= 0) state.RemoveCollider(*this);
-  state.ForgetIgnoredPairs(*this);
+  if (_record >= 0) state.colliders.Remove(*this);
+  state.filter.Forget(*this);
 }
 
 }  // namespace engine

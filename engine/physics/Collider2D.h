@@ -23,8 +23,9 @@ namespace engine {
 class Rigidbody2D;
 class Physics2DWorld;
 namespace detail {
-class PhysicsState;
+class ColliderTable;
 class ContactTracker;
+class PhysicsState;
 }  // namespace detail
 
 class Collider2D : public PhysicsComponent2D {
@@ -65,8 +66,9 @@ class Collider2D : public PhysicsComponent2D {
 
  private:
   friend class Physics2DWorld;
-  friend class detail::PhysicsState;
+  friend class detail::ColliderTable;
   friend class detail::ContactTracker;
+  friend class detail::PhysicsState;
 
   Vector2 _offset;
   bool _isTrigger = false;

@@ -20,36 +20,103 @@ PairKey MakePairKey(const Collider2D& a, const Collider2D& b) {
   return x < y ? PairKey{x, y} : PairKey{y, x};
 }
 
+uint32_t PairIndex::Find(const PairKey& key) const {
+  if (_cells.empty()) return NONE;
+  const size_t mask = _cells.size() - 1;
+  for (size_t i = Home(key);; i = (i + 1) & mask) {
+    const Cell& cell = _cells[i];
+    if (cell.value == NONE) return NONE;
+    if (cell.key == key) return cell.value;
+  }
+}
+
+void PairIndex::Set(const PairKey& key, uint32_t value) {
+  if ((_used + 1) * 2 > _cells.size()) Grow();
+  const size_t mask = _cells.size() - 1;
+  for (size_t i = Home(key);; i = (i + 1) & mask) {
+    Cell& cell = _cells[i];
+    if (cell.value == NONE) {
+      cell = {key, value};
+      ++_used;
+      return;
+    }
+    if (cell.key == key) {
+      cell.value = value;
+      return;
+    }
+  }
+}
+
+void PairIndex::Erase(const PairKey& key) {
+  if (_cells.empty()) return;
+  const size_t mask = _cells.size() - 1;
+  size_t hole = Home(key);
+  while (true) {
+    if (_cells[hole].value == NONE) return;
+    if (_cells[hole].key == key) break;
+    hole = (hole + 1) & mask;
+  }
+  // Shift later cells of the run back, so a lookup never meets a gap before its key.
+  for (size_t next = (hole + 1) & mask; _cells[next].value != NONE; next = (next + 1) & mask) {
+    const size_t home = Home(_cells[next].key);
+    const bool movable = hole <= next ? (home <= hole || home > next) : (home <= hole && home > next);
+    if (movable) {
+      _cells[hole] = _cells[next];
+      hole = next;
+    }
+  }
+  _cells[hole] = Cell{};
+  --_used;
+}
+
+void PairIndex::Grow() {
+  constexpr size_t FIRST_CELLS = 64;
+  std::vector<Cell> old = std::move(_cells);
+  _cells.assign(old.empty() ? FIRST_CELLS : old.size() * 2, Cell{});
+  _used = 0;
+  for (const Cell& cell : old) {
+    if (cell.value != NONE) Set(cell.key, cell.value);
+  }
+}
+
 ContactTracker::Pair* ContactTracker::Find(const PairKey& key) {
-  auto it = _index.find(key);
-  return it != _index.end() ? &_pairs[it->second] : nullptr;
+  const uint32_t index = _index.Find(key);
+  return index != PairIndex::NONE ? &_pairs[index] : nullptr;
 }
 
 const ContactTracker::Pair* ContactTracker::Find(const PairKey& key) const {
-  auto it = _index.find(key);
-  return it != _index.end() ? &_pairs[it->second] : nullptr;
+  const uint32_t index = _index.Find(key);
+  return index != PairIndex::NONE ? &_pairs[index] : nullptr;
 }
 
 ContactTracker::Pair& ContactTracker::FindOrAdd(Collider2D& x, Collider2D& y) {
   PairKey key = MakePairKey(x, y);
   if (Pair* found = Find(key)) return *found;
-  Pair pair;
+  if (_pairCount == _pairs.size()) _pairs.emplace_back();
+  Pair& pair = _pairs[_pairCount];
+  std::vector<b2Contact*> contacts = std::move(pair.contacts);  // a spare's list keeps its capacity
+  contacts.clear();
+  pair = Pair{};
+  pair.contacts = std::move(contacts);
   pair.key = key;
   pair.a = x.GetInstanceID() == key.a ? &x : &y;
   pair.b = pair.a == &x ? &y : &x;
   pair.serial = _nextSerial++;
-  _pairs.push_back(std::move(pair));
-  _index[key] = _pairs.size() - 1;
-  return _pairs.back();
+  _index.Set(key, static_cast<uint32_t>(_pairCount));
+  ++_pairCount;
+  return pair;
 }
 
 void ContactTracker::RemoveAt(size_t index) {
-  _index.erase(_pairs[index].key);
-  if (index + 1 != _pairs.size()) {
-    _pairs[index] = std::move(_pairs.back());
-    _index[_pairs[index].key] = index;
+  _index.Erase(_pairs[index].key);
+  const size_t last = _pairCount - 1;
+  if (index != last) {
+    std::swap(_pairs[index], _pairs[last]);
+    _index.Set(_pairs[index].key, static_cast<uint32_t>(index));
   }
-  _pairs.pop_back();
+  _pairs[last].contacts.clear();
+  _pairs[last].serial = 0;
+  --_pairCount;
 }
 
 b2Vec2 ContactTracker::RelativeVelocity(const Pair& pair) const {
@@ -136,11 +203,13 @@ void ContactTracker::Queue(Kind kind, const Pair& pair, bool withPoints) {
 
 void ContactTracker::ProcessStep(int64_t step) {
   _step = step;
-  for (size_t i = 0; i < _pairs.size();) {
+  for (size_t i = 0; i < _pairCount;) {
     Pair& p = _pairs[i];
     bool touching = p.touchCount > 0 || p.kinematicStep == step;
     bool trigger = p.a->isTrigger() || p.b->isTrigger();
-    bool hooks = _state.HasListeners(*p.a) || _state.HasListeners(*p.b);
+    const bool hooksA = _state.listeners.HasListeners(*p.a);
+    const bool hooksB = _state.listeners.HasListeners(*p.b);
+    const bool hooks = hooksA || hooksB;
     Kind enter = trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
     if (!p.entered) {
       if (!touching) {
@@ -164,7 +233,7 @@ void ContactTracker::ProcessStep(int64_t step) {
       p.enterVelocity = RelativeVelocity(p);
       p.enterDelivered = !hooks;
       if (hooks) Queue(enter, p, true);
-    } else if (hooks && (_state.AsksForStay(*p.a) || _state.AsksForStay(*p.b))) {
+    } else if ((hooksA && _state.Record(*p.a)->asksForStay) || (hooksB && _state.Record(*p.b)->asksForStay)) {
       Queue(trigger ? Kind::TriggerStay : Kind::CollisionStay, p, true);
     }
     ++i;
@@ -173,13 +242,14 @@ void ContactTracker::ProcessStep(int64_t step) {
 
 void ContactTracker::RemoveCollider(const Collider2D& collider) {
   uint64_t id = collider.GetInstanceID();
-  for (size_t i = 0; i < _pairs.size();) {
+  for (size_t i = 0; i < _pairCount;) {
     Pair& p = _pairs[i];
     if (p.key.a != id && p.key.b != id) {
       ++i;
       continue;
     }
-    if (p.entered && p.enterDelivered && (_state.HasListeners(*p.a) || _state.HasListeners(*p.b))) {
+    if (p.entered && p.enterDelivered &&
+        (_state.listeners.HasListeners(*p.a) || _state.listeners.HasListeners(*p.b))) {
       Queue(p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p, false);
     }
     RemoveAt(i);
@@ -195,28 +265,31 @@ bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const 
 void ContactTracker::Dispatch() {
   if (_dispatching) return;  // the running delivery reaches the new events too
   _dispatching = true;
-  for (size_t i = 0; i < _events.size(); ++i) {
-    Event e = _events[i];  // hooks may queue more and move the list
-    if (e.a.get() == nullptr || e.b.get() == nullptr) continue;
-    bool exit = e.kind == Kind::TriggerExit || e.kind == Kind::CollisionExit;
-    if (!exit) {
-      // A pair ended (or changed kind) by an earlier hook of this delivery gets no late enter/stay.
-      Pair* p = e.pairIndex < _pairs.size() && _pairs[e.pairIndex].serial == e.serial ? &_pairs[e.pairIndex]
-                                                                                      : Find(e.key);
-      bool trigger = e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
-      if (p == nullptr || p->serial != e.serial || p->trigger != trigger) continue;
-      bool enter = e.kind == Kind::TriggerEnter || e.kind == Kind::CollisionEnter;
-      if (enter) {
-        if (p->enterDelivered) continue;
-        p->enterDelivered = true;
-      } else if (!p->enterDelivered) {
-        continue;
+  // Hooks may queue more events; they go to the other list and are delivered after this batch.
+  while (!_events.empty()) {
+    _delivering.swap(_events);
+    for (const Event& e : _delivering) {
+      if (e.a.get() == nullptr || e.b.get() == nullptr) continue;
+      bool exit = e.kind == Kind::TriggerExit || e.kind == Kind::CollisionExit;
+      if (!exit) {
+        // A pair ended (or changed kind) by an earlier hook of this delivery gets no late enter/stay.
+        Pair* p = e.pairIndex < _pairCount && _pairs[e.pairIndex].serial == e.serial ? &_pairs[e.pairIndex]
+                                                                                     : Find(e.key);
+        bool trigger = e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay;
+        if (p == nullptr || p->serial != e.serial || p->trigger != trigger) continue;
+        bool enter = e.kind == Kind::TriggerEnter || e.kind == Kind::CollisionEnter;
+        if (enter) {
+          if (p->enterDelivered) continue;
+          p->enterDelivered = true;
+        } else if (!p->enterDelivered) {
+          continue;
+        }
       }
+      Deliver(e, true);
+      Deliver(e, false);
     }
-    Deliver(e, true);
-    Deliver(e, false);
+    _delivering.clear();
   }
-  _events.clear();
   _dispatching = false;
 }
 
@@ -225,21 +298,25 @@ void ContactTracker::Deliver(const Event& e, bool sideA) {
   const Ref<Collider2D>& otherRef = sideA ? e.b : e.a;
   Collider2D* self = selfRef.get();
   if (self == nullptr || otherRef.get() == nullptr) return;
-  // Copies: hooks may add or remove components while they run.
+  // Hooks may add or remove components while they run: the delivery keeps the list it started with.
+  SharedListeners snapshot;
+  const ListenerList* receivers = nullptr;
   if (_state.Record(*self) != nullptr) {
-    if (!_state.HasListeners(*self)) return;
-    _receivers = _state.Record(*self)->listeners;
+    if (!_state.listeners.HasListeners(*self)) return;
+    snapshot = _state.Record(*self)->listeners;
+    receivers = snapshot.get();
   } else {
     // It left the simulation in an earlier hook of this delivery; its objects still hear the exit.
-    _receivers = _state.Listeners(*self->gameObject());
+    _receivers = _state.listeners.Listeners(*self->gameObject());
     if (auto* rb = self->GetComponentInParent<Rigidbody2D>();
         rb != nullptr && rb->gameObject() != self->gameObject()) {
-      const auto& more = _state.Listeners(*rb->gameObject());
+      const auto& more = _state.listeners.Listeners(*rb->gameObject());
       _receivers.insert(_receivers.end(), more.begin(), more.end());
     }
+    receivers = &_receivers;
   }
   bool built = false;
-  for (auto& [component, listener] : _receivers) {
+  for (const auto& [component, listener] : *receivers) {
     Component* c = component.get();
     if (c == nullptr || c->doomed()) continue;
     self = selfRef.get();
@@ -286,7 +363,6 @@ void ContactTracker::Deliver(const Event& e, bool sideA) {
       }
     }
   }
-  _receivers.clear();
 }
 
 }  // namespace engine::detail

@@ -12,7 +12,8 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -23,6 +24,7 @@ class b2Contact;
 
 namespace engine {
 class Collider2D;
+class Component;
 class GameObject;
 }  // namespace engine
 
@@ -41,6 +43,32 @@ struct PairKeyHash {
   }
 };
 PairKey MakePairKey(const Collider2D& a, const Collider2D& b);
+
+// The hooks that hear a collider's contacts. Shared snapshots: a delivery holds the list it
+// started with while hooks add or remove components, and no list is copied per event.
+using ListenerList = std::vector<std::pair<Ref<Component>, ContactListener*>>;
+using SharedListeners = std::shared_ptr<const ListenerList>;
+
+// Pair key to slot number, open addressing: a new pair takes a free cell instead of a node, so a
+// steady step allocates nothing once the table has grown to the most pairs seen.
+class PairIndex final {
+ public:
+  static constexpr uint32_t NONE = UINT32_MAX;
+  uint32_t Find(const PairKey& key) const;
+  void Set(const PairKey& key, uint32_t value);
+  void Erase(const PairKey& key);
+
+ private:
+  struct Cell {
+    PairKey key;
+    uint32_t value = NONE;  // NONE: empty
+  };
+  size_t Home(const PairKey& key) const { return PairKeyHash{}(key) & (_cells.size() - 1); }
+  void Grow();
+
+  std::vector<Cell> _cells;
+  size_t _used = 0;
+};
 
 class ContactTracker final : public b2ContactListener {
  public:
@@ -65,12 +93,13 @@ class ContactTracker final : public b2ContactListener {
   void RemoveCollider(const Collider2D& collider);
 
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
-  int pairCount() const { return static_cast<int>(_pairs.size()); }
+  int pairCount() const { return static_cast<int>(_pairCount); }
 
   // Calls f(a, b) for every pair touching now.
   template <class F>
   void ForEachTouchingPair(F&& f) const {
-    for (const Pair& p : _pairs) {
+    for (size_t i = 0; i < _pairCount; ++i) {
+      const Pair& p = _pairs[i];
       if (p.touchCount > 0 || p.kinematicStep == _step) f(*p.a, *p.b);
     }
   }
@@ -117,11 +146,15 @@ class ContactTracker final : public b2ContactListener {
   void Deliver(const Event& event, bool sideA);
 
   PhysicsState& _state;
+  // The first _pairCount are live; the rest are spares whose contact lists keep their capacity.
   std::vector<Pair> _pairs;
-  std::unordered_map<PairKey, size_t, PairKeyHash> _index;
+  size_t _pairCount = 0;
+  PairIndex _index;
   std::vector<Event> _events;
-  // Reused by every delivery (deliveries never nest).
-  std::vector<std::pair<Ref<Component>, ContactListener*>> _receivers;
+  // The batch being delivered; hooks queue into _events, which is delivered next.
+  std::vector<Event> _delivering;
+  // Hooks of a collider that left the simulation (rare; deliveries never nest).
+  ListenerList _receivers;
   Collision2D _collision;
   uint32_t _nextSerial = 1;
   int64_t _step = 0;

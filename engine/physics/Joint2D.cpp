@@ -8,14 +8,14 @@
 
 namespace engine {
 
-void Joint2D::OnEnable() { Physics2DWorld::Get().state().AddJoint(*this); }
+void Joint2D::OnEnable() { Physics2DWorld::Get().state().joints.Add(*this); }
 
 void Joint2D::OnDisable() {
-  if (_record >= 0) Physics2DWorld::Get().state().RemoveJoint(*this);
+  if (_record >= 0) Physics2DWorld::Get().state().joints.Remove(*this);
 }
 
 void Joint2D::MarkChanged() {
-  if (_record >= 0) Physics2DWorld::Get().state().MarkJointDirty(*this);
+  if (_record >= 0) Physics2DWorld::Get().state().joints.MarkDirty(*this);
 }
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
@@ -47,7 +47,7 @@ Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2
 
 bool Joint2D::isConnected() const {
   if (_record < 0) return false;
-  return Physics2DWorld::Get().state().IsJointConnected(*this);
+  return Physics2DWorld::Get().state().joints.IsConnected(*this);
 }
 
 void Joint2D::Reflect(TypeBuilder<Joint2D>& t) {
@@ -62,7 +62,7 @@ void Joint2D::Reflect(TypeBuilder<Joint2D>& t) {
 ENGINE_REGISTER_TYPE(Joint2D)
 
 void Joint2D::LeavePhysics(detail::PhysicsState& state) {
-  if (_record >= 0) state.RemoveJoint(*this);
+  if (_record >= 0) state.joints.Remove(*this);
 }
 
 }  // namespace engine

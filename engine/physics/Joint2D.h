@@ -23,8 +23,9 @@ namespace engine {
 
 class Rigidbody2D;
 namespace detail {
+class JointTable;
 class PhysicsState;
-}
+}  // namespace detail
 
 class Joint2D : public PhysicsComponent2D {
  public:
@@ -60,6 +61,7 @@ class Joint2D : public PhysicsComponent2D {
 
  private:
   friend class detail::PhysicsState;
+  friend class detail::JointTable;
 
   Ref<Rigidbody2D> _connectedBody;
   Vector2 _anchor;

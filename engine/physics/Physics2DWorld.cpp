@@ -46,20 +46,19 @@ void Physics2DWorld::SetGravity(Vector2 gravity) {
 }
 
 bool Physics2DWorld::LayersCollide(int layerA, int layerB) const {
-  if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return false;
-  return (_state->layerMatrix[static_cast<size_t>(layerA)] & (1u << layerB)) != 0;
+  return _state->filter.LayersCollide(layerA, layerB);
 }
 
 void Physics2DWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
-  _state->SetLayersCollide(layerA, layerB, collide);
+  _state->filter.SetLayersCollide(layerA, layerB, collide);
 }
 
 void Physics2DWorld::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
-  _state->IgnorePair(a, b, ignore);
+  _state->filter.IgnorePair(a, b, ignore);
 }
 
 bool Physics2DWorld::IsIgnoringCollision(const Collider2D& a, const Collider2D& b) const {
-  return _state->IsPairIgnored(a, b);
+  return _state->filter.IsPairIgnored(a, b);
 }
 
 bool Physics2DWorld::IsValid(BodyHandle handle) const { return _state->Native(handle) != nullptr; }

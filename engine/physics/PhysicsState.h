@@ -1,235 +1,70 @@
 #pragma once
-// Internal to engine/physics: the Box2D world behind Physics2DWorld and the records that tie its
-// bodies, fixtures and joints to components. Game code never includes this header.
+// Internal to engine/physics: the Box2D world behind Physics2DWorld and the parts that tie it to
+// components, each with one job: bodies, colliders and their fixtures, contact listeners, transform
+// sync, contacts, filtering, joints and fluids. The state owns them and runs the step.
+// Game code never includes this header.
 //
 // Ownership: every Box2D object is made and destroyed here, never during Box2D's step. Components
-// hold only slot numbers and generation-checked handles, and the records hold component pointers
-// only while the component is enabled (its OnDisable always runs before it is freed).
+// hold only slot numbers and generation-checked handles.
 
 #include <box2d/box2d.h>
 
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
-#include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BodyTable.h"
+#include "engine/physics/ColliderTable.h"
+#include "engine/physics/ContactFilter.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhysicsGeometry.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/EffectorSet.h"
+#include "engine/physics/JointTable.h"
+#include "engine/physics/ListenerCache.h"
+#include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/TransformSync.h"
 
 namespace engine {
-class BuoyancyEffector2D;
-class Collider2D;
 class Component;
-class ContactListener;
-class GameObject;
-class Joint2D;
-class Rigidbody2D;
-class Transform;
 }  // namespace engine
 
 namespace engine::detail {
 
-struct BodySlot {
-  b2Body* body = nullptr;
-  uint32_t generation = 1;
-  bool inUse = false;
-  Rigidbody2D* rigidbody = nullptr;  // nullptr: the static holder of an object's body-less colliders
-  GameObject* object = nullptr;      // whose transform the body follows
-  std::vector<int> colliders;        // attached collider records
-  uint64_t syncedStamp = 0;          // transform stamp when last read or written
-  uint64_t checkedStamp = 0;         // transform stamp seen by this step's sync
-  b2Vec2 syncedPosition{0, 0};       // pose when last read or written
-  float syncedAngle = 0;
-  bool massDirty = false;
-};
-
-struct ColliderRecord {
-  Collider2D* collider = nullptr;
-  bool inUse = false;
-  bool dirty = true;
-  bool queued = false;
-  BodyHandle owner;
-  std::vector<b2Fixture*> fixtures;
-  std::vector<QueryShape> shapes;  // exact outline in the owner body's space
-  // Which shape each fixture belongs to, so a query tests only the pieces its box touched (a
-  // merged terrain has thousands).
-  std::unordered_map<const b2Fixture*, uint32_t> shapeOfFixture;
-  uint64_t stamp = 0;             // transform stamp at the last check
-  uint64_t parentId = 0;          // instance id of the transform's parent at the last build
-  b2Vec2 relativePosition{0, 0};  // pose in the body's space at the last build
-  float relativeAngle = 0;
-  Vector2 scale{1, 1};
-  int layer = 0;
-  // Whether the collider's object or its body's object has contact hooks.
-  uint64_t listenerEpoch = 0;
-  size_t ownComponents = 0;
-  size_t bodyComponents = 0;
-  bool hasListeners = false;
-  bool asksForStay = false;                                            // one of the listeners has a stay hook
-  std::vector<std::pair<Ref<Component>, ContactListener*>> listeners;  // own object's first
-};
-
-struct JointRecord {
-  Joint2D* joint = nullptr;
-  bool inUse = false;
-  b2Joint* native = nullptr;
-  bool dirty = true;
-  bool broken = false;
-  bool connectedWasSet = false;  // the joint was made to a connected body
-};
-
-class PhysicsState final : public b2ContactFilter, public b2DestructionListener {
+class PhysicsState final {
  public:
   PhysicsState();
-  ~PhysicsState() override;
+  ~PhysicsState();
   PhysicsState(const PhysicsState&) = delete;
   PhysicsState& operator=(const PhysicsState&) = delete;
 
-  // Bodies.
-  void AddRigidbody(Rigidbody2D& rb);
-  void RemoveRigidbody(Rigidbody2D& rb);
-  b2Body* Native(BodyHandle handle) const;
-  BodySlot* Slot(BodyHandle handle);
-  const BodySlot* Slot(BodyHandle handle) const;
-  void ApplyMass(BodySlot& slot);
-  // Box2D leaves sleeping bodies asleep when the shapes they touch change or go; this wakes the
-  // bodies in contact with `body`.
-  static void WakeNeighbours(b2Body& body);
-  // Puts the body (and its transform) at a pose now.
-  void Teleport(Rigidbody2D& rb, b2Vec2 position, float angle);
-  void MarkMassDirty(Rigidbody2D& rb);
-  std::vector<Collider2D*> CollidersOf(BodyHandle handle) const;
-
-  // Colliders.
-  void AddCollider(Collider2D& collider);
-  void RemoveCollider(Collider2D& collider);
-  void MarkDirty(Collider2D& collider);
-  void UpdateFixtureFlags(Collider2D& collider);
-  ColliderRecord* Record(const Collider2D& collider);
-  const ColliderRecord* Record(const Collider2D& collider) const;
-  // The body a collider is attached to (its rigid body's or its static holder), or nullptr.
-  b2Body* BodyOf(const Collider2D& collider) const;
-  Rigidbody2D* RigidbodyOf(const Collider2D& collider) const;
-  static Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);  // NOLINT: Box2D's user word
-  }
-  bool HasListeners(const Collider2D& collider);
-  // Whether a listener of the collider has a stay hook (and so wants stay events each step).
-  bool AsksForStay(const Collider2D& collider);
-  // The hooks on an object, cached until its components change.
-  const std::vector<std::pair<Ref<Component>, ContactListener*>>& Listeners(GameObject& object);
-
-  // Joints and fluids.
-  void AddJoint(Joint2D& joint);
-  void RemoveJoint(Joint2D& joint);
-  void MarkJointDirty(Joint2D& joint);
-  bool IsJointConnected(const Joint2D& joint) const;
-  void AddEffector(BuoyancyEffector2D& effector);
-  void RemoveEffector(BuoyancyEffector2D& effector);
-
-  // Filtering.
-  bool PairAllowed(const Collider2D& a, const Collider2D& b) const;
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-  void SetLayersCollide(int a, int b, bool collide);
-  void IgnorePair(const Collider2D& a, const Collider2D& b, bool ignore);
-  bool IsPairIgnored(const Collider2D& a, const Collider2D& b) const;
-
-  void SayGoodbye(b2Joint* joint) override;
-  void SayGoodbye(b2Fixture* /*fixture*/) override {}
-
-  // The step and its parts. Joints are made only by the step's flush, once the bodies have read
-  // their transforms.
+  // Brings new and changed colliders (and, in a step, joints) into the world. Joints are made
+  // only by the step's flush, once the bodies have read their transforms.
   void Flush(bool withJoints);
   void Step(float dt);
   void ForgetComponent(Component& component);
-  void ForgetIgnoredPairs(const Collider2D& collider);
 
-  int shapeCount() const;
+  // Lookups the parts and the components share.
+  b2Body* Native(BodyHandle handle) const { return bodies.Native(handle); }
+  BodySlot* Slot(BodyHandle handle) { return bodies.Slot(handle); }
+  const BodySlot* Slot(BodyHandle handle) const { return bodies.Slot(handle); }
+  ColliderRecord* Record(const Collider2D& collider) { return colliders.Record(collider); }
+  const ColliderRecord* Record(const Collider2D& collider) const { return colliders.Record(collider); }
+  static Collider2D* ColliderOf(b2Fixture* fixture) { return ColliderTable::ColliderOf(fixture); }
+  // The body a collider is attached to (its rigid body's or its static holder), or nullptr.
+  b2Body* BodyOf(const Collider2D& collider) const;
+  Rigidbody2D* RigidbodyOf(const Collider2D& collider) const;
+
+  int shapeCount() const { return colliders.shapeCount(); }
   int bodyCount() const { return world.GetBodyCount(); }
 
+  // The world first: the parts use it from their construction on.
   b2World world;
+  BodyTable bodies;
+  ColliderTable colliders;
+  ListenerCache listeners;
+  TransformSync sync;
   ContactTracker contacts;
-  std::array<uint32_t, 32> layerMatrix{};
+  ContactFilter filter;
+  JointTable joints;
+  EffectorSet effectors;
   int64_t steps = 0;
-
- private:
-  BodyHandle AllocateBody(b2Body* body, Rigidbody2D* rb, GameObject* object);
-  void FreeBody(BodyHandle handle);
-  void DetachAll(BodySlot& slot);
-  BodyHandle ResolveOwner(const Collider2D& collider);
-  BodyHandle HolderFor(GameObject& object);
-  void Attach(int record, BodyHandle owner);
-  void Detach(int record);
-  void DestroyFixtures(ColliderRecord& record);
-  void Rebuild(int record);
-  bool UpdateInPlace(ColliderRecord& record, const std::vector<ShapeDesc>& descs);
-  void CreateFixture(ColliderRecord& record, b2Body& body, const ShapeDesc& desc);
-  void QueueDirty(int record);
-  void MarkSubtreeDirty(GameObject& object);
-  BodyHandle FindBodyAbove(const Collider2D& collider) const;
-  void RefilterAll();
-  void WakeOverlapping(const ColliderRecord& record);
-  void SyncIn();
-  void SyncOut();
-  void KinematicPass();
-  void ApplyEffectors();
-  void BuildJoint(JointRecord& record);
-  // Pose of a collider's object in its body object's space.
-  void RelativePose(const Collider2D& collider, const BodySlot& slot, b2Vec2& position, float& angle) const;
-
-  std::vector<BodySlot> _bodies;
-  std::vector<uint32_t> _freeBodies;
-  std::unordered_map<uint64_t, uint32_t> _holders;  // object instance id -> static holder slot
-  std::vector<ColliderRecord> _colliders;
-  std::vector<int> _freeColliders;
-  std::vector<int> _dirty;
-  std::vector<BodyHandle> _massDirty;
-  std::vector<int> _dirtyJoints;
-  std::vector<JointRecord> _joints;
-  std::vector<int> _freeJoints;
-  std::vector<BuoyancyEffector2D*> _effectors;
-  std::unordered_set<PairKey, PairKeyHash> _ignored;
-  struct ListenerEntry {
-    size_t components = 0;
-    std::vector<std::pair<Ref<Component>, ContactListener*>> listeners;
-  };
-  std::unordered_map<uint64_t, ListenerEntry> _listenerCache;
-  uint64_t _listenerEpoch = 1;
-  b2Body* _ground = nullptr;  // world anchor of joints without a connected body
-  std::vector<uint32_t> _writes;
-  std::vector<ShapeDesc> _descs;
 };
-
-inline BodySlot* PhysicsState::Slot(BodyHandle handle) {
-  if (handle.index >= _bodies.size()) return nullptr;
-  BodySlot& slot = _bodies[handle.index];
-  return slot.inUse && slot.generation == handle.generation ? &slot : nullptr;
-}
-
-inline const BodySlot* PhysicsState::Slot(BodyHandle handle) const {
-  return const_cast<PhysicsState*>(this)->Slot(handle);
-}
-
-inline b2Body* PhysicsState::Native(BodyHandle handle) const {
-  const BodySlot* slot = Slot(handle);
-  return slot != nullptr ? slot->body : nullptr;
-}
-
-inline ColliderRecord* PhysicsState::Record(const Collider2D& collider) {
-  if (collider._record < 0 || static_cast<size_t>(collider._record) >= _colliders.size()) return nullptr;
-  ColliderRecord& rec = _colliders[static_cast<size_t>(collider._record)];
-  return rec.inUse && rec.collider == &collider ? &rec : nullptr;
-}
-
-inline const ColliderRecord* PhysicsState::Record(const Collider2D& collider) const {
-  return const_cast<PhysicsState*>(this)->Record(collider);
-}
 
 }  // namespace engine::detail

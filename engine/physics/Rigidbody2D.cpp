@@ -17,10 +17,10 @@ detail::PhysicsState& State() { return Physics2DWorld::Get().state(); }
 
 }  // namespace
 
-void Rigidbody2D::OnEnable() { State().AddRigidbody(*this); }
+void Rigidbody2D::OnEnable() { State().bodies.Add(*this); }
 
 void Rigidbody2D::OnDisable() {
-  if (!_handle.empty()) State().RemoveRigidbody(*this);
+  if (!_handle.empty()) State().bodies.Remove(*this);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
@@ -28,7 +28,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   _bodyType = type;
   if (b2Body* body = State().Native(_handle)) {
     body->SetType(detail::ToB2(type));  // contacts are rebuilt by Box2D; touching pairs carry on
-    State().MarkMassDirty(*this);
+    State().bodies.MarkMassDirty(*this);
   }
 }
 
@@ -42,12 +42,12 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   detail::PhysicsState& state = State();
   b2Body* body = state.Native(_handle);
   if (body == nullptr) return;
-  if (!simulated) detail::PhysicsState::WakeNeighbours(*body);
+  if (!simulated) detail::BodyTable::WakeNeighbours(*body);
   body->SetEnabled(simulated);
   if (!simulated) {
     // Its contacts end now, as they do for a disabled collider.
     std::vector<Ref<Collider2D>> attached;
-    for (Collider2D* c : state.CollidersOf(_handle)) attached.emplace_back(c);
+    for (Collider2D* c : state.bodies.CollidersOf(_handle)) attached.emplace_back(c);
     for (const auto& c : attached) {
       if (c) state.contacts.RemoveCollider(*c);
     }
@@ -84,7 +84,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 
 void Rigidbody2D::SetMass(float mass) {
   _mass = std::max(MIN_MASS, mass);
-  State().MarkMassDirty(*this);
+  State().bodies.MarkMassDirty(*this);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
@@ -101,7 +101,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
   _freezeRotation = freeze;
   if (b2Body* body = State().Native(_handle)) {
     body->SetFixedRotation(freeze);
-    State().MarkMassDirty(*this);
+    State().bodies.MarkMassDirty(*this);
   }
 }
 
@@ -117,7 +117,7 @@ Vector2 Rigidbody2D::position() const {
 void Rigidbody2D::SetPosition(Vector2 position) {
   detail::PhysicsState& state = State();
   if (b2Body* body = state.Native(_handle)) {
-    state.Teleport(*this, detail::ToB2(position), body->GetAngle());
+    state.bodies.Teleport(*this, detail::ToB2(position), body->GetAngle());
   } else {
     transform()->SetPosition({position.x, position.y, transform()->position().z});
   }
@@ -131,7 +131,7 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::SetRotation(float degrees) {
   detail::PhysicsState& state = State();
   if (b2Body* body = state.Native(_handle)) {
-    state.Teleport(*this, body->GetPosition(), degrees * DEG2RAD);
+    state.bodies.Teleport(*this, body->GetPosition(), degrees * DEG2RAD);
   } else {
     transform()->SetRotation(degrees);
   }
@@ -197,7 +197,7 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
 ENGINE_REGISTER_TYPE(Rigidbody2D)
 
 void Rigidbody2D::LeavePhysics(detail::PhysicsState& state) {
-  if (!_handle.empty()) state.RemoveRigidbody(*this);
+  if (!_handle.empty()) state.bodies.Remove(*this);
 }
 
 }  // namespace engine

@@ -24,8 +24,10 @@
 namespace engine {
 
 namespace detail {
+class BodyTable;
 class PhysicsState;
-}
+class TransformSync;
+}  // namespace detail
 
 class Rigidbody2D final : public PhysicsComponent2D {
  public:
@@ -80,7 +82,9 @@ class Rigidbody2D final : public PhysicsComponent2D {
 
  private:
   void LeavePhysics(detail::PhysicsState& state) override;
+  friend class detail::BodyTable;
   friend class detail::PhysicsState;
+  friend class detail::TransformSync;
 
   RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
   bool _simulated = true;

@@ -64,7 +64,7 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, Read
       call.rawArgument = e["arg"];
     }
     // The target is bound once every object of the file exists.
-    Json target = e["target"];
+    const Json& target = e["target"];
     Serializer<Ref<GameObject>>::Read(target, call.target, ctx);
   }
 }

@@ -208,7 +208,7 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
       const Json& overrides = entry["overrides"];
       for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         ReadContext::Scope sk(ctx, it.key());
-        std::string key = it.key();
+        const std::string& key = it.key();
         GameObject* target = go;
         std::string typeName = key;
         if (auto colon = key.find(':'); colon != std::string::npos) {

@@ -194,18 +194,22 @@ class TweenApi : public Tween {
     SetOwnerImpl(owner);
     return Me();
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
   std::shared_ptr<Self> OnStart(std::function<void()> callback) {
     _onStart = std::move(callback);
     return Me();
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
   std::shared_ptr<Self> OnUpdate(std::function<void()> callback) {
     _onUpdate = std::move(callback);
     return Me();
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
   std::shared_ptr<Self> OnComplete(std::function<void()> callback) {
     _onComplete = std::move(callback);
     return Me();
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
   std::shared_ptr<Self> OnKill(std::function<void()> callback) {
     _onKill = std::move(callback);
     return Me();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -46,7 +47,7 @@ std::shared_ptr<Tweener<float>> Tweens::OnTransform(Transform* transform, std::f
 std::shared_ptr<Tweener<float>> Tweens::Fade(std::function<Color()> getter, std::function<void(Color)> setter,
                                              float alpha, float duration) {
   auto get = [getter] { return getter().a; };
-  auto set = [getter, setter](float a) {
+  auto set = [getter = std::move(getter), setter = std::move(setter)](float a) {
     Color c = getter();
     c.a = a;
     setter(c);

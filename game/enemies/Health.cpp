@@ -15,6 +15,7 @@
 #include "game/foundation/SimpleAudio.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/player/CharacterController.h"
+#include "game/mechanisms/blocks/Brick.h"
 
 namespace game {
 
@@ -38,7 +39,16 @@ void Health::TriggerEnter(engine::Collider2D* other) {
     if (Extended::IsInLayerMask(object, bulletLayer)) OnDamaged();
     return;
   }
-  if (!object->CompareTag(PLAYER_TAG)) return;
+  if (!object->CompareTag(PLAYER_TAG)) {
+    if (Brick* brick = BrickOf(object)) {
+      _currentBrickStandOn = brick;
+      engine::Ref<Health> self = this;
+      brick->SetOnBreakCallback([self] {
+        if (self) self->OnDamaged();
+      });
+    }
+    return;
+  }
   if (!collider) return;
   const engine::Bounds box = collider->bounds();
   const float top = box.center.y + box.size.y / 2;
@@ -52,7 +62,21 @@ void Health::TriggerEnter(engine::Collider2D* other) {
   }
 }
 
-void Health::TriggerExit(engine::Collider2D* /*other*/) {}
+Brick* Health::BrickOf(const engine::GameObject* object) {
+  const engine::Transform* parent = object->transform()->parent();
+  return parent != nullptr ? parent->gameObject()->GetComponent<Brick>() : nullptr;
+}
+
+void Health::TriggerExit(engine::Collider2D* other) {
+  if (other == nullptr) return;
+  const engine::GameObject* object = other->gameObject();
+  if (!Extended::IsInLayerMask(object, layerCauseDamage)) return;
+  // Whoever set the brick's callback, leaving the brick clears it.
+  Brick* brick = BrickOf(object);
+  if (brick == nullptr) return;
+  brick->SetOnBreakCallback(nullptr);
+  _currentBrickStandOn = nullptr;
+}
 
 void Health::PlayOwnSound(const std::shared_ptr<engine::AudioClip>& clip) {
   if (clip && main && main->simpleAudio) main->simpleAudio->Play(clip, false);

@@ -1,5 +1,6 @@
 #pragma once
-// When an enemy is hurt (stomped from above by the player, hit by a player bullet), the hurt flash,
+// When an enemy is hurt (stomped from above by the player, hit by a player bullet, dropped by the
+// brick it stands on breaking), the hurt flash,
 // the death with its fade, and the kill on a respawn for enemies marked so. Contacts arrive through
 // TriggerEnter / TriggerExit, bound in scene data to a trigger relay around the enemy. A dead enemy
 // takes no further damage and dies once.
@@ -18,6 +19,7 @@
 
 namespace game {
 
+class Brick;
 class Character;
 class FeedBack;
 
@@ -58,6 +60,8 @@ class Health : public engine::Component, public Respawnable {
 
   // Flashes still running; the enemy stands still until the last one ends.
   int runningFlashes() const { return _flashes; }
+  // The brick the enemy stands on, whose break hurts it; none off bricks.
+  Brick* currentBrickStandOn() const { return _currentBrickStandOn.get(); }
 
   static void Reflect(engine::TypeBuilder<Health>& t);
 
@@ -71,6 +75,9 @@ class Health : public engine::Component, public Respawnable {
   void SetFillPhase(float value);
   float FlashLength() const;
 
+  static Brick* BrickOf(const engine::GameObject* object);
+
+  engine::Ref<Brick> _currentBrickStandOn;
   int32_t _currentHp = 0;
   int _flashes = 0;
   MoveDirection _rememberedDirection = MoveDirection::None;

@@ -12,6 +12,7 @@
 #include "game/enemies/Character.h"
 #include "game/foundation/SimpleAudio.h"
 #include "game/level/GamePlayController.h"
+#include "game/level/GroundProbe.h"
 
 namespace game {
 
@@ -94,18 +95,7 @@ void Movement::Update() {
 }
 
 void Movement::UpdateShadow() {
-  if (!shadow) return;
-  const engine::Bounds box = ColliderBox();
-  const Vector2 origin{box.center.x, box.center.y - box.size.y / 2 - SHADOW_RAY_GAP};
-  const engine::RaycastHit2D hit =
-      engine::Physics2D::Raycast(origin, Vector2::down(), distanceCheckShadow, landLayer);
-  if (!hit) {
-    shadow->gameObject()->SetActive(false);
-    return;
-  }
-  if (hit.isTrigger) return;
-  shadow->gameObject()->SetActive(true);
-  shadow->SetPosition({shadow->position().x, hit.point.y + SHADOW_LIFT, 0});
+  GroundProbe::DropShadow(shadow.get(), ColliderBox(), distanceCheckShadow, landLayer);
 }
 
 void Movement::StartFalling() {
@@ -194,26 +184,12 @@ bool Movement::DetectUnder(Vector2 origin, float distance, engine::LayerMask lay
 bool Movement::CheckGround() const {
   if (!groundCheck) return false;
   const Vector3 p = groundCheck->position();
-  const float radius = std::max(MIN_GROUND_RADIUS, ColliderBox().size.x / 2 - GROUND_RADIUS_INSET);
-  const engine::Collider2D* found = engine::Physics2D::OverlapCircle({p.x, p.y}, radius, groundLayer);
-  return found != nullptr && !found->isTrigger();
+  return GroundProbe::Ground({p.x, p.y}, ColliderBox(), GROUND_RADIUS_INSET, groundLayer);
 }
 
 bool Movement::CheckCollideWall() const {
-  const engine::Bounds box = ColliderBox();
   const float distance = moveDirection == MoveDirection::None ? 0 : WALL_CAST_DISTANCE;
-  const float height = box.size.y - box.size.x / 2;
-  const Vector2 direction{Sign(moveDirection), 0};
-  // A squat body's capsule (height below its width) would be a circle reaching the floor it stands
-  // on; a box of the same width and height keeps clear of it.
-  const engine::RaycastHit2D hit =
-      height >= box.size.x
-          ? engine::Physics2D::CapsuleCast(box.center, {box.size.x, height},
-                                           engine::CapsuleDirection2D::Vertical, 0, direction, distance,
-                                           groundLayer)
-          : engine::Physics2D::BoxCast(box.center, {box.size.x, std::max(height, MIN_GROUND_RADIUS)}, 0,
-                                       direction, distance, groundLayer);
-  return hit && !hit.isTrigger;
+  return GroundProbe::Wall(ColliderBox(), Sign(moveDirection), distance, groundLayer);
 }
 
 void Movement::Jump() {

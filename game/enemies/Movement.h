@@ -12,21 +12,18 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/serialize/SceneLoader.h"
+#include "game/level/GroundMoverState.h"
 #include "game/level/player/MovementTypes.h"
 
 namespace game {
 
 class Character;
 
-class Movement : public engine::Component {
+class Movement : public engine::Component, public GroundMoverState {
  public:
   static constexpr float TERMINAL_FALL_SPEED = 15;
   static constexpr float GROUND_RADIUS_INSET = 0.1f;
-  // The ground probe never shrinks below this, however thin the body.
-  static constexpr float MIN_GROUND_RADIUS = 0.02f;
   static constexpr float WALL_CAST_DISTANCE = 0.1f;
-  static constexpr float SHADOW_RAY_GAP = 0.1f;
-  static constexpr float SHADOW_LIFT = 0.1f;
   static constexpr float RUN_EFFECT_PERIOD = 0.2f;
   static constexpr float RUN_EFFECT_RAISE = 1.2f;
   static constexpr float DOWN_PROBE_LENGTH = 1;
@@ -76,6 +73,7 @@ class Movement : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  MoveState CurrentMoveState() const override { return moveState; }
 
   virtual void BossRollEffect(bool /*toggle*/) {}
   virtual void LayDown(float /*time*/) {}

@@ -149,9 +149,9 @@ void BasePopup::Close() {
   }
 
   auto finish = [this] { FinishClose(); };
-  if (displayType == PopupDisplayType::None) {
-    FinishClose();
-  } else if (displayType == PopupDisplayType::Zoom) {
+  // Without a display type or a canvas group to fade, the close finishes at once.
+  engine::CanvasGroup* group = displayType == PopupDisplayType::None ? nullptr : canvasGroup();
+  if (displayType == PopupDisplayType::Zoom) {
     transform()->SetLocalScale(engine::Vector3::one());
     engine::Tweens::Scale(transform(), 0.0f, DURATION)
         ->SetEase(engine::Ease::InBack)
@@ -164,7 +164,7 @@ void BasePopup::Close() {
         ->SetUpdate(true)
         ->SetOwner(this)
         ->OnComplete(finish);
-  } else if (engine::CanvasGroup* group = canvasGroup()) {
+  } else if (group != nullptr) {
     engine::Ref<engine::CanvasGroup> g = group;
     engine::Tweens::To([g] { return g ? g->alpha() : 0.0f; },
                        [g](float a) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/tween/Tweens.h"
 #include "game/data/GameDataManager.h"
@@ -36,7 +37,7 @@ void CurrencyUi::Init() {
 }
 
 void CurrencyUi::UpdateCurrency(int cValue, engine::Transform* target, ValueCallback onUpdate,
-                                Callback complete, Callback notComplete) {
+                                const Callback& complete, const Callback& notComplete) {
   const int current = value;
   if (static_cast<long long>(cValue) + value < 0) {
     if (notComplete) notComplete();
@@ -53,7 +54,7 @@ void CurrencyUi::UpdateCurrency(int cValue, engine::Transform* target, ValueCall
   sequence->AppendInterval(COUNT_DELAY);
   sequence->Append(engine::Tweens::Value(static_cast<float>(current), static_cast<float>(value),
                                          COUNT_DURATION,
-                                         [text, onUpdate](float counted) {
+                                         [text, onUpdate = std::move(onUpdate)](float counted) {
                                            const int shown = static_cast<int>(std::lround(counted));
                                            if (onUpdate) onUpdate(shown);
                                            if (text) text->SetText(std::to_string(shown));

@@ -31,8 +31,8 @@ struct CurrencyUi {
   engine::Ref<engine::Button> buyButton;
 
   void Init();
-  void UpdateCurrency(int cValue, engine::Transform* target, ValueCallback onUpdate, Callback complete,
-                      Callback notComplete);
+  void UpdateCurrency(int cValue, engine::Transform* target, ValueCallback onUpdate, const Callback& complete,
+                      const Callback& notComplete);
 
   static void Reflect(engine::TypeBuilder<CurrencyUi>& t);
 

@@ -46,10 +46,11 @@ std::string LifeManager::MinutesText(engine::TimeSpan span) {
 
 void LifeManager::Awake() {
   Singleton<LifeManager>::Awake();
-  if (buyButton)
+  if (buyButton) {
     buyButton->onClick.AddListener([] {
       if (PopupMenuController* menu = PopupMenuController::Instance()) menu->ShowShop(Currency::Life);
     });
+  }
 }
 
 void LifeManager::Start() { Init(); }
@@ -158,7 +159,8 @@ engine::Routine LifeManager::CountDown() {
   }
 }
 
-void LifeManager::UpdateLife(int cValue, engine::Transform* target, Callback complete, Callback notComplete) {
+void LifeManager::UpdateLife(int cValue, engine::Transform* target, Callback complete,
+                             const Callback& notComplete) {
   GameDataManager* data = GameDataManager::Instance();
   if (data == nullptr) return;
   const int before = data->GetCurrency(Currency::Life);

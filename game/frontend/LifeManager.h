@@ -44,7 +44,7 @@ class LifeManager final : public Singleton<LifeManager> {
 
   void Init();
   void UpdateLife(int cValue, engine::Transform* target = nullptr, Callback complete = nullptr,
-                  Callback notComplete = nullptr);
+                  const Callback& notComplete = nullptr);
   void UpdateInfinityLifeEffect(int value, engine::Transform* target = nullptr);
   void UpdateInfinityLife();
 

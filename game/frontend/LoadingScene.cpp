@@ -107,9 +107,10 @@ engine::Task<> LoadingScene::LoadFlow(std::string sceneName, float duration) {
         ->OnUpdate([bar, runner, record] {
           if (!bar) return;
           record->delta = bar->fillAmount() * record->length;
-          if (runner)
+          if (runner) {
             runner->transform()->SetLocalPosition(
                 {record->firstPos.x + record->delta, record->firstPos.y, 0});
+          }
         })
         ->OnComplete([record] { record->filled = true; });
     LoadRecord* shared = record.get();

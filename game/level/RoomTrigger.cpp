@@ -4,6 +4,7 @@
 #include "game/foundation/SimpleAudio.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/GamePlayController.h"
+#include "game/level/SoundIngame.h"
 
 namespace game {
 
@@ -14,8 +15,10 @@ void RoomTrigger::OnEnter(engine::Collider2D* tempCollider2D) {
   GamePlayController* level = GamePlayController::Instance();
   if (level != nullptr) {
     engine::Ref<SimpleAudio> sound = audio;
+    // The fight starts when the warning has run: its music takes over then.
     level->ActiveRoom(room.get(), [sound] {
       if (sound) sound->SetLoop(false);
+      if (SoundIngame* music = SoundIngame::Instance()) music->PlayBossBGM();
     });
   }
   if (collider2D) collider2D->SetEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The entrance of a boss room, bound in scene data to a contact relay's trigger-enter event. The
-// player's first entry plays the room's sound (its loop switched off once the warning has run),
+// player's first entry plays the room's sound (its loop switched off and the boss music started once
+// the warning has run),
 // turns the room into the level's boss room and makes the room's checkpoint the current one, so deaths
 // in the arena respawn inside it. Anything but the player is ignored.
 

@@ -55,6 +55,11 @@ void SoundIngame::PlayBGM() {
   if (SoundManager* kit = Kit()) kit->PlayBgm(bgm);
 }
 
+void SoundIngame::PlayBossBGM() {
+  if (bossBgm) bgm = bossBgm;
+  PlayBGM();
+}
+
 void SoundIngame::PauseBGM() {
   if (Bgm* music = Bgm::Instance()) music->Pause();
 }
@@ -86,8 +91,10 @@ void SoundIngame::Reflect(engine::TypeBuilder<SoundIngame>& t) {
       .Field("starAppear", &SoundIngame::starAppear)
       .Field("lose", &SoundIngame::lose)
       .Field("bossWarning", &SoundIngame::bossWarning)
+      .Field("bossBgm", &SoundIngame::bossBgm)
       .Method("PlayBGM", &SoundIngame::PlayBGM)
       .Method("PauseBGM", &SoundIngame::PauseBGM)
+      .Method("PlayBossBGM", &SoundIngame::PlayBossBGM)
       .Method("PlayWin", &SoundIngame::PlayWin)
       .Method("PlayStarWin", &SoundIngame::PlayStarWin)
       .Method("PlayLose", &SoundIngame::PlayLose)

@@ -30,6 +30,8 @@ class SoundIngame final : public Singleton<SoundIngame> {
   std::shared_ptr<engine::AudioClip> starAppear;
   std::shared_ptr<engine::AudioClip> lose;
   std::shared_ptr<engine::AudioClip> bossWarning;
+  // The music of a boss fight; none keeps the level music playing through it.
+  std::shared_ptr<engine::AudioClip> bossBgm;
   // The tagged channels, in order of creation; never shrinks while the scene lives.
   std::vector<SfxInstance> sfxList;
 
@@ -41,6 +43,8 @@ class SoundIngame final : public Singleton<SoundIngame> {
                bool cache);
   void PlayBGM();
   void PauseBGM();
+  // The boss fight's music becomes the level's music from now on, so a revive resumes it.
+  void PlayBossBGM();
   void PlayWin();
   void PlayStarWin();
   void PlayLose();

@@ -13,8 +13,10 @@ void EditorLogService::LogEvent(const std::string& eventName) {
 
 void EditorLogService::LogEvent(const std::string& eventName, const EventParameters& parameter) {
   for (const auto& [key, value] : parameter.entries()) {
-    engine::Debug::Log(engine::RedactSecrets("EditorLogService: event " + eventName + "| key: " + key +
-                                             " |value: " + EventParameters::ToText(value)));
+    std::string line = "EditorLogService: event " + eventName;
+    line += "| key: " + key;
+    line += " |value: " + EventParameters::ToText(value);
+    engine::Debug::Log(engine::RedactSecrets(line));
   }
 }
 

@@ -108,6 +108,7 @@ void AIBrain::Reflect(engine::TypeBuilder<AIBrain>& t) {
       .Field("brainActive", &AIBrain::brainActive)
       .Field("ActionsFrequency", &AIBrain::ActionsFrequency)
       .Field("DecisionFrequency", &AIBrain::DecisionFrequency)
+      .Method("TransitionToState", &AIBrain::TransitionToState)
       .Method("ResetBrain", &AIBrain::ResetBrain)
       .Method("DeActiveBrain", &AIBrain::DeActiveBrain);
 }

@@ -1,5 +1,7 @@
 #include "game/frontend/popups/BoosterItem.h"
 
+#include <utility>
+
 #include "game/data/GameDataManager.h"
 #include "game/frontend/PopupMenuController.h"
 
@@ -26,7 +28,7 @@ void BoosterItem::Init(SelectCallback onBoosterSelected) {
   if (!toggle) return;
   toggle->onValueChanged.RemoveAllListeners();
   const Currency kind = booster;
-  toggle->onValueChanged.AddListener([kind, onBoosterSelected](bool isOn) {
+  toggle->onValueChanged.AddListener([kind, onBoosterSelected = std::move(onBoosterSelected)](bool isOn) {
     if (onBoosterSelected) onBoosterSelected(kind, isOn);
   });
 }

@@ -24,10 +24,11 @@ void PopupBuyBooster::Reflect(engine::TypeBuilder<PopupBuyBooster>& t) {
 }
 
 void PopupBuyBooster::Awake() {
-  if (closeButton)
+  if (closeButton) {
     closeButton->onClick.AddListener([this] {
       if (isOpen()) Close();
     });
+  }
   if (plusButton) plusButton->onClick.AddListener([this] { OnPlusClick(); });
   if (minusButton) minusButton->onClick.AddListener([this] { OnMinusClick(); });
   if (buyButton) buyButton->onClick.AddListener([this] { OnBuyClick(); });

@@ -50,7 +50,7 @@ void PopupPiggyBank::Init() {
   if (claimButton) claimButton->gameObject()->SetActive(coins > data->claimMileStone);
 }
 
-void PopupPiggyBank::AddBank(int /*totalCoin*/, std::function<void()> /*closeAction*/) { Init(); }
+void PopupPiggyBank::AddBank(int /*totalCoin*/, const std::function<void()>& /*closeAction*/) { Init(); }
 
 void PopupPiggyBank::OnPurchaseButtonClick() {
   if (shopItem != nullptr && shopItem->purchaseInfo.purchaseType == PurchaseType::Free) ClaimPiggyBank();

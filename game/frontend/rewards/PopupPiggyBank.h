@@ -38,7 +38,7 @@ class PopupPiggyBank final : public BasePopup {
   // Opens the popup on the scene's popup stack; nothing in the code calls it, scene data binds it.
   void Open();
   void Init();
-  void AddBank(int totalCoin, std::function<void()> closeAction);
+  void AddBank(int totalCoin, const std::function<void()>& closeAction);
   void ClaimPiggyBank();
   void OnCloseButtonClick();
   void OnPurchaseButtonClick();

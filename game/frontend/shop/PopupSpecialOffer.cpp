@@ -6,7 +6,7 @@
 namespace game {
 
 std::string PopupSpecialOffer::TimeLeftText(engine::TimeSpan remaining) {
-  const std::string hours = TwoDigitText(remaining.Hours()) + "h";
+  std::string hours = TwoDigitText(remaining.Hours()) + "h";
   if (remaining > engine::TimeSpan::FromDays(1)) return std::to_string(remaining.Days()) + "d " + hours;
   return hours;
 }

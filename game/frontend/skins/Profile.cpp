@@ -4,7 +4,8 @@
 
 namespace game {
 
-void Profile::Init(const SkinInfo& skinInfo, std::function<void(const SkinInfo&)> onCharacterSelected) {
+void Profile::Init(const SkinInfo& skinInfo,
+                   const std::function<void(const SkinInfo&)>& onCharacterSelected) {
   info = skinInfo;
   if (characterNameText) characterNameText->SetText(info.characterName);
   if (character) {

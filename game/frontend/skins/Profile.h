@@ -31,7 +31,7 @@ class Profile final : public engine::Component {
   engine::Color lockColor = engine::Color::white();
   SkinInfo info;
 
-  void Init(const SkinInfo& skinInfo, std::function<void(const SkinInfo&)> onCharacterSelected);
+  void Init(const SkinInfo& skinInfo, const std::function<void(const SkinInfo&)>& onCharacterSelected);
   // The locked or unlocked look from the saved state.
   void Refresh();
 

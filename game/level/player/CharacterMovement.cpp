@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "game/foundation/SimpleAudio.h"
+#include "game/level/GroundProbe.h"
 #include "game/level/SoundIngame.h"
 #include "game/level/player/CharacterAnimation.h"
 #include "game/level/player/CharacterAttack.h"
@@ -133,32 +134,17 @@ void CharacterMovement::OnAirborne() {
 }
 
 void CharacterMovement::UpdateShadow(const engine::Bounds& box) {
-  if (!shadow) return;
-  const Vector2 origin{box.center.x, box.center.y - box.size.y / 2 - SHADOW_RAY_GAP};
-  const engine::RaycastHit2D hit =
-      engine::Physics2D::Raycast(origin, Vector2::down(), distanceCheckShadow, landLayer);
-  if (!hit) {
-    shadow->gameObject()->SetActive(false);
-    return;
-  }
-  if (hit.isTrigger) return;
-  shadow->gameObject()->SetActive(true);
-  shadow->SetPosition({shadow->position().x, hit.point.y + SHADOW_LIFT, 0});
+  GroundProbe::DropShadow(shadow.get(), box, distanceCheckShadow, landLayer);
 }
 
 bool CharacterMovement::TestGround(const engine::Bounds& box) const {
   if (!groundCheck) return false;
   const Vector3 p = groundCheck->position();
-  const engine::Collider2D* found =
-      engine::Physics2D::OverlapCircle({p.x, p.y}, box.size.x * 0.5f - GROUND_RADIUS_INSET, groundLayer);
-  return found != nullptr && !found->isTrigger();
+  return GroundProbe::Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
 }
 
 bool CharacterMovement::TestWall(const engine::Bounds& box) const {
-  const engine::RaycastHit2D hit = engine::Physics2D::CapsuleCast(
-      box.center, {box.size.x, box.size.y - box.size.x / 2}, engine::CapsuleDirection2D::Vertical, 0,
-      {Sign(moveDirection), 0}, WALL_CAST_DISTANCE, groundLayer);
-  return hit && !hit.isTrigger;
+  return GroundProbe::Wall(box, Sign(moveDirection), WALL_CAST_DISTANCE, groundLayer);
 }
 
 void CharacterMovement::ProbeBox(const engine::Bounds& box) {

@@ -27,8 +27,6 @@ class CharacterMovement final : public engine::Component {
  public:
   static constexpr float TERMINAL_FALL_SPEED = 15;
   static constexpr float FEET_HEIGHT = 0.2f;           // above the bottom of the collider's box
-  static constexpr float SHADOW_RAY_GAP = 0.1f;        // below the box, where the shadow ray starts
-  static constexpr float SHADOW_LIFT = 0.1f;           // above the surface the shadow sits on
   static constexpr float GROUND_RADIUS_INSET = 0.05f;  // from half the box width
   static constexpr float BOX_PROBE_LENGTH = 1.0f;
   static constexpr float BOX_PUSH_DIVISOR = 3;

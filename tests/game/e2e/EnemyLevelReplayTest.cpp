@@ -63,8 +63,13 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
     const engine::Vector3 p = level->player->transform()->position();
     trace << "t=" << t << " x=" << p.x << " y=" << p.y << " hp=" << level->player->health->currentHp
           << " state=" << static_cast<int>(level->State);
+    int alive = 0;
+    for (game::Character* enemy : engine::FindObjectsOfType<game::Character>())
+      alive += enemy->IsDead() ? 0 : 1;
+    trace << " enemies=" << alive;
     for (game::Boss* boss : engine::FindObjectsOfType<game::Boss>(true)) {
-      trace << " boss=" << (boss->health ? boss->health->CurrentHP() : -1);
+      trace << " boss=" << (boss->health ? boss->health->CurrentHP() : -1) << " at "
+            << boss->transform()->position().x;
       if (boss->brain) trace << " " << boss->brain->StateName;
     }
     trace << "\n";
@@ -85,7 +90,7 @@ TEST_P(EnemyLevelReplay, WinsWithEveryBossDefeated) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (const char* scene : {"1-08", "2-01", "2-02", "2-03", "2-04", "2-05", "2-06", "2-07"}) {
+  for (const char* scene : {"1-08", "2-01", "2-02", "2-03", "2-04", "2-05", "2-06", "2-07", "2-08"}) {
     for (double fps : {50.0, 60.0, 72.0}) cases.push_back({scene, 1 / fps});
   }
   return cases;

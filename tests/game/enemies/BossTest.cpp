@@ -11,6 +11,7 @@
 #include "game/enemies/Bullete.h"
 #include "game/enemies/brain/AIBossActions.h"
 #include "game/enemies/brain/AIDecisions.h"
+#include "game/level/player/CharacterBullet.h"
 #include "tests/game/enemies/EnemyRig.h"
 
 namespace enemies_test {
@@ -156,6 +157,34 @@ TEST_F(BossTest, ADoubleShotLeftEarlyStillFiresTwiceButADeadBossFiresNoMore) {
   second->health->Die();
   Wait(3);
   EXPECT_EQ(second->attack->mainWeapon[0]->childCount(), 0);
+}
+
+// The cactus stands on the floor; the player's bullets fly at the height of its body, well below the
+// stomp zone on its head.
+class CactusTest : public EnemyTest {
+ protected:
+  // A player bullet launched at the cactus from its left; whether it hit something.
+  static bool Fire() {
+    engine::SceneLoader::Build({{"objects", {{{"prefab", "PlayerBullet"}}}}}, "bullet");
+    game::CharacterBullet* bullet = nullptr;
+    for (game::CharacterBullet* b : engine::FindObjectsOfType<game::CharacterBullet>(true))
+      if (!b->gameObject()->activeSelf()) bullet = b;
+    if (bullet == nullptr) return false;
+    bullet->Spawn({5, 1.0f, 0}, game::FacingDirection::Right, {});
+    LevelRig::Step(40);
+    return bullet->hit();
+  }
+};
+
+TEST_F(CactusTest, AStunnedCactusIsHurtByABulletAtBodyHeightAndShrugsItOffOtherwise) {
+  auto* boss = dynamic_cast<game::Boss*>(Spawn("BossCactus", {10, 1.6f, 0}));
+  ASSERT_NE(boss, nullptr);
+  EXPECT_TRUE(Fire());
+  EXPECT_EQ(boss->health->CurrentHP(), 3);
+
+  boss->brain->TransitionToState("Stun");
+  EXPECT_TRUE(Fire());
+  EXPECT_EQ(boss->health->CurrentHP(), 2);
 }
 
 }  // namespace

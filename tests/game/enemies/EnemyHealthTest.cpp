@@ -9,6 +9,7 @@
 #include "game/enemies/Fly.h"
 #include "game/level/player/CharacterHealth.h"
 #include "game/mechanisms/DamageOnTouch.h"
+#include "game/mechanisms/blocks/Brick.h"
 #include "tests/game/enemies/EnemyRig.h"
 
 namespace enemies_test {
@@ -103,6 +104,41 @@ TEST_F(EnemyTest, ThreeHitsFlashTwiceThenKillOnceAndCountOneKill) {
   // The fade hides the visual after its delay and second.
   LevelRig::Step(80);
   EXPECT_FALSE(walker->health->icon->activeSelf());
+}
+
+// Bricks on the floor with walkers on them, all in real physics.
+TEST_F(EnemyTest, ABrickBreakingUnderAWalkerHurtsItAndOneItWalkedOffHurtsNoOne) {
+  auto brickAt = [](float x) {
+    const std::vector<game::Brick*> before = engine::FindObjectsOfType<game::Brick>();
+    engine::SceneLoader::Build({{"objects", {{{"prefab", "Brick"}, {"position", {x, 0.5f, 0}}}}}}, "brick");
+    for (game::Brick* b : engine::FindObjectsOfType<game::Brick>())
+      if (std::find(before.begin(), before.end(), b) == before.end()) return b;
+    return static_cast<game::Brick*>(nullptr);
+  };
+  auto standingOn = [this](float x) {
+    game::Character* walker = Spawn("Walker", {x, 1.45f, 0});
+    walker->health->maxHp = 2;
+    walker->health->Init(walker);
+    walker->move->moveDirection = MoveDirection::None;
+    LevelRig::Step(30);
+    return walker;
+  };
+  game::Brick* brick = brickAt(6);
+  game::Brick* other = brickAt(14);
+  ASSERT_NE(other, nullptr);
+  game::Character* onTop = standingOn(6);
+  ASSERT_EQ(onTop->health->currentBrickStandOn(), brick);
+  brick->Break();
+  EXPECT_EQ(onTop->health->CurrentHP(), 1);
+
+  game::Character* passer = standingOn(14);
+  ASSERT_EQ(passer->health->currentBrickStandOn(), other);
+  passer->move->MoveRight();
+  LevelRig::Step(90);
+  EXPECT_EQ(passer->health->currentBrickStandOn(), nullptr);
+  EXPECT_FALSE(other->onBreakCallback);
+  other->Break();
+  EXPECT_EQ(passer->health->CurrentHP(), 2);
 }
 
 TEST_F(EnemyTest, AnEnemyDyingWithThePlayerCountsNoKill) {

@@ -7,6 +7,7 @@
 #include "game/enemies/MushroomGroup.h"
 #include "game/enemies/brain/AIActions.h"
 #include "game/enemies/brain/AIDecisions.h"
+#include "game/level/BossDragonGround.h"
 #include "tests/game/enemies/EnemyRig.h"
 
 namespace enemies_test {
@@ -54,6 +55,36 @@ TEST_F(EnemyTest, AThinBodyStillProbesTheGroundWithAPositiveRadius) {
   walker->GetComponent<engine::BoxCollider2D>()->SetSize({0.1f, 0.9f});
   LevelRig::Step(2);
   EXPECT_TRUE(walker->move->CheckGround());
+}
+
+TEST_F(EnemyTest, AnArenaFloorRisesUnderARunningEnemyOnlyAndSinksWhenItRunsOff) {
+  // A tall trigger, so the walker stays inside it when it has risen.
+  engine::GameObject* piece = level_test::MakeBox("ArenaFloor", {8, 1.5f}, {2, 3}, "Ground");
+  piece->GetComponent<engine::Collider2D>()->SetIsTrigger(true);
+  auto* floor = piece->AddComponent<game::BossDragonGround>();
+  floor->layerHit.value = 1 << engine::LayerMask::NameToLayer("Enemy");
+  floor->moveOffset = 0.5f;
+  floor->moveTime = 0.2f;
+  LevelRig::Step(1);
+
+  // Its first frame set it walking; it stands still out of reach, then is put onto the piece.
+  game::Character* idle = Spawn("Walker", {14, 0.45f, 0});
+  idle->move->moveDirection = MoveDirection::None;
+  LevelRig::Step(90);
+  ASSERT_EQ(idle->move->moveState, MoveState::Idle);
+  idle->move->rigidBody->SetPosition({8, 0.45f});
+  LevelRig::Step(30);
+  EXPECT_FLOAT_EQ(piece->transform()->position().y, 1.5f);
+  idle->health->Die();
+  LevelRig::Step(90);
+
+  game::Character* runner = Spawn("Walker", {5.8f, 0.45f, 0});
+  runner->move->MoveRight();
+  LevelRig::Step(45);
+  EXPECT_NEAR(piece->transform()->position().y, 2, 1e-3f);
+  LevelRig::Step(130);
+  EXPECT_GT(runner->transform()->position().x, 10);
+  EXPECT_NEAR(piece->transform()->position().y, 1.5f, 1e-3f);
 }
 
 TEST_F(EnemyTest, APushLocksSteeringAndASecondPushWaitsForTheStateToChange) {

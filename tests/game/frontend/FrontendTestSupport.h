@@ -4,10 +4,8 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "tests/game/data/DataTestSupport.h"
+#include "tests/game/frontend/UiTestBuilders.h"
 
 namespace frontend_tests {
 
@@ -18,18 +16,11 @@ class FrontendTest : public data_tests::DataTest {
     data = StartManager();
   }
 
-  static engine::Text* MakeText(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<engine::Text>();
-  }
-  static engine::Button* MakeButton(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<engine::Button>();
-  }
-  // An inactive object for a popup, so the test can set its fields before its creation step runs.
+  static engine::Text* MakeText(const std::string& name) { return ui_test::MakeText(nullptr, name); }
+  static engine::Button* MakeButton(const std::string& name) { return ui_test::MakeButton(nullptr, name); }
   template <class P>
   static P* MakePopup(const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->SetActive(false);
-    return go->AddComponent<P>();
+    return ui_test::MakePopup<P>(name);
   }
   // Seconds of frames at 1/60 s.
   void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }

@@ -14,18 +14,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DevAdMediationSdk.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/foundation/PopupController.h"
 #include "game/frontend/rewards/MenuPopupLink.h"
 #include "game/services/MediationAdClient.h"
 #include "game/services/ServicesInstaller.h"
 #include "tests/game/data/DataTestSupport.h"
+#include "tests/game/frontend/UiTestBuilders.h"
 
 namespace meta_tests {
 
 using engine::GameObject;
+using ui_test::Child;
+using ui_test::MakeButton;
+using ui_test::MakeImage;
+using ui_test::MakeText;
+using ui_test::Press;
 
 class MetaTest : public data_tests::DataTest {
  protected:
@@ -78,38 +81,12 @@ class MetaTest : public data_tests::DataTest {
     ads->Script(engine::AdFormat::Rewarded).showOutcome = engine::DevShowOutcome::Completed;
   }
 
-  static GameObject* Child(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    if (parent != nullptr) go->transform()->SetParent(parent->transform(), false);
-    return go;
-  }
-  static engine::Button* MakeButton(GameObject* parent, const std::string& name) {
-    GameObject* go = Child(parent, name);
-    go->AddComponent<engine::Image>();
-    return go->AddComponent<engine::Button>();
-  }
-  static engine::Text* MakeText(GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<engine::Text>();
-  }
-  static engine::Image* MakeImage(GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<engine::Image>();
-  }
-  // A popup object, inactive until the test wires it, then activated (its creation step runs).
+  // A popup that opens and closes at once (no display tween).
   template <class P>
   P* MakePopup(const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->SetActive(false);
-    P* popup = go->AddComponent<P>();
+    P* popup = ui_test::MakePopup<P>(name);
     popup->displayType = game::PopupDisplayType::None;
     return popup;
-  }
-
-  // A press by a finger: nothing happens on a locked, hidden or inactive button.
-  static bool Press(engine::Button* button) {
-    if (button == nullptr || !button->IsInteractable() || !button->gameObject()->activeInHierarchy())
-      return false;
-    button->onClick.Invoke();
-    return true;
   }
 
   int Count(game::Currency currency) { return data->GetCurrency(currency); }

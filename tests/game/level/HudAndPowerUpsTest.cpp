@@ -12,10 +12,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/foundation/Bgm.h"
 #include "game/level/BoosterUI.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CinematicView.h"
 #include "game/level/RoomTrigger.h"
+#include "game/level/SoundIngame.h"
 #include "game/level/player/CharacterAttack.h"
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
@@ -296,6 +298,28 @@ TEST_F(LevelFlowTest, RoomTrigger_ThePlayersFirstEntry_MakesTheRoomsCheckpointTh
   level->CharacterDie(true);
   Seconds(3.2f);
   EXPECT_NEAR(level->player->transform()->position().x, 60, 0.5f);
+}
+
+TEST_F(LevelFlowTest, RoomTrigger_TheBossMusicTakesOverWhenTheWarningEnds_AndARevivePlaysItOn) {
+  Open(false);
+  game::SoundIngame* sound = game::SoundIngame::Instance();
+  ASSERT_NE(sound, nullptr);
+  ASSERT_TRUE(sound->bossBgm);
+  const auto levelMusic = sound->bgm;
+  game::Bgm* music = game::Bgm::Instance();
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->IsPlayingClip(levelMusic));
+
+  auto* trigger = engine::GameObject::Create("Room")->AddComponent<game::RoomTrigger>();
+  trigger->OnEnter(level->player->GetComponent<engine::Collider2D>());
+  Seconds(3.5f);  // the warning blinks for 3.75 s
+  EXPECT_TRUE(music->IsPlayingClip(levelMusic));
+  Seconds(0.5f);
+  EXPECT_TRUE(music->IsPlayingClip(sound->bossBgm));
+
+  sound->PauseBGM();
+  sound->PlayBGM();
+  EXPECT_TRUE(music->IsPlayingClip(sound->bossBgm));
 }
 
 }  // namespace

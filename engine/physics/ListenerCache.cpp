@@ -1,4 +1,4 @@
-// Physics state, contact hooks: which objects listen to a collider's contacts.
+#include "engine/physics/ListenerCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +42,8 @@ bool ListenerHasStayHook(ContactListener& listener) {
 
 }  // namespace
 
-const std::vector<std::pair<Ref<Component>, ContactListener*>>& PhysicsState::Listeners(GameObject& object) {
-  ListenerEntry& entry = _listenerCache[object.GetInstanceID()];
+const ListenerList& ListenerCache::Listeners(GameObject& object) {
+  Entry& entry = _cache[object.GetInstanceID()];
   if (entry.components != object.components().size()) {
     entry.components = object.components().size();
     entry.listeners.clear();
@@ -54,37 +54,45 @@ const std::vector<std::pair<Ref<Component>, ContactListener*>>& PhysicsState::Li
   return entry.listeners;
 }
 
-bool PhysicsState::HasListeners(const Collider2D& collider) {
-  ColliderRecord* rec = Record(collider);
+bool ListenerCache::HasListeners(const Collider2D& collider) {
+  ColliderRecord* rec = _state.Record(collider);
   if (rec == nullptr) return false;
   GameObject* own = collider.gameObject();
-  const BodySlot* slot = Slot(rec->owner);
+  const BodySlot* slot = _state.Slot(rec->owner);
   GameObject* bodyObject =
       slot != nullptr && slot->rigidbody != nullptr && slot->object != own ? slot->object : nullptr;
   size_t ownCount = own->components().size();
   size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
-  if (rec->listenerEpoch == _listenerEpoch && rec->ownComponents == ownCount &&
-      rec->bodyComponents == bodyCount) {
+  if (rec->listenerEpoch == _epoch && rec->ownComponents == ownCount && rec->bodyComponents == bodyCount) {
     return rec->hasListeners;
   }
-  rec->listenerEpoch = _listenerEpoch;
+  rec->listenerEpoch = _epoch;
   rec->ownComponents = ownCount;
   rec->bodyComponents = bodyCount;
-  rec->listeners = Listeners(*own);
+  _gathered = Listeners(*own);
   if (bodyObject != nullptr) {
     const auto& more = Listeners(*bodyObject);
-    rec->listeners.insert(rec->listeners.end(), more.begin(), more.end());
+    _gathered.insert(_gathered.end(), more.begin(), more.end());
   }
-  rec->hasListeners = !rec->listeners.empty();
-  rec->asksForStay = std::any_of(rec->listeners.begin(), rec->listeners.end(),
+  // Checks come in waves (any destroyed component starts one): a list that did not change keeps
+  // its snapshot instead of allocating a new one.
+  auto same = [](const ListenerList& a, const ListenerList& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+             return x.first.get() == y.first.get() && x.second == y.second;
+           });
+  };
+  if (_gathered.empty()) {
+    rec->listeners.reset();
+  } else if (rec->listeners == nullptr || !same(*rec->listeners, _gathered)) {
+    rec->listeners = std::make_shared<const ListenerList>(_gathered);
+  }
+  rec->hasListeners = !_gathered.empty();
+  rec->asksForStay = std::any_of(_gathered.begin(), _gathered.end(),
                                  [](const auto& entry) { return ListenerHasStayHook(*entry.second); });
   return rec->hasListeners;
 }
 
-bool PhysicsState::AsksForStay(const Collider2D& collider) {
-  if (!HasListeners(collider)) return false;
-  const ColliderRecord* rec = Record(collider);
-  return rec != nullptr && rec->asksForStay;
-}
+void ListenerCache::Forget(const GameObject& object) { _cache.erase(object.GetInstanceID()); }
 
 }  // namespace engine::detail

@@ -1,4 +1,4 @@
-// Physics state, bodies: slots, mass, teleports and the colliders a body carries.
+#include "engine/physics/BodyTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +17,11 @@
 
 namespace engine::detail {
 
-BodyHandle PhysicsState::AllocateBody(b2Body* body, Rigidbody2D* rb, GameObject* object) {
+BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object) {
   uint32_t index;
-  if (!_freeBodies.empty()) {
-    index = _freeBodies.back();
-    _freeBodies.pop_back();
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
   } else {
     index = static_cast<uint32_t>(_bodies.size());
     _bodies.emplace_back();
@@ -31,9 +31,10 @@ BodyHandle PhysicsState::AllocateBody(b2Body* body, Rigidbody2D* rb, GameObject*
   slot.inUse = true;
   slot.rigidbody = rb;
   slot.object = object;
+  slot.transform = object->transform();
   slot.colliders.clear();
   slot.massDirty = false;
-  Transform* t = object->transform();
+  Transform* t = slot.transform;
   slot.syncedStamp = t->changeStamp();
   slot.syncedPosition = body->GetPosition();
   slot.syncedAngle = body->GetAngle();
@@ -41,13 +42,13 @@ BodyHandle PhysicsState::AllocateBody(b2Body* body, Rigidbody2D* rb, GameObject*
   return BodyHandle{index, slot.generation};
 }
 
-void PhysicsState::FreeBody(BodyHandle handle) {
+void BodyTable::Free(BodyHandle handle) {
   BodySlot& slot = _bodies[handle.index];
   slot = BodySlot{.generation = slot.generation + 1};
-  _freeBodies.push_back(handle.index);
+  _free.push_back(handle.index);
 }
 
-void PhysicsState::AddRigidbody(Rigidbody2D& rb) {
+void BodyTable::Add(Rigidbody2D& rb) {
   if (Native(rb._handle) != nullptr) return;
   GameObject* go = rb.gameObject();
   Transform* t = go->transform();
@@ -63,13 +64,13 @@ void PhysicsState::AddRigidbody(Rigidbody2D& rb) {
   def.gravityScale = rb._gravityScale;
   def.fixedRotation = rb._freezeRotation;
   def.enabled = rb._simulated;
-  b2Body* body = world.CreateBody(&def);
-  rb._handle = AllocateBody(body, &rb, go);
+  b2Body* body = _state.world.CreateBody(&def);
+  rb._handle = Allocate(body, &rb, go);
   ApplyMass(_bodies[rb._handle.index]);
-  MarkSubtreeDirty(*go);
+  _state.colliders.MarkSubtreeDirty(*go);
 }
 
-void PhysicsState::RemoveRigidbody(Rigidbody2D& rb) {
+void BodyTable::Remove(Rigidbody2D& rb) {
   BodySlot* slot = Slot(rb._handle);
   if (slot == nullptr) {
     rb._handle = {};
@@ -78,28 +79,14 @@ void PhysicsState::RemoveRigidbody(Rigidbody2D& rb) {
   b2Body* body = slot->body;
   rb._velocity = FromB2(body->GetLinearVelocity());
   rb._angularVelocity = body->GetAngularVelocity() * RAD2DEG;
-  DetachAll(*slot);
+  _state.colliders.DetachAll(*slot);
   WakeNeighbours(*body);
-  world.DestroyBody(body);  // its joints say goodbye, its touching contacts end
-  FreeBody(rb._handle);
+  _state.world.DestroyBody(body);  // its joints say goodbye, its touching contacts end
+  Free(rb._handle);
   rb._handle = {};
 }
 
-void PhysicsState::DetachAll(BodySlot& slot) {
-  // Box2D destroys the fixtures with the body; the colliders join their next owner at the flush.
-  for (int index : slot.colliders) {
-    ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-    rec.fixtures.clear();
-    rec.shapes.clear();
-    rec.shapeOfFixture.clear();
-    rec.owner = {};
-    QueueDirty(index);
-  }
-  slot.colliders.clear();
-  ++_listenerEpoch;
-}
-
-void PhysicsState::ApplyMass(BodySlot& slot) {
+void BodyTable::ApplyMass(BodySlot& slot) {
   slot.massDirty = false;
   b2Body* body = slot.body;
   if (slot.rigidbody == nullptr || body->GetType() != b2_dynamicBody) return;
@@ -117,19 +104,33 @@ void PhysicsState::ApplyMass(BodySlot& slot) {
   body->SetMassData(&data);
 }
 
-void PhysicsState::MarkMassDirty(Rigidbody2D& rb) {
+void BodyTable::MarkMassDirty(Rigidbody2D& rb) {
   if (BodySlot* slot = Slot(rb._handle)) ApplyMass(*slot);
 }
 
-std::vector<Collider2D*> PhysicsState::CollidersOf(BodyHandle handle) const {
+void BodyTable::QueueMass(BodyHandle handle) {
+  BodySlot* slot = Slot(handle);
+  if (slot == nullptr || slot->rigidbody == nullptr || slot->massDirty) return;
+  slot->massDirty = true;
+  _massDirty.push_back(handle);
+}
+
+void BodyTable::ApplyPendingMass() {
+  for (BodyHandle handle : _massDirty) {
+    if (BodySlot* slot = Slot(handle)) ApplyMass(*slot);
+  }
+  _massDirty.clear();
+}
+
+std::vector<Collider2D*> BodyTable::CollidersOf(BodyHandle handle) const {
   std::vector<Collider2D*> out;
   if (const BodySlot* slot = Slot(handle)) {
-    for (int index : slot->colliders) out.push_back(_colliders[static_cast<size_t>(index)].collider);
+    for (int index : slot->colliders) out.push_back(_state.colliders.RecordAt(index).collider);
   }
   return out;
 }
 
-void PhysicsState::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
+void BodyTable::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
   BodySlot* slot = Slot(rb._handle);
   if (slot == nullptr) return;
   slot->body->SetTransform(position, angle);
@@ -141,9 +142,48 @@ void PhysicsState::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
   slot->syncedPosition = position;
   slot->syncedAngle = angle;
   for (int index : slot->colliders) {
-    ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-    rec.stamp = rec.collider->transform()->changeStamp();
+    ColliderRecord& rec = _state.colliders.RecordAt(index);
+    rec.stamp = rec.transform->changeStamp();
   }
+}
+
+void BodyTable::WakeNeighbours(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e != nullptr; e = e->next) {
+    if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
+  }
+}
+
+BodyHandle BodyTable::FindBodyAbove(const Collider2D& collider) const {
+  for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
+    for (const auto& c : t->gameObject()->components()) {
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb != nullptr && Native(rb->_handle) != nullptr) {
+        return rb->_handle;
+      }
+    }
+  }
+  return {};
+}
+
+BodyHandle BodyTable::HolderFor(GameObject& object) {
+  auto it = _holders.find(object.GetInstanceID());
+  if (it != _holders.end()) return BodyHandle{it->second, _bodies[it->second].generation};
+  Transform* t = object.transform();
+  Vector3 p = t->position();
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position.Set(p.x, p.y);
+  def.angle = t->rotation() * DEG2RAD;
+  BodyHandle handle = Allocate(_state.world.CreateBody(&def), nullptr, &object);
+  _holders[object.GetInstanceID()] = handle.index;
+  return handle;
+}
+
+void BodyTable::DestroyHolder(BodySlot& slot) {
+  _holders.erase(slot.object->GetInstanceID());
+  const uint32_t index = IndexOf(slot);
+  const uint32_t generation = slot.generation;
+  _state.world.DestroyBody(slot.body);
+  Free(BodyHandle{index, generation});
 }
 
 }  // namespace engine::detail

@@ -1,4 +1,4 @@
-// Physics state, joints: records and the Box2D joints built from them.
+#include "engine/physics/JointTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,73 +6,88 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BuoyancyEffector2D.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactListener.h"
 #include "engine/physics/Joint2D.h"
-#include "engine/physics/Physics2DWorld.h"
-#include "engine/physics/PhysicsPose.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
 
-void PhysicsState::AddJoint(Joint2D& joint) {
+JointTable::JointTable(PhysicsState& state) : _state(state) {
+  b2BodyDef def;
+  _ground = state.world.CreateBody(&def);
+}
+
+void JointTable::Add(Joint2D& joint) {
   if (joint._record >= 0) return;
   int index;
-  if (!_freeJoints.empty()) {
-    index = _freeJoints.back();
-    _freeJoints.pop_back();
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
   } else {
     index = static_cast<int>(_joints.size());
     _joints.emplace_back();
   }
   _joints[static_cast<size_t>(index)] = JointRecord{.joint = &joint, .inUse = true};
   joint._record = index;
-  _dirtyJoints.push_back(index);
+  _dirty.push_back(index);
 }
 
-void PhysicsState::RemoveJoint(Joint2D& joint) {
+void JointTable::Remove(Joint2D& joint) {
   if (joint._record < 0) return;
   JointRecord& rec = _joints[static_cast<size_t>(joint._record)];
-  if (rec.native != nullptr) world.DestroyJoint(rec.native);
+  if (rec.native != nullptr) _state.world.DestroyJoint(rec.native);
   rec = JointRecord{};
-  _freeJoints.push_back(joint._record);
+  _free.push_back(joint._record);
   joint._record = -1;
 }
 
-void PhysicsState::MarkJointDirty(Joint2D& joint) {
+void JointTable::MarkDirty(Joint2D& joint) {
   if (joint._record < 0) return;
   JointRecord& rec = _joints[static_cast<size_t>(joint._record)];
   if (rec.native != nullptr) {
-    world.DestroyJoint(rec.native);
+    _state.world.DestroyJoint(rec.native);
     rec.native = nullptr;
   }
   rec.broken = false;
   rec.connectedWasSet = false;
   rec.dirty = true;
-  _dirtyJoints.push_back(joint._record);
+  _dirty.push_back(joint._record);
 }
 
-bool PhysicsState::IsJointConnected(const Joint2D& joint) const {
+bool JointTable::IsConnected(const Joint2D& joint) const {
   return joint._record >= 0 && _joints[static_cast<size_t>(joint._record)].native != nullptr;
 }
 
-void PhysicsState::SayGoodbye(b2Joint* joint) {
+void JointTable::BuildPending() {
+  if (_dirty.empty()) return;
+  _pending.swap(_dirty);
+  _dirty.clear();
+  for (int index : _pending) {
+    JointRecord& rec = _joints[static_cast<size_t>(index)];
+    if (!rec.inUse) continue;
+    Build(rec);
+    if (rec.inUse && rec.dirty && !rec.broken) _dirty.push_back(index);  // still waiting for a body
+  }
+  _pending.clear();
+  std::sort(_dirty.begin(), _dirty.end());
+  _dirty.erase(std::unique(_dirty.begin(), _dirty.end()), _dirty.end());
+}
+
+void JointTable::SayGoodbye(b2Joint* joint) {
   uintptr_t tag = joint->GetUserData().pointer;
   if (tag == 0 || tag > _joints.size()) return;
   JointRecord& rec = _joints[tag - 1];
   if (!rec.inUse || rec.native != joint) return;
   rec.native = nullptr;
   rec.dirty = true;
-  _dirtyJoints.push_back(static_cast<int>(tag - 1));
+  _dirty.push_back(static_cast<int>(tag - 1));
 }
 
-void PhysicsState::BuildJoint(JointRecord& rec) {
+void JointTable::Build(JointRecord& rec) {
   if (!rec.dirty || rec.broken || rec.native != nullptr) return;
   Joint2D& joint = *rec.joint;
   Rigidbody2D* own = joint.attachedRigidbody();
-  b2Body* self = own != nullptr ? Native(own->handle()) : nullptr;
+  b2Body* self = own != nullptr ? _state.Native(own->handle()) : nullptr;
   if (self == nullptr) return;  // waits for its body
   Rigidbody2D* connected = joint._connectedBody.get();
   if (connected == nullptr && rec.connectedWasSet) {
@@ -80,7 +95,7 @@ void PhysicsState::BuildJoint(JointRecord& rec) {
     rec.dirty = false;
     return;
   }
-  b2Body* other = connected != nullptr ? Native(connected->handle()) : _ground;
+  b2Body* other = connected != nullptr ? _state.Native(connected->handle()) : _ground;
   if (other == nullptr) return;  // waits for the connected body
   if (other == self) {
     Debug::LogWarning("{} on \"{}\" is connected to its own body; ignored", joint.GetTypeInfo()->name,
@@ -106,7 +121,7 @@ void PhysicsState::BuildJoint(JointRecord& rec) {
   } else {
     otherAnchor = ToB2(joint._connectedAnchor);
   }
-  b2Joint* native = joint.CreateNative(world, self, other, FromB2(selfAnchor), FromB2(otherAnchor));
+  b2Joint* native = joint.CreateNative(_state.world, self, other, FromB2(selfAnchor), FromB2(otherAnchor));
   if (native == nullptr) {
     rec.broken = true;
     rec.dirty = false;

@@ -1,4 +1,4 @@
-// Physics state, colliders: records, owners and the fixtures built from their shapes.
+#include "engine/physics/ColliderTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,23 +17,12 @@
 
 namespace engine::detail {
 
-b2Body* PhysicsState::BodyOf(const Collider2D& collider) const {
-  const ColliderRecord* rec = Record(collider);
-  return rec != nullptr ? Native(rec->owner) : nullptr;
-}
-
-Rigidbody2D* PhysicsState::RigidbodyOf(const Collider2D& collider) const {
-  const ColliderRecord* rec = Record(collider);
-  const BodySlot* slot = rec != nullptr ? Slot(rec->owner) : nullptr;
-  return slot != nullptr ? slot->rigidbody : nullptr;
-}
-
-void PhysicsState::AddCollider(Collider2D& collider) {
+void ColliderTable::Add(Collider2D& collider) {
   if (Record(collider) != nullptr) return;
   int index;
-  if (!_freeColliders.empty()) {
-    index = _freeColliders.back();
-    _freeColliders.pop_back();
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
   } else {
     index = static_cast<int>(_colliders.size());
     _colliders.emplace_back();
@@ -41,13 +30,15 @@ void PhysicsState::AddCollider(Collider2D& collider) {
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
   rec = ColliderRecord{};
   rec.collider = &collider;
+  rec.object = collider.gameObject();
+  rec.transform = rec.object->transform();
   rec.inUse = true;
   rec.layer = collider.gameObject()->layer();
   collider._record = index;
   QueueDirty(index);
 }
 
-void PhysicsState::RemoveCollider(Collider2D& collider) {
+void ColliderTable::Remove(Collider2D& collider) {
   ColliderRecord* rec = Record(collider);
   if (rec == nullptr) {
     collider._record = -1;
@@ -56,16 +47,16 @@ void PhysicsState::RemoveCollider(Collider2D& collider) {
   int index = collider._record;
   DestroyFixtures(*rec);
   // Exit hooks run while the collider is still attached, so its body's object hears them too.
-  contacts.RemoveCollider(collider);
+  _state.contacts.RemoveCollider(collider);
   Detach(index);
   rec = &_colliders[static_cast<size_t>(index)];
   *rec = ColliderRecord{};
-  _freeColliders.push_back(index);
+  _free.push_back(index);
   collider._record = -1;
-  ++_listenerEpoch;
+  _state.listeners.Invalidate();
 }
 
-void PhysicsState::QueueDirty(int index) {
+void ColliderTable::QueueDirty(int index) {
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
   rec.dirty = true;
   if (!rec.queued) {
@@ -74,15 +65,15 @@ void PhysicsState::QueueDirty(int index) {
   }
 }
 
-void PhysicsState::MarkDirty(Collider2D& collider) {
+void ColliderTable::MarkDirty(Collider2D& collider) {
   if (Record(collider) != nullptr) QueueDirty(collider._record);
 }
 
-void PhysicsState::MarkSubtreeDirty(GameObject& object) {
+void ColliderTable::MarkSubtreeDirty(GameObject& object) {
   for (Collider2D* c : object.GetComponentsInChildren<Collider2D>(false)) MarkDirty(*c);
 }
 
-void PhysicsState::UpdateFixtureFlags(Collider2D& collider) {
+void ColliderTable::UpdateFixtureFlags(Collider2D& collider) {
   ColliderRecord* rec = Record(collider);
   if (rec == nullptr) return;
   for (b2Fixture* f : rec->fixtures) {
@@ -98,74 +89,41 @@ void PhysicsState::UpdateFixtureFlags(Collider2D& collider) {
   }
 }
 
-BodyHandle PhysicsState::FindBodyAbove(const Collider2D& collider) const {
-  for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
-    for (const auto& c : t->gameObject()->components()) {
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb != nullptr && Native(rb->_handle) != nullptr) {
-        return rb->_handle;
-      }
-    }
-  }
-  return {};
+BodyHandle ColliderTable::ResolveOwner(const Collider2D& collider) {
+  BodyHandle above = _state.bodies.FindBodyAbove(collider);
+  return above.empty() ? _state.bodies.HolderFor(*collider.gameObject()) : above;
 }
 
-BodyHandle PhysicsState::HolderFor(GameObject& object) {
-  auto it = _holders.find(object.GetInstanceID());
-  if (it != _holders.end()) return BodyHandle{it->second, _bodies[it->second].generation};
-  Transform* t = object.transform();
-  Vector3 p = t->position();
-  b2BodyDef def;
-  def.type = b2_staticBody;
-  def.position.Set(p.x, p.y);
-  def.angle = t->rotation() * DEG2RAD;
-  BodyHandle handle = AllocateBody(world.CreateBody(&def), nullptr, &object);
-  _holders[object.GetInstanceID()] = handle.index;
-  return handle;
-}
-
-BodyHandle PhysicsState::ResolveOwner(const Collider2D& collider) {
-  BodyHandle above = FindBodyAbove(collider);
-  return above.empty() ? HolderFor(*collider.gameObject()) : above;
-}
-
-void PhysicsState::Attach(int index, BodyHandle owner) {
+void ColliderTable::Attach(int index, BodyHandle owner) {
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
   rec.owner = owner;
-  if (BodySlot* slot = Slot(owner)) slot->colliders.push_back(index);
-  ++_listenerEpoch;
+  if (BodySlot* slot = _state.Slot(owner)) slot->colliders.push_back(index);
+  _state.listeners.Invalidate();
 }
 
-void PhysicsState::Detach(int index) {
+void ColliderTable::Detach(int index) {
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-  BodySlot* slot = Slot(rec.owner);
+  BodySlot* slot = _state.Slot(rec.owner);
   rec.owner = {};
   if (slot == nullptr) return;
   std::erase(slot->colliders, index);
-  if (slot->rigidbody == nullptr && slot->colliders.empty()) {
-    _holders.erase(slot->object->GetInstanceID());
-    uint32_t slotIndex = static_cast<uint32_t>(slot - _bodies.data());
-    world.DestroyBody(slot->body);
-    FreeBody(BodyHandle{slotIndex, slot->generation});
-  }
+  if (slot->rigidbody == nullptr && slot->colliders.empty()) _state.bodies.DestroyHolder(*slot);
 }
 
-void PhysicsState::DestroyFixtures(ColliderRecord& rec) {
-  BodySlot* slot = Slot(rec.owner);
+void ColliderTable::DestroyFixtures(ColliderRecord& rec) {
+  BodySlot* slot = _state.Slot(rec.owner);
   if (slot != nullptr) {
-    if (!rec.fixtures.empty()) WakeNeighbours(*slot->body);
+    if (!rec.fixtures.empty()) BodyTable::WakeNeighbours(*slot->body);
     for (b2Fixture* f : rec.fixtures) slot->body->DestroyFixture(f);  // touching contacts end here
-    if (!rec.fixtures.empty() && slot->rigidbody != nullptr && !slot->massDirty) {
-      slot->massDirty = true;
-      _massDirty.push_back(rec.owner);
-    }
+    if (!rec.fixtures.empty()) _state.bodies.QueueMass(rec.owner);
   }
   rec.fixtures.clear();
   rec.shapes.clear();
   rec.shapeOfFixture.clear();
 }
 
-void PhysicsState::RelativePose(const Collider2D& collider, const BodySlot& slot, b2Vec2& position,
-                                float& angle) const {
+void ColliderTable::RelativePose(const Collider2D& collider, const BodySlot& slot, b2Vec2& position,
+                                 float& angle) const {
   const Transform* ct = collider.transform();
   const Transform* bt = slot.object->transform();
   if (ct == bt) {
@@ -181,7 +139,7 @@ void PhysicsState::RelativePose(const Collider2D& collider, const BodySlot& slot
   angle = (ct->rotation() - bt->rotation()) * DEG2RAD;
 }
 
-bool PhysicsState::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeDesc>& descs) {
+bool ColliderTable::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeDesc>& descs) {
   if (rec.fixtures.empty() || descs.size() != rec.fixtures.size()) return false;
   for (size_t i = 0; i < descs.size(); ++i) {
     if (descs[i].kind != ShapeDesc::Kind::Edge || !IsSimulatable(descs[i]) ||
@@ -200,11 +158,11 @@ bool PhysicsState::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeDes
   // fixtures, and so their contacts, stay.
   b2Body* body = rec.fixtures.front()->GetBody();
   body->SetTransform(body->GetPosition(), body->GetAngle());
-  WakeNeighbours(*body);
+  BodyTable::WakeNeighbours(*body);
   return true;
 }
 
-void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeDesc& desc) {
+void ColliderTable::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeDesc& desc) {
   const Collider2D& c = *rec.collider;
   b2FixtureDef def;
   def.friction = c._friction;
@@ -269,7 +227,7 @@ void PhysicsState::CreateFixture(ColliderRecord& rec, b2Body& body, const ShapeD
   rec.shapes.push_back(ToQueryShape(desc));
 }
 
-void PhysicsState::Rebuild(int index) {
+void ColliderTable::Rebuild(int index) {
   ColliderRecord* rec = &_colliders[static_cast<size_t>(index)];
   rec->dirty = false;
   Collider2D& collider = *rec->collider;
@@ -280,7 +238,7 @@ void PhysicsState::Rebuild(int index) {
     Detach(index);
     Attach(index, owner);
   }
-  BodySlot& slot = *Slot(owner);
+  BodySlot& slot = *_state.Slot(owner);
   Transform* t = collider.transform();
   Vector3 lossy = t->lossyScale();
   Vector2 scale{lossy.x, lossy.y};
@@ -290,8 +248,8 @@ void PhysicsState::Rebuild(int index) {
 
   _descs.clear();
   collider.CollectShapes(_descs, scale);
-  std::vector<ShapeDesc> bodyDescs;
-  bodyDescs.reserve(_descs.size());
+  std::vector<ShapeDesc>& bodyDescs = _bodyDescs;
+  bodyDescs.clear();
   for (const ShapeDesc& desc : _descs) {
     ShapeDesc moved = TransformDesc(desc, FromB2(relPosition), relAngle);
     if (IsSimulatable(moved)) bodyDescs.push_back(moved);
@@ -299,16 +257,14 @@ void PhysicsState::Rebuild(int index) {
   if (!UpdateInPlace(*rec, bodyDescs)) {
     DestroyFixtures(*rec);
     for (const ShapeDesc& desc : bodyDescs) CreateFixture(*rec, *slot.body, desc);
-    if (slot.rigidbody != nullptr && !slot.massDirty) {
-      slot.massDirty = true;
-      _massDirty.push_back(owner);
-    }
+    _state.bodies.QueueMass(owner);
   }
   if (slot.body->GetType() == b2_staticBody) {
     WakeOverlapping(*rec);
   } else {
     slot.body->SetAwake(true);
   }
+  rec->onBodyObject = slot.object == rec->object;
   rec->stamp = t->changeStamp();
   rec->parentId = ParentId(t);
   rec->relativePosition = relPosition;
@@ -321,7 +277,57 @@ void PhysicsState::Rebuild(int index) {
   }
 }
 
-int PhysicsState::shapeCount() const {
+void ColliderTable::WakeOverlapping(const ColliderRecord& record) {
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      b2Body* body = fixture->GetBody();
+      if (body->GetType() != b2_staticBody) body->SetAwake(true);
+      return true;
+    }
+  };
+  Waker waker;
+  for (b2Fixture* f : record.fixtures) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    _state.world.QueryAABB(&waker, box);
+  }
+}
+
+void ColliderTable::RefilterAll() {
+  for (ColliderRecord& rec : _colliders) {
+    if (!rec.inUse) continue;
+    for (b2Fixture* f : rec.fixtures) f->Refilter();
+  }
+  for (b2Body* b = _state.world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+  }
+}
+
+void ColliderTable::DetachAll(BodySlot& slot) {
+  // Box2D destroys the fixtures with the body; the colliders join their next owner at the flush.
+  for (int index : slot.colliders) {
+    ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+    rec.fixtures.clear();
+    rec.shapes.clear();
+    rec.shapeOfFixture.clear();
+    rec.owner = {};
+    QueueDirty(index);
+  }
+  slot.colliders.clear();
+  _state.listeners.Invalidate();
+}
+
+void ColliderTable::RebuildPending() {
+  for (size_t i = 0; i < _dirty.size(); ++i) {
+    int index = _dirty[i];
+    ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+    rec.queued = false;
+    if (rec.inUse && rec.dirty) Rebuild(index);
+  }
+  _dirty.clear();
+}
+
+int ColliderTable::shapeCount() const {
   int count = 0;
   for (const ColliderRecord& rec : _colliders) {
     if (rec.inUse) count += static_cast<int>(rec.fixtures.size());

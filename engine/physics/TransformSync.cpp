@@ -1,5 +1,4 @@
-// Physics state, transform sync: poses read in before the step and written out after it,
-// and the contacts of kinematic bodies.
+#include "engine/physics/TransformSync.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +62,12 @@ int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
 
 }  // namespace
 
-void PhysicsState::SyncIn() {
-  for (BodySlot& slot : _bodies) {
+void TransformSync::ReadIn() {
+  BodyTable& bodies = _state.bodies;
+  ColliderTable& colliders = _state.colliders;
+  for (BodySlot& slot : bodies.slots()) {
     if (!slot.inUse) continue;
-    Transform* t = slot.object->transform();
+    Transform* t = slot.transform;
     uint64_t stamp = t->changeStamp();
     slot.checkedStamp = stamp;
     if (stamp == slot.syncedStamp) continue;
@@ -75,82 +76,87 @@ void PhysicsState::SyncIn() {
     b2Vec2 position(p.x, p.y);
     float angle = t->rotation() * DEG2RAD;
     if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) continue;
-    WakeNeighbours(*slot.body);  // what rested on it at the old place
+    BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
     slot.body->SetTransform(position, angle);
     if (slot.body->GetType() != b2_staticBody) {
       slot.body->SetAwake(true);
     } else {
-      for (int index : slot.colliders) WakeOverlapping(_colliders[static_cast<size_t>(index)]);
+      for (int index : slot.colliders) colliders.WakeOverlapping(colliders.RecordAt(index));
     }
     slot.syncedPosition = position;
     slot.syncedAngle = angle;
   }
-  for (size_t i = 0; i < _colliders.size(); ++i) {
-    ColliderRecord& rec = _colliders[i];
+  std::vector<ColliderRecord>& records = colliders.records();
+  for (size_t i = 0; i < records.size(); ++i) {
+    ColliderRecord& rec = records[i];
     if (!rec.inUse) continue;
     const Collider2D& c = *rec.collider;
-    int layer = c.gameObject()->layer();
+    int layer = rec.object->layer();
     if (layer != rec.layer) {
       rec.layer = layer;
       for (b2Fixture* f : rec.fixtures) f->Refilter();
     }
     if (rec.dirty) continue;
-    const BodySlot* slot = Slot(rec.owner);
+    const BodySlot* slot = bodies.Slot(rec.owner);
     if (slot == nullptr) {
-      QueueDirty(static_cast<int>(i));
+      colliders.QueueDirty(static_cast<int>(i));
       continue;
     }
-    const Transform* t = c.transform();
+    const Transform* t = rec.transform;
     // A collider on its body's own object shares the stamp the body loop just read.
-    uint64_t stamp = slot->object == c.gameObject() ? slot->checkedStamp : t->changeStamp();
+    uint64_t stamp = rec.onBodyObject ? slot->checkedStamp : t->changeStamp();
     if (stamp == rec.stamp) continue;
     rec.stamp = stamp;
     uint64_t parentId = ParentId(t);
     if (parentId != rec.parentId) {
-      BodyHandle above = FindBodyAbove(c);
+      BodyHandle above = bodies.FindBodyAbove(c);
       bool sameOwner = above.empty() ? slot->rigidbody == nullptr : above == rec.owner;
       if (!sameOwner) {
-        QueueDirty(static_cast<int>(i));
+        colliders.QueueDirty(static_cast<int>(i));
         continue;
       }
       rec.parentId = parentId;
     }
     Vector3 lossy = t->lossyScale();
     if (!Near(lossy.x, rec.scale.x) || !Near(lossy.y, rec.scale.y)) {
-      QueueDirty(static_cast<int>(i));
+      colliders.QueueDirty(static_cast<int>(i));
       continue;
     }
-    if (slot->object != c.gameObject()) {
+    if (!rec.onBodyObject) {
       b2Vec2 position;
       float angle;
-      RelativePose(c, *slot, position, angle);
+      colliders.RelativePose(c, *slot, position, angle);
       if (!Near(position, rec.relativePosition) || !Near(angle, rec.relativeAngle))
-        QueueDirty(static_cast<int>(i));
+        colliders.QueueDirty(static_cast<int>(i));
     }
   }
 }
 
-void PhysicsState::SyncOut() {
+void TransformSync::WriteOut() {
+  std::vector<BodySlot>& slots = _state.bodies.slots();
   _writes.clear();
+  _kinematic.clear();
   bool nested = false;
-  for (uint32_t i = 0; i < _bodies.size(); ++i) {
-    const BodySlot& slot = _bodies[i];
+  for (uint32_t i = 0; i < slots.size(); ++i) {
+    const BodySlot& slot = slots[i];
     if (!slot.inUse || slot.rigidbody == nullptr) continue;
     const b2Body* body = slot.body;
-    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+    if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+    if (body->GetType() == b2_kinematicBody) _kinematic.push_back(i);
+    if (!body->IsAwake()) continue;
     if (Near(body->GetPosition(), slot.syncedPosition) && body->GetAngle() == slot.syncedAngle) continue;
     _writes.push_back(i);
-    nested = nested || slot.object->transform()->parent() != nullptr;
+    nested = nested || slot.transform->parent() != nullptr;
   }
   if (nested) {
     // Parents first, so a child's local pose is taken against its parent's new pose.
     std::stable_sort(_writes.begin(), _writes.end(), [&](uint32_t a, uint32_t b) {
-      return Depth(_bodies[a].object->transform()) < Depth(_bodies[b].object->transform());
+      return Depth(slots[a].transform) < Depth(slots[b].transform);
     });
   }
   for (uint32_t i : _writes) {
-    BodySlot& slot = _bodies[i];
-    Transform* t = slot.object->transform();
+    BodySlot& slot = slots[i];
+    Transform* t = slot.transform;
     b2Vec2 p = slot.body->GetPosition();
     float angle = slot.body->GetAngle();
     t->SetPosition({p.x, p.y, t->position().z});
@@ -159,16 +165,16 @@ void PhysicsState::SyncOut() {
     slot.syncedAngle = angle;
   }
   for (uint32_t i : _writes) {
-    BodySlot& slot = _bodies[i];
-    slot.syncedStamp = slot.object->transform()->changeStamp();
+    BodySlot& slot = slots[i];
+    slot.syncedStamp = slot.transform->changeStamp();
     for (int index : slot.colliders) {
-      ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-      rec.stamp = rec.collider->transform()->changeStamp();
+      ColliderRecord& rec = _state.colliders.RecordAt(index);
+      rec.stamp = rec.transform->changeStamp();
     }
   }
 }
 
-void PhysicsState::KinematicPass() {
+void TransformSync::KinematicPass() {
   struct Query final : b2QueryCallback {
     PhysicsState* state = nullptr;
     b2Fixture* fixture = nullptr;
@@ -178,17 +184,18 @@ void PhysicsState::KinematicPass() {
       b2Body* otherBody = other->GetBody();
       if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // Box2D's own
       auto otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer);
-      if (otherBody->GetType() == b2_kinematicBody && otherSlot < state->_bodies.size()) {
-        const BodySlot& os = state->_bodies[otherSlot];
+      std::vector<BodySlot>& slots = state->bodies.slots();
+      if (otherBody->GetType() == b2_kinematicBody && otherSlot < slots.size()) {
+        const BodySlot& os = slots[otherSlot];
         if (os.rigidbody != nullptr && os.rigidbody->_useFullKinematicContacts && otherSlot < slotIndex)
           return true;
       }
       for (b2JointEdge* j = body->GetJointList(); j != nullptr; j = j->next) {
         if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
       }
-      if (!state->ShouldCollide(fixture, other)) return true;
-      Collider2D* a = ColliderOf(fixture);
-      Collider2D* b = ColliderOf(other);
+      if (!state->filter.ShouldCollide(fixture, other)) return true;
+      Collider2D* a = PhysicsState::ColliderOf(fixture);
+      Collider2D* b = PhysicsState::ColliderOf(other);
       const b2Transform& xa = body->GetTransform();
       const b2Transform& xb = otherBody->GetTransform();
       b2WorldManifold manifold{};
@@ -204,18 +211,18 @@ void PhysicsState::KinematicPass() {
     }
   };
   Query query;
-  query.state = this;
-  for (uint32_t i = 0; i < _bodies.size(); ++i) {
-    const BodySlot& slot = _bodies[i];
-    if (!slot.inUse || slot.rigidbody == nullptr || !slot.rigidbody->_useFullKinematicContacts) continue;
-    if (slot.body->GetType() != b2_kinematicBody || !slot.body->IsEnabled()) continue;
+  query.state = &_state;
+  std::vector<BodySlot>& slots = _state.bodies.slots();
+  for (uint32_t i : _kinematic) {
+    const BodySlot& slot = slots[i];
+    if (!slot.rigidbody->_useFullKinematicContacts) continue;
     query.slotIndex = i;
     for (int index : slot.colliders) {
-      for (b2Fixture* f : _colliders[static_cast<size_t>(index)].fixtures) {
+      for (b2Fixture* f : _state.colliders.RecordAt(index).fixtures) {
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, slot.body->GetTransform(), 0);
         query.fixture = f;
-        world.QueryAABB(&query, box);
+        _state.world.QueryAABB(&query, box);
       }
     }
   }

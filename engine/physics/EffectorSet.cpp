@@ -1,4 +1,4 @@
-// Physics state, fluids: buoyancy effectors and the forces they apply each step.
+#include "engine/physics/EffectorSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,32 +8,27 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactListener.h"
-#include "engine/physics/Joint2D.h"
-#include "engine/physics/Physics2DWorld.h"
-#include "engine/physics/PhysicsPose.h"
 #include "engine/physics/PhysicsState.h"
-#include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
 
-void PhysicsState::AddEffector(BuoyancyEffector2D& effector) {
+void EffectorSet::Add(BuoyancyEffector2D& effector) {
   if (std::find(_effectors.begin(), _effectors.end(), &effector) == _effectors.end())
     _effectors.push_back(&effector);
 }
 
-void PhysicsState::RemoveEffector(BuoyancyEffector2D& effector) { std::erase(_effectors, &effector); }
+void EffectorSet::Remove(BuoyancyEffector2D& effector) { std::erase(_effectors, &effector); }
 
-void PhysicsState::ApplyEffectors() {
+void EffectorSet::Apply() {
   if (_effectors.empty()) return;
-  b2Vec2 gravity = world.GetGravity();
-  std::vector<b2Vec2> fluid;
-  std::vector<b2Vec2> piece;
+  b2Vec2 gravity = _state.world.GetGravity();
+  std::vector<b2Vec2>& fluid = _fluid;
+  std::vector<b2Vec2>& piece = _piece;
   for (BuoyancyEffector2D* effector : _effectors) {
     GameObject* fluidObject = effector->gameObject();
     Transform* ft = fluidObject->transform();
     float surface = ft->position().y + effector->surfaceLevel * std::fabs(ft->lossyScale().y);
-    contacts.ForEachTouchingPair([&](Collider2D& a, Collider2D& b) {
+    _state.contacts.ForEachTouchingPair([&](Collider2D& a, Collider2D& b) {
       Collider2D* fluidCollider = nullptr;
       Collider2D* other = nullptr;
       if (a.gameObject() == fluidObject && a.isTrigger()) {
@@ -44,11 +39,11 @@ void PhysicsState::ApplyEffectors() {
         other = &a;
       }
       if (fluidCollider == nullptr || other->isTrigger()) return;  // only solid colliders displace fluid
-      const ColliderRecord* fr = Record(*fluidCollider);
-      const ColliderRecord* orec = Record(*other);
+      const ColliderRecord* fr = _state.Record(*fluidCollider);
+      const ColliderRecord* orec = _state.Record(*other);
       if (fr == nullptr || orec == nullptr) return;
-      b2Body* fluidBody = Native(fr->owner);
-      BodySlot* slot = Slot(orec->owner);
+      b2Body* fluidBody = _state.Native(fr->owner);
+      BodySlot* slot = _state.Slot(orec->owner);
       if (fluidBody == nullptr || slot == nullptr || slot->body->GetType() != b2_dynamicBody) return;
       b2Body* body = slot->body;
 
@@ -81,7 +76,7 @@ void PhysicsState::ApplyEffectors() {
       b2Vec2 centroid = (1.0f / submerged) * weighted;
       float bodyArea = 0;
       for (int index : slot->colliders) {
-        const ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+        const ColliderRecord& rec = _state.colliders.RecordAt(index);
         if (rec.collider->isTrigger()) continue;
         for (const QueryShape& s : rec.shapes) bodyArea += ShapeArea(s);
       }

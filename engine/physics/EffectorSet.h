@@ -1,0 +1,33 @@
+#pragma once
+// Internal to engine/physics: the fluids, and the lift and drag they put on the dynamic bodies
+// whose solid colliders touch them, applied before each Box2D step.
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+namespace engine {
+class BuoyancyEffector2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsState;
+
+class EffectorSet final {
+ public:
+  explicit EffectorSet(PhysicsState& state) : _state(state) {}
+
+  void Add(BuoyancyEffector2D& effector);
+  void Remove(BuoyancyEffector2D& effector);
+  void Apply();
+
+ private:
+  PhysicsState& _state;
+  std::vector<BuoyancyEffector2D*> _effectors;
+  // Outlines clipped each step, kept so that a steady step allocates nothing.
+  std::vector<b2Vec2> _fluid;
+  std::vector<b2Vec2> _piece;
+};
+
+}  // namespace engine::detail

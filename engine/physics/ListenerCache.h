@@ -1,0 +1,44 @@
+#pragma once
+// Internal to engine/physics: which components hear a collider's contacts (the ContactListener
+// hooks on its object and on its body's object), cached until components change or colliders move
+// between bodies.
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/physics/ContactTracker.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsState;
+
+class ListenerCache final {
+ public:
+  explicit ListenerCache(PhysicsState& state) : _state(state) {}
+
+  // The hooks on an object, cached until its components change.
+  const ListenerList& Listeners(GameObject& object);
+  // Whether anything hears the collider's contacts; brings its record's listener list up to date.
+  bool HasListeners(const Collider2D& collider);
+  // Colliders changed owners or left: every record checks its list again.
+  void Invalidate() { ++_epoch; }
+  // A component of the object is going.
+  void Forget(const GameObject& object);
+
+ private:
+  struct Entry {
+    size_t components = 0;
+    ListenerList listeners;
+  };
+  PhysicsState& _state;
+  std::unordered_map<uint64_t, Entry> _cache;
+  uint64_t _epoch = 1;
+  ListenerList _gathered;  // scratch of HasListeners
+};
+
+}  // namespace engine::detail
