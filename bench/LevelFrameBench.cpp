@@ -34,24 +34,40 @@
 #include "engine/serialize/Json.h"
 
 // Every allocation of the process passes here; counted only while a measured frame runs. With
-// PLATFORMER_BENCH_ALLOCATION_TRACES=N the first N counted allocations print their call stacks.
+// PLATFORMER_BENCH_ALLOCATION_TRACES=N the call stacks of up to N allocations made in steady frames
+// print on stderr (stacks are kept during the frame and printed once it is known to be steady).
 namespace {
 std::atomic<bool> g_countAllocations{false};
 std::atomic<long> g_allocations{0};
 long g_tracesLeft = -1;
+
+constexpr int TRACE_DEPTH = 24;
+constexpr int TRACES_PER_FRAME = 64;
+struct Trace {
+  void* frames[TRACE_DEPTH];
+  int depth;
+};
+Trace g_frameTraces[TRACES_PER_FRAME];
+int g_frameTraceCount = 0;
 
 void TraceAllocation() {
   if (g_tracesLeft < 0) {
     const char* env = std::getenv("PLATFORMER_BENCH_ALLOCATION_TRACES");
     g_tracesLeft = env != nullptr ? std::atol(env) : 0;
   }
-  if (g_tracesLeft == 0) return;
-  --g_tracesLeft;
-  void* frames[24];
-  const int depth = backtrace(frames, 24);
-  const char* line = "--- allocation in a steady frame\n";
-  (void)!write(2, line, std::strlen(line));
-  backtrace_symbols_fd(frames, depth, 2);
+  if (g_tracesLeft == 0 || g_frameTraceCount == TRACES_PER_FRAME) return;
+  Trace& trace = g_frameTraces[g_frameTraceCount++];
+  trace.depth = backtrace(trace.frames, TRACE_DEPTH);
+}
+
+// Prints the kept stacks when the frame was steady; forgets them either way.
+void EndFrameTraces(bool steady) {
+  for (int k = 0; steady && k < g_frameTraceCount && g_tracesLeft > 0; ++k, --g_tracesLeft) {
+    const char* line = "--- allocation in a steady frame\n";
+    (void)!write(2, line, std::strlen(line));
+    backtrace_symbols_fd(g_frameTraces[k].frames, g_frameTraces[k].depth, 2);
+  }
+  g_frameTraceCount = 0;
 }
 }  // namespace
 
@@ -209,7 +225,9 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
       CALLGRIND_TOGGLE_COLLECT;
       g_countAllocations = false;
       allocations += g_allocations;
-      if (quietBefore && app.world().hierarchyVersion() == version) steadyAllocations += g_allocations;
+      const bool steady = quietBefore && app.world().hierarchyVersion() == version;
+      if (steady) steadyAllocations += g_allocations;
+      EndFrameTraces(steady);
       instructions += counter.Read() - before;
       microseconds += CpuMicroseconds() - started;
     }

@@ -45,7 +45,13 @@ const SkeletonAnimationData* AnimationState::Find(std::string_view name, const c
 
 TrackEntry* AnimationState::NewEntry(int trackIndex, const SkeletonAnimationData& animation, bool loop,
                                      TrackEntry* last) {
-  auto owned = std::make_unique<TrackEntry>();
+  std::unique_ptr<TrackEntry> owned;
+  if (_spare.empty()) {
+    owned = std::make_unique<TrackEntry>();
+  } else {
+    owned = std::move(_spare.back());
+    _spare.pop_back();
+  }
   TrackEntry* e = owned.get();
   e->_animation = &animation;
   e->_trackIndex = trackIndex;
@@ -230,6 +236,11 @@ void AnimationState::Update(float delta) {
   if (_updating) return;
   _updating = true;
   // Entries that ended before this update had every callback; nothing refers to them any more.
+  // They are kept, emptied, for the next entries, so that changing animations allocates nothing.
+  for (std::unique_ptr<TrackEntry>& retired : _retired) {
+    Recycle(*retired);
+    _spare.push_back(std::move(retired));
+  }
   _retired.clear();
   delta = std::max(0.0f, delta) * timeScale;
   for (int i = 0; i < trackCount(); ++i) UpdateTrack(i, delta);
@@ -343,6 +354,22 @@ void AnimationState::Queue(EventKind kind, TrackEntry& entry, SkeletonEvent even
   _queue.push_back({kind, &entry, std::move(event), ++_serial});
 }
 
+void AnimationState::Recycle(TrackEntry& entry) {
+  // The callback lists keep their room; everything else starts over.
+  TrackEntry fresh;
+  fresh.onStart = std::move(entry.onStart);
+  fresh.onInterrupt = std::move(entry.onInterrupt);
+  fresh.onEnd = std::move(entry.onEnd);
+  fresh.onComplete = std::move(entry.onComplete);
+  fresh.onEvent = std::move(entry.onEvent);
+  entry = std::move(fresh);
+  entry.onStart.Clear();
+  entry.onInterrupt.Clear();
+  entry.onEnd.Clear();
+  entry.onComplete.Clear();
+  entry.onEvent.Clear();
+}
+
 // Completions and events queued after this point are dropped; those already queued happened
 // while the entry still played and are kept.
 void AnimationState::MarkStopped(TrackEntry& entry) {
@@ -352,9 +379,9 @@ void AnimationState::MarkStopped(TrackEntry& entry) {
 void AnimationState::Drain() {
   if (_draining) return;
   _draining = true;
-  while (!_queue.empty()) {
-    Queued q = std::move(_queue.front());
-    _queue.pop_front();
+  // Callbacks may queue more; the list is read by index and emptied (keeping its room) at the end.
+  for (size_t next = 0; next < _queue.size(); ++next) {
+    Queued q = std::move(_queue[next]);
     TrackEntry* e = q.entry;
     switch (q.kind) {
       case EventKind::Start:
@@ -381,6 +408,7 @@ void AnimationState::Drain() {
         break;
     }
   }
+  _queue.clear();
   _draining = false;
 }
 

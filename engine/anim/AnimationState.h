@@ -17,7 +17,6 @@
 //   animations, whose own callbacks run after them in order. Completions and events of an entry
 //   that was replaced meanwhile are dropped.
 
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -80,6 +79,7 @@ class AnimationState final {
   void DropQueue(TrackEntry& entry);
   void EndEntry(TrackEntry& entry);
   void Retire(TrackEntry& entry);
+  static void Recycle(TrackEntry& entry);
   void Queue(EventKind kind, TrackEntry& entry, SkeletonEvent event = {});
   void MarkStopped(TrackEntry& entry);
   void Drain();
@@ -89,7 +89,8 @@ class AnimationState final {
   std::vector<TrackEntry*> _tracks;
   std::vector<std::unique_ptr<TrackEntry>> _live;
   std::vector<std::unique_ptr<TrackEntry>> _retired;
-  std::deque<Queued> _queue;
+  std::vector<std::unique_ptr<TrackEntry>> _spare;
+  std::vector<Queued> _queue;
   uint64_t _serial = 0;
   bool _draining = false;
   bool _updating = false;

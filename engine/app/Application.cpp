@@ -16,7 +16,6 @@
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlSurfaceBackend.h"
-#include "engine/serialize/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqliteSettingsStore.h"
@@ -82,11 +81,7 @@ bool Application::Start() {
     Debug::LogError("Scene \"{}\" not found: {} is missing", name, path);
     return false;
   }
-  auto json = LoadJsonFile(path);
-  if (!json || !json->is_object()) {
-    Debug::LogError("Scene \"{}\" is malformed: {} is not a JSON object", name, path);
-    return false;
-  }
+  // The world reads and checks the file (once); a malformed one fails the load.
   if (!_world->LoadScene(name)) {
     Debug::LogError("Scene \"{}\" could not be loaded from {}", name, path);
     return false;

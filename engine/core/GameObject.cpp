@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GameObject::GameObject() = default;
+// Room for the lookups of a typical object, so that a first lookup of another type during play
+// does not allocate.
+GameObject::GameObject() { _lookup.reserve(LOOKUP_ROOM); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   return World::Current().CreateGameObject(std::move(name), parent);

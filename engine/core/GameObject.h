@@ -116,6 +116,7 @@ class GameObject final : public Object {
   void RefreshActiveInHierarchy();
   void ForgetComponentLookups() { _lookup.clear(); }
 
+  static constexpr size_t LOOKUP_ROOM = 16;
   struct LookupEntry {
     int slot = 0;
     void* first = nullptr;  // the first match, already cast to the requested type

@@ -228,6 +228,7 @@ void World::Disable(Component& c) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
+  ++_enableVersion;
   if (c._enabled) {
     Enable(c);
   } else {
@@ -513,7 +514,13 @@ void World::MergeNewComponents() {
 }
 
 void World::StartPass() {
+  const size_t fresh = _newComponents.size();
   MergeNewComponents();
+  // A waiting component starts once it is active and enabled: look again only when a component
+  // joined, or an object or component changed its activity, since the last look.
+  if (fresh == 0 && _startScanHierarchy == _hierarchyVersion && _startScanEnable == _enableVersion) return;
+  _startScanHierarchy = _hierarchyVersion;
+  _startScanEnable = _enableVersion;
   bool anyStarted = false;
   for (size_t i = 0; i < _unstarted.size(); ++i) {
     Component* c = _unstarted[i];
@@ -643,8 +650,13 @@ void World::ActivatePendingLoads() {
 }
 
 bool World::ActivateScene(const std::string& name) {
-  auto json = LoadJsonFile(Assets::Path("scenes/" + name + ".json"));
+  const std::string path = Assets::Path("scenes/" + name + ".json");
+  auto json = LoadJsonFile(path);
   if (!json) return false;
+  if (!json->is_object()) {
+    Debug::LogError("Scene \"{}\" is malformed: {} is not a JSON object", name, path);
+    return false;
+  }
   EachSystem(Systems(), [&](System* s) { s->OnSceneUnloading(); });
   std::vector<GameObject*> roots;
   for (auto& go : _objects) {
@@ -663,7 +675,7 @@ bool World::ActivateScene(const std::string& name) {
   _activeSceneHandle = _nextSceneHandle++;
   _activeSceneName = name;
   if (SceneBuilder()) {
-    SceneBuilder()(*json, Assets::Path("scenes/" + name + ".json"));
+    SceneBuilder()(*json, path);
   } else {
     Debug::LogError("LoadScene: no scene loader is linked; scene \"{}\" stays empty", name);
   }

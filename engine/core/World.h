@@ -211,6 +211,10 @@ class World final {
   // Components by hook, each in update order: a pass walks only the components that have its
   // hook, and the start pass only those not started yet.
   std::vector<Component*> _unstarted;
+  uint64_t _enableVersion = 0;  // grows at each component enable or disable
+  // The versions as of the last look at the waiting components.
+  uint64_t _startScanHierarchy = 0;
+  uint64_t _startScanEnable = 0;
   std::vector<Component*> _fixedUpdates;
   std::vector<Component*> _updates;
   std::vector<Component*> _lateUpdates;

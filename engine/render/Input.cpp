@@ -1,7 +1,7 @@
 #include "engine/render/Input.h"
 
 #include <algorithm>
-#include <set>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -18,16 +18,36 @@ struct PendingEvent {
   int id = 0;
 };
 
+// A few names (keys or buttons), kept in a list whose room is reused frame to frame: short names
+// fit in the strings themselves, so pressing and releasing allocates nothing.
+class NameSet {
+ public:
+  bool contains(std::string_view name) const {
+    return std::find(_names.begin(), _names.end(), name) != _names.end();
+  }
+  bool insert(std::string_view name) {
+    if (contains(name)) return false;
+    _names.emplace_back(name);
+    return true;
+  }
+  size_t erase(std::string_view name) { return std::erase(_names, name); }
+  void clear() { _names.clear(); }
+
+ private:
+  std::vector<std::string> _names;
+};
+
 struct State {
   std::vector<PendingEvent> pending;
+  std::vector<PendingEvent> reading;
   int64_t frame = -1;
   std::vector<PointerState> pointers;
   Vector2 mousePosition;
-  std::set<std::string, std::less<>> keysHeld;
-  std::set<std::string, std::less<>> keysDown;
-  std::set<std::string, std::less<>> keysUp;
+  NameSet keysHeld;
+  NameSet keysDown;
+  NameSet keysUp;
   std::vector<ButtonEvent> buttonEvents;
-  std::set<std::string, std::less<>> buttonsHeld;
+  NameSet buttonsHeld;
 };
 
 State& S() {
@@ -56,7 +76,9 @@ State& Current() {
   s.keysDown.clear();
   s.keysUp.clear();
   s.buttonEvents.clear();
-  std::vector<PendingEvent> events;
+  // Swapped with the pending list, so both keep their room.
+  std::vector<PendingEvent>& events = s.reading;
+  events.clear();
   events.swap(s.pending);
   for (const PendingEvent& e : events) {
     switch (e.kind) {
@@ -84,7 +106,7 @@ State& Current() {
         break;
       }
       case EventKind::KeyDown:
-        if (s.keysHeld.insert(e.name).second) s.keysDown.insert(e.name);
+        if (s.keysHeld.insert(e.name)) s.keysDown.insert(e.name);
         break;
       case EventKind::KeyUp:
         if (s.keysHeld.erase(e.name) > 0) s.keysUp.insert(e.name);

@@ -9,9 +9,12 @@
 // Data form of an Event field: [{"target": "door", "component": "Door", "method": "Open", "arg": 1}]
 // ("arg" is optional; without it the event's own arguments are passed).
 
+#include <algorithm>
 #include <any>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,27 +43,74 @@ class Event {
   using Listener = std::function<void(Args...)>;
 
   int AddListener(Listener listener) {
-    _listeners.push_back({_nextId, std::move(listener)});
+    auto entry = std::make_unique<Entry>();
+    entry->id = _nextId;
+    entry->listener = std::move(listener);
+    _listeners.push_back(std::move(entry));
     return _nextId++;
   }
   void RemoveListener(int id) {
-    std::erase_if(_listeners, [id](const auto& l) { return l.first == id; });
+    Remove([id](const Entry& e) { return e.id == id; });
   }
-  void RemoveAllListeners() { _listeners.clear(); }
-  int listenerCount() const { return static_cast<int>(_listeners.size()); }
+  void RemoveAllListeners() {
+    Remove([](const Entry&) { return true; });
+  }
+  int listenerCount() const {
+    return static_cast<int>(
+        std::count_if(_listeners.begin(), _listeners.end(), [](const auto& e) { return e->removedAt == 0; }));
+  }
 
+  // Listeners added by a listener wait for the next Invoke; listeners removed by one are still
+  // called this time (the list as it stood when Invoke began).
   void Invoke(Args... args) {
-    std::array<std::any, sizeof...(Args)> packed{detail::ToAny<Args>(args)...};
-    for (auto& call : persistentCalls) call.Invoke(std::span<const std::any>(packed.data(), packed.size()));
-    auto copy = _listeners;
-    for (auto& [id, l] : copy) l(args...);
+    if (!persistentCalls.empty()) {
+      std::array<std::any, sizeof...(Args)> packed{detail::ToAny<Args>(args)...};
+      for (auto& call : persistentCalls) call.Invoke(std::span<const std::any>(packed.data(), packed.size()));
+    }
+    if (_listeners.empty()) return;
+    const uint64_t began = _removals;
+    const size_t count = _listeners.size();
+    ++_invoking;
+    for (size_t i = 0; i < count; ++i) {
+      Entry& e = *_listeners[i];  // entries stay put while the list grows
+      if (e.removedAt != 0 && e.removedAt <= began) continue;
+      e.listener(args...);
+    }
+    if (--_invoking == 0 && _pendingErase) {
+      _pendingErase = false;
+      std::erase_if(_listeners, [](const auto& e) { return e->removedAt != 0; });
+    }
   }
 
   std::vector<PersistentCall> persistentCalls;
 
  private:
-  std::vector<std::pair<int, Listener>> _listeners;
+  struct Entry {
+    int id = 0;
+    Listener listener;
+    uint64_t removedAt = 0;  // the removal count when removed; 0 while listening
+  };
+
+  template <class Match>
+  void Remove(Match match) {
+    if (_invoking == 0) {
+      std::erase_if(_listeners, [&](const auto& e) { return match(*e); });
+      return;
+    }
+    // A running Invoke walks the entries; they go once it ends.
+    for (auto& e : _listeners) {
+      if (e->removedAt == 0 && match(*e)) {
+        e->removedAt = ++_removals;
+        _pendingErase = true;
+      }
+    }
+  }
+
+  std::vector<std::unique_ptr<Entry>> _listeners;
   int _nextId = 1;
+  int _invoking = 0;
+  uint64_t _removals = 0;
+  bool _pendingErase = false;
 };
 
 namespace detail {

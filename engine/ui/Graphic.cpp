@@ -28,9 +28,32 @@ bool PixelQuad::Contains(Vector2 p) const {
   return !(anyPositive && anyNegative);
 }
 
-Rect UIDrawContext::localRect() const { return rectTransform != nullptr ? rectTransform->rect() : Rect{}; }
+void UIDrawContext::Freeze() {
+  frozen = false;
+  frozenRect = localRect();
+  mapOrigin = mapX = mapY = {};
+  frozen = true;
+  if (rectTransform == nullptr || canvas == nullptr) return;
+  // The steps of LocalToScreen, with the scale and the screen read once for the three points.
+  const Transform* t = rectTransform->transform();
+  const float s = canvas->scaleFactor();
+  const Vector2 half{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
+  const auto toScreen = [&](Vector3 local) {
+    const Vector2 c = canvas->WorldToCanvasPoint(t->TransformPoint(local));
+    return Vector2{half.x + c.x * s, half.y - c.y * s};
+  };
+  mapOrigin = toScreen({0, 0, 0});
+  mapX = toScreen({1, 0, 0}) - mapOrigin;
+  mapY = toScreen({0, 1, 0}) - mapOrigin;
+}
+
+Rect UIDrawContext::localRect() const {
+  if (frozen) return frozenRect;
+  return rectTransform != nullptr ? rectTransform->rect() : Rect{};
+}
 
 Vector2 UIDrawContext::LocalToScreen(Vector2 local) const {
+  if (frozen) return mapOrigin + mapX * local.x + mapY * local.y;
   if (rectTransform == nullptr || canvas == nullptr) return {};
   return canvas->CanvasToScreenPoint(canvas->WorldToCanvasPoint(rectTransform->LocalToWorld(local)));
 }

@@ -40,6 +40,16 @@ struct UIDrawContext {
   const Canvas* canvas = nullptr;  // the element's root canvas
   ScreenInfo screen;
 
+  // Set for a drawing pass by Freeze: the element's rectangle and its local-to-screen map (an
+  // affine map, so three points give it), so drawing does not walk the hierarchy per point. Hit
+  // tests, which run between handlers that may move things, use the live placement.
+  bool frozen = false;
+  Rect frozenRect;
+  Vector2 mapOrigin;
+  Vector2 mapX;
+  Vector2 mapY;
+  void Freeze();
+
   Rect localRect() const;
   Vector2 LocalToScreen(Vector2 local) const;
   PixelQuad Project(const Rect& local) const;

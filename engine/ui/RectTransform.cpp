@@ -16,37 +16,61 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
 }
 ENGINE_REGISTER_TYPE(RectTransform)
 
-Rect RectTransform::parentRect() const {
-  Transform* parent = transform()->parent();
-  if (parent != nullptr) {
-    if (auto* rt = parent->gameObject()->GetComponent<RectTransform>()) return rt->rect();
-  }
-  // A root canvas spans the screen; anything else without a rectangle parent anchors to its
-  // parent's origin.
-  if (auto* canvas = GetComponent<Canvas>()) {
+namespace {
+uint64_t g_memoStamps = 0;
+}  // namespace
+
+const RectTransform::Memo& RectTransform::Current() const {
+  Memo& m = _memo;
+  const RectTransform* parentRt = nullptr;
+  if (Transform* parent = transform()->parent())
+    parentRt = parent->gameObject()->GetComponent<RectTransform>();
+  Rect parentRect;
+  uint64_t parentStamp = 0;
+  if (parentRt != nullptr) {
+    const Memo& pm = parentRt->Current();
+    parentRect = pm.rect;
+    parentStamp = pm.stamp;
+  } else if (auto* canvas = GetComponent<Canvas>()) {
+    // A root canvas spans the screen; anything else without a rectangle parent anchors to its
+    // parent's origin.
     const Vector2 s = canvas->CanvasSize();
-    return {-s.x / 2, -s.y / 2, s.x, s.y};
+    parentRect = {-s.x / 2, -s.y / 2, s.x, s.y};
   }
-  return {};
-}
-
-Vector2 RectTransform::size() const {
-  const Rect p = parentRect();
-  return {p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-          p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-}
-
-Rect RectTransform::rect() const {
-  const Vector2 s = size();
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
-}
-
-Vector2 RectTransform::AnchorReference() const {
-  const Rect p = parentRect();
+  const bool same = m.valid && m.parent == parentRt &&
+                    (parentRt != nullptr ? m.parentStamp == parentStamp : m.parentRect == parentRect) &&
+                    m.anchorMin == anchorMin && m.anchorMax == anchorMax && m.pivot == pivot &&
+                    m.sizeDelta == sizeDelta;
+  if (same) return m;
+  m.valid = true;
+  m.parent = parentRt;
+  m.parentStamp = parentStamp;
+  m.parentRect = parentRect;
+  m.anchorMin = anchorMin;
+  m.anchorMax = anchorMax;
+  m.pivot = pivot;
+  m.sizeDelta = sizeDelta;
+  const Rect& p = parentRect;
+  const Vector2 s{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                  p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  m.rect = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
   const Vector2 a{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
   const Vector2 b{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
-  return {a.x + (b.x - a.x) * pivot.x, a.y + (b.y - a.y) * pivot.y};
+  m.anchorReference = {a.x + (b.x - a.x) * pivot.x, a.y + (b.y - a.y) * pivot.y};
+  m.stamp = ++g_memoStamps;
+  return m;
 }
+
+Rect RectTransform::parentRect() const { return Current().parentRect; }
+
+Vector2 RectTransform::size() const {
+  const Rect& r = Current().rect;
+  return {r.width, r.height};
+}
+
+Rect RectTransform::rect() const { return Current().rect; }
+
+Vector2 RectTransform::AnchorReference() const { return Current().anchorReference; }
 
 void RectTransform::SyncTransform() {
   Transform* t = transform();

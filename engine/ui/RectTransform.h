@@ -17,6 +17,7 @@
 //              "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -58,8 +59,24 @@ class RectTransform final : public Component {
   static void Reflect(TypeBuilder<RectTransform>& t);
 
  private:
+  // The rectangles last computed, with what they were computed from: a query compares its inputs
+  // (own fields, the parent's memo stamp or the canvas size) and recomputes only when one moved,
+  // so any write, direct or through a setter, shows at the next query.
+  struct Memo {
+    bool valid = false;
+    const RectTransform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    Rect parentRect;
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+    Rect rect;
+    Vector2 anchorReference;
+    uint64_t stamp = 0;  // unique per computation
+  };
+  const Memo& Current() const;
+
   Vector2 _applied;  // the local x/y last written to the Transform
   Vector2 _lastRef;  // the anchor reference used for that write
+  mutable Memo _memo;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -173,7 +174,9 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
     Graphic* g = e.graphic.get();
     if (g == nullptr) continue;
     e.ctx.list = &list;
+    e.ctx.Freeze();
     g->Draw(e.ctx);
+    e.ctx.frozen = false;
     e.ctx.list = nullptr;
   }
 }
@@ -239,13 +242,23 @@ Vector2 UISystem::LocalPointToScreenPoint(const RectTransform& rt, Vector2 local
 void UISystem::Send(GameObject* target, void (PointerHandler::*hook)(PointerEventData&),
                     PointerEventData& e) {
   if (target == nullptr || !IsAlive(target)) return;
-  // Handlers may add or destroy components; call a snapshot of the live ones.
-  std::vector<Ref<Component>> handlers;
+  // Handlers may add or destroy components; call a snapshot of the live ones (on the stack for
+  // the usual few, so a tap allocates nothing).
+  constexpr size_t INLINE_HANDLERS = 8;
+  std::array<Ref<Component>, INLINE_HANDLERS> inlineHandlers;
+  std::vector<Ref<Component>> moreHandlers;
+  size_t count = 0;
   for (const auto& c : target->components()) {
-    if (dynamic_cast<PointerHandler*>(c.get()) != nullptr) handlers.emplace_back(c.get());
+    if (dynamic_cast<PointerHandler*>(c.get()) == nullptr) continue;
+    if (count < INLINE_HANDLERS) {
+      inlineHandlers[count] = Ref<Component>(c.get());
+    } else {
+      moreHandlers.emplace_back(c.get());
+    }
+    ++count;
   }
-  for (const Ref<Component>& ref : handlers) {
-    Component* c = ref.get();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = i < INLINE_HANDLERS ? inlineHandlers[i].get() : moreHandlers[i - INLINE_HANDLERS].get();
     if (c == nullptr || c->doomed() || !c->isActiveAndEnabled()) continue;
     (dynamic_cast<PointerHandler*>(c)->*hook)(e);
   }
@@ -394,8 +407,8 @@ void UISystem::HandleKeys() {
   _eventsScratch = Input::buttonEvents();
   for (const ButtonEvent& ev : _eventsScratch) {
     if (!ev.pressed) {
-      const std::vector<KeyPress> current = _keyPresses;
-      for (const KeyPress& kp : current) {
+      _releaseScratch = _keyPresses;
+      for (const KeyPress& kp : _releaseScratch) {
         if (!kp.isVirtual || kp.key != ev.name) continue;
         std::erase_if(_keyPresses, [&](const KeyPress& k) {
           return k.isVirtual && k.key == ev.name && k.button.get() == kp.button.get();

@@ -113,6 +113,7 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<KeyPress> _keyPresses;
   // Snapshots walked by the key pass, kept so their room is reused.
   std::vector<KeyPress> _heldScratch;
+  std::vector<KeyPress> _releaseScratch;
   std::vector<ButtonEvent> _eventsScratch;
   bool _registeredDrawer = false;
 };

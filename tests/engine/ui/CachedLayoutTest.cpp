@@ -1,0 +1,82 @@
+// Rectangles are remembered between queries and drawing maps each element to the screen once;
+// both must follow every change that moves an element.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+using CachedLayout = ui_test::UiTest;
+
+void ExpectRect(const Rect& r, Rect want) {
+  EXPECT_FLOAT_EQ(r.x, want.x);
+  EXPECT_FLOAT_EQ(r.y, want.y);
+  EXPECT_FLOAT_EQ(r.width, want.width);
+  EXPECT_FLOAT_EQ(r.height, want.height);
+}
+
+TEST_F(CachedLayout, Rect_FollowsDirectWritesParentsAndTheScreen) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  Step();  // the UI pass stretches the root canvas over the screen
+  auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {0, 0}, {400, 200});
+  auto* child = ui_test::MakeElement("child", panel->gameObject(), {0, 0}, {0, 0});
+  RectTransform* panelRt = panel->rectTransform();
+  RectTransform* childRt = child->rectTransform();
+  childRt->anchorMin = {0, 0};
+  childRt->anchorMax = {1, 1};
+  ExpectRect(childRt->rect(), {-200, -100, 400, 200});
+
+  panelRt->sizeDelta = {100, 50};  // a plain field write, no setter
+  ExpectRect(childRt->rect(), {-50, -25, 100, 50});
+  childRt->pivot = {0, 0};
+  ExpectRect(childRt->rect(), {0, 0, 100, 50});
+
+  // Moved under another parent, then straight under the canvas, which spans the screen.
+  auto* other = ui_test::MakeElement("other", canvas->gameObject(), {0, 0}, {10, 20});
+  childRt->transform()->SetParent(other->transform(), false);
+  ExpectRect(childRt->rect(), {0, 0, 10, 20});
+  childRt->transform()->SetParent(canvas->transform(), false);
+  ExpectRect(childRt->rect(), {0, 0, ui_test::SCREEN_W, ui_test::SCREEN_H});
+
+  // The reference resolution stays, so a wider screen scales the canvas: its size in canvas
+  // units changes with the screen.
+  const Vector2 before = childRt->size();
+  SetScreen(ui_test::SCREEN_W * 2, ui_test::SCREEN_H);
+  EXPECT_NE(childRt->size(), before);
+  EXPECT_EQ(childRt->size(), canvas->CanvasSize());
+}
+
+TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {120, -40}, {300, 100});
+  auto* image = ui_test::MakeElement("image", panel->gameObject(), {15, 25}, {60, 30});
+  panel->transform()->SetLocalRotation(30);
+  panel->transform()->SetLocalScale({1.5f, 0.5f, 1});
+  Step();
+
+  engine::UIDrawContext ctx;
+  ctx.rectTransform = image->rectTransform();
+  ctx.canvas = canvas;
+  ctx.screen = {ui_test::SCREEN_W, ui_test::SCREEN_H};
+  const Rect local = ctx.localRect();
+  const Vector2 points[] = {
+      {0, 0}, {local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
+  Vector2 live[4];
+  for (size_t i = 0; i < 4; ++i) live[i] = ctx.LocalToScreen(points[i]);
+  ctx.Freeze();
+  ExpectRect(ctx.localRect(), local);
+  for (size_t i = 0; i < 4; ++i) {
+    const Vector2 frozen = ctx.LocalToScreen(points[i]);
+    EXPECT_NEAR(frozen.x, live[i].x, 1e-3f) << i;
+    EXPECT_NEAR(frozen.y, live[i].y, 1e-3f) << i;
+  }
+}
+
+}  // namespace
