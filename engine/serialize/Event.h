@@ -61,11 +61,17 @@ class Event {
   }
 
   // Listeners added by a listener wait for the next Invoke; listeners removed by one are still
-  // called this time (the list as it stood when Invoke began).
+  // called this time (the list as it stood when Invoke began). A call that destroys the event's owner
+  // (a button that loads the next scene) ends the Invoke: nothing of the event is touched after it.
   void Invoke(Args... args) {
+    bool destroyed = false;
+    InvokeScope scope(_guard, destroyed);
     if (!persistentCalls.empty()) {
       std::array<std::any, sizeof...(Args)> packed{detail::ToAny<Args>(args)...};
-      for (auto& call : persistentCalls) call.Invoke(std::span<const std::any>(packed.data(), packed.size()));
+      for (size_t i = 0; i < persistentCalls.size(); ++i) {
+        persistentCalls[i].Invoke(std::span<const std::any>(packed.data(), packed.size()));
+        if (destroyed) return;
+      }
     }
     if (_listeners.empty()) return;
     const uint64_t began = _removals;
@@ -75,6 +81,7 @@ class Event {
       Entry& e = *_listeners[i];  // entries stay put while the list grows
       if (e.removedAt != 0 && e.removedAt <= began) continue;
       e.listener(args...);
+      if (destroyed) return;
     }
     if (--_invoking == 0 && _pendingErase) {
       _pendingErase = false;
@@ -89,6 +96,42 @@ class Event {
     int id = 0;
     Listener listener;
     uint64_t removedAt = 0;  // the removal count when removed; 0 while listening
+  };
+  // Tells the innermost running Invoke (and through it the outer ones) that the event was destroyed.
+  // A moved event starts with no running Invoke.
+  struct DestroyGuard {
+    bool* destroyed = nullptr;
+    DestroyGuard() = default;
+    DestroyGuard(DestroyGuard&& /*other*/) noexcept {}
+    DestroyGuard& operator=(DestroyGuard&& /*other*/) noexcept { return *this; }
+    DestroyGuard(const DestroyGuard&) = delete;
+    DestroyGuard& operator=(const DestroyGuard&) = delete;
+    ~DestroyGuard() {
+      if (destroyed != nullptr) *destroyed = true;
+    }
+  };
+  // Points the guard at this Invoke's flag and back at the outer one's when it ends; a destruction
+  // seen here is passed on to the outer Invoke.
+  class InvokeScope {
+   public:
+    InvokeScope(DestroyGuard& guard, bool& destroyed)
+        : _guard(guard), _destroyed(destroyed), _outer(guard.destroyed) {
+      guard.destroyed = &destroyed;
+    }
+    ~InvokeScope() {
+      if (_destroyed) {
+        if (_outer != nullptr) *_outer = true;
+      } else {
+        _guard.destroyed = _outer;
+      }
+    }
+    InvokeScope(const InvokeScope&) = delete;
+    InvokeScope& operator=(const InvokeScope&) = delete;
+
+   private:
+    DestroyGuard& _guard;
+    bool& _destroyed;
+    bool* _outer;
   };
 
   template <class Match>
@@ -111,6 +154,7 @@ class Event {
   int _invoking = 0;
   uint64_t _removals = 0;
   bool _pendingErase = false;
+  DestroyGuard _guard;  // last, so it is destroyed first
 };
 
 namespace detail {

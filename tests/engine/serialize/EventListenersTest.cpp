@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,30 @@ TEST(EventListeners, NestedInvoke_SkipsWhatWasRemovedBeforeIt) {
   log.clear();
   event.Invoke(3);
   EXPECT_EQ(log, (std::vector<std::string>{"outer 3"}));
+}
+
+// A button whose listener loads the next scene destroys its own event mid-call (the sanitizers catch
+// any touch of it afterwards): the Invoke ends there, also from inside a nested Invoke.
+TEST(EventListeners, AListenerThatDestroysTheEvent_EndsTheInvoke) {
+  for (bool nested : {false, true}) {
+    SCOPED_TRACE(nested);
+    auto event = std::make_unique<engine::Event<>>();
+    engine::Event<>* raw = event.get();
+    int later = 0;
+    bool inner = false;
+    event->AddListener([&] {
+      if (nested && !inner) {
+        inner = true;
+        raw->Invoke();
+        return;
+      }
+      event.reset();
+    });
+    event->AddListener([&] { ++later; });
+    raw->Invoke();
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(later, 0);
+  }
 }
 
 }  // namespace
