@@ -89,5 +89,7 @@ s.jump(47.45, 0.2)
 s.release(60.0, "Right")  # on the cliff lift against the wall
 s.press(61.0, "Right")
 s.jump(67.35, 0.2)     # over the last pen
-s.release(80.0, "Right")  # held until the cliff lift has carried the player up at every frame time
-replay_timed('2-01', s.events(), [62, 84])
+s.release(84.9, "Right")  # held until the cliff lift has carried the player up at every frame time,
+s.press(86.5, "Right")    # then let go over the last walker so its bounce does not carry over the gate
+s.release(95.0, "Right")
+replay_timed('2-01', s.events(), [62, 92])
