@@ -38,13 +38,9 @@ void CharacterController::Init() {
 
 void CharacterController::Update() {
   if (!movement) return;
-  if (!CanControl()) {
+  const bool riding = canonBullet && canonBullet->bulletActive;
+  if (!CanControl() || riding) {
     _touchDirection = MoveDirection::None;
-    movement->moveDirection = MoveDirection::None;
-    return;
-  }
-  // The ride steers the player, but the button stays held: when control comes back, it moves again.
-  if (canonBullet && canonBullet->bulletActive) {
     movement->moveDirection = MoveDirection::None;
     return;
   }

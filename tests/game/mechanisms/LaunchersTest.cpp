@@ -65,7 +65,7 @@ class CannonTest : public testing_support::WorldTest {
   std::unique_ptr<LevelRig> rig;
 };
 
-TEST_F(CannonTest, LoadingHoldsThePlayerAndIgnoresTheSteering_FireWaitsForTheShootEvent) {
+TEST_F(CannonTest, LoadingHoldsThePlayerAndForgetsTheSteering_FireWaitsForTheShootEvent) {
   Load(45, true, 12);
   EXPECT_TRUE(rig->body->isKinematic());
   EXPECT_NEAR(rig->x(), 3, 1e-3);
@@ -98,28 +98,6 @@ TEST_F(CannonTest, CurvedFlightGivesControlBackAtTheTopOfTheArc) {
   EXPECT_GT(rig->y(), 3);
   EXPECT_FALSE(rig->movement->Grounded());
   EXPECT_FLOAT_EQ(rig->body->gravityScale(), rig->movement->jumpGravityScale);
-}
-
-TEST_F(CannonTest, DirectionHeldThroughTheRideMovesThePlayerWhenControlComesBack) {
-  // Right is pressed before the cannon and never released.
-  rig = std::make_unique<LevelRig>();
-  mechanisms_test::Build(CannonScene(60, true, 12, 1.5f).c_str());
-  rig->player->MoveRight(false);
-  for (int i = 0; i < 64 && !ride()->bulletActive; ++i) LevelRig::Step();
-  ASSERT_TRUE(ride()->bulletActive);
-  LevelRig::Step(16);
-  Fire();
-  float vxAtTop = 0;
-  for (int i = 0; i < 200 && ride()->bulletActive; ++i) {
-    LevelRig::Step();
-    EXPECT_EQ(rig->movement->moveDirection, game::MoveDirection::None);  // the ride steers alone
-    vxAtTop = rig->velocity().x;
-  }
-  ASSERT_FALSE(ride()->bulletActive);
-  LevelRig::Step(4);
-  EXPECT_EQ(rig->movement->moveDirection, game::MoveDirection::Right);
-  EXPECT_GT(rig->velocity().x, vxAtTop);
-  EXPECT_EQ(rig->movement->facingDirection, game::FacingDirection::Right);
 }
 
 TEST_F(CannonTest, StraightFlightCoversItsRangeThenFallsUnderTheOldGravity) {
