@@ -2,7 +2,7 @@
 // A sound clip: a name, a length and its samples. assets/audio/NAME.wav holds the sound and
 // assets/audio/NAME.json its data:
 //   {"name": "jump", "length": 0.45}
-// Both members are optional ("name" defaults to the file name). The WAV (any format SDL reads) is
+// Both members are optional ("name" defaults to the file name). The WAV (see WavReader for the formats) is
 // decoded once, to mono float at AudioOutput::SAMPLE_RATE, and its length holds over the data's
 // (a difference is logged, so the data can be brought back in line). A clip without a readable WAV
 // is silent and keeps the data's length, or DEFAULT_LENGTH seconds without data, so playback

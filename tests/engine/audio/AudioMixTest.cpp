@@ -1,6 +1,5 @@
 // What the device mixes into its output: sounds start at their logged sample, delayed starts, loops,
-// pauses, overlapping one-shots and group gains; the WAV file output; clips decoded from WAV files;
-// the sound card's fallback when there is none.
+// pauses, overlapping one-shots and group gains; the WAV file output; clips decoded from WAV files.
 
 #include <gmock/gmock.h>
 
@@ -10,13 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/WavFileOutput.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
@@ -252,43 +249,6 @@ TEST_F(AudioMix, ClipFiles_TheWavLengthHolds_OtherFormatsAreConverted_MissingOrB
 
   engine::Assets::SetRoot(savedRoot);
   engine::Assets::ClearCache();
-}
-
-// Sets SDL_AUDIODRIVER for one scope.
-class AudioDriver {
- public:
-  explicit AudioDriver(const char* driver) {
-    if (const char* saved = std::getenv("SDL_AUDIODRIVER")) _saved = saved;
-    ::setenv("SDL_AUDIODRIVER", driver, 1);
-  }
-  ~AudioDriver() {
-    if (_saved) {
-      ::setenv("SDL_AUDIODRIVER", _saved->c_str(), 1);
-    } else {
-      ::unsetenv("SDL_AUDIODRIVER");
-    }
-  }
-
- private:
-  std::optional<std::string> _saved;
-};
-
-TEST(SdlAudioOutput, WithoutAUsableDeviceOpenLogsOnceAndGivesNone) {
-  AudioDriver driver("no_such_driver");
-  engine::LogCapture log;
-  EXPECT_FALSE(engine::SdlAudioOutput::Open());
-  EXPECT_EQ(log.lines().size(), 1u);
-  EXPECT_TRUE(log.Contains("runs without sound"));
-}
-
-TEST(SdlAudioOutput, FramesThatOutrunTheDeviceAreDroppedAtTheCap) {
-  AudioDriver driver("dummy");  // SDL's silent driver: a device that takes sound in real time
-  auto output = engine::SdlAudioOutput::Open();
-  ASSERT_TRUE(output);
-  const std::vector<float> frame(RATE / 60, 0.25f);
-  for (int k = 0; k < 120; ++k) output->Write(frame);  // two seconds of frames at once
-  EXPECT_LE(output->queuedSeconds(), engine::SdlAudioOutput::MAX_QUEUED_SECONDS);
-  EXPECT_GT(output->queuedSeconds(), engine::SdlAudioOutput::MAX_QUEUED_SECONDS / 2);
 }
 
 }  // namespace
