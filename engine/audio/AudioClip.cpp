@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/WavReader.h"
@@ -56,15 +57,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& assetName) {
     return clip;
   }
   std::string error;
-  auto decoded = FromWavFile(Assets::Path(sound), &error);
-  if (!decoded) {
+  const std::optional<WavReader::Info> info = WavReader::Inspect(Assets::Path(sound), error);
+  if (!info) {
     if (dataLength >= 0) clip->length = dataLength;
     Debug::LogWarning("AudioClip: {} is unusable ({}); \"{}\" is silent", Assets::Path(sound), error,
                       assetName);
     return clip;
   }
-  clip->samples = std::move(decoded->samples);
-  clip->length = decoded->length;
+  clip->_pendingWav = Assets::Path(sound);
+  clip->length = static_cast<float>(info->Samples()) / static_cast<float>(AudioOutput::SAMPLE_RATE);
   if (dataLength >= 0 && std::fabs(dataLength - clip->length) > LENGTH_TOLERANCE) {
     Debug::LogWarning("AudioClip: {} says {} s but {} lasts {} s; the sound's length holds",
                       Assets::Path(data), dataLength, Assets::Path(sound), clip->length);
@@ -83,8 +84,21 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length) {
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples) {
   auto clip = Create(std::move(name), 0);
   clip->length = static_cast<float>(samples.size()) / static_cast<float>(AudioOutput::SAMPLE_RATE);
-  clip->samples = std::move(samples);
+  clip->_samples = std::move(samples);
   return clip;
+}
+
+const std::vector<float>& AudioClip::samples() const {
+  if (_pendingWav.empty()) return _samples;
+  const std::string path = std::exchange(_pendingWav, std::string());
+  std::string error;
+  std::optional<std::vector<float>> decoded = WavReader::ReadFile(path, error);
+  if (!decoded) {
+    Debug::LogWarning("AudioClip: {} is unusable ({}); \"{}\" is silent", path, error, name);
+  } else {
+    _samples = std::move(*decoded);
+  }
+  return _samples;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 
@@ -134,41 +135,127 @@ std::vector<float> Resample(std::vector<float> in, int rate) {
   return out;
 }
 
-}  // namespace
+// Where the chunk walk reads from: bytes in memory, or a file read piece by piece, so that a clip's
+// length can be known without reading its sound.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual size_t size() const = 0;
+  // Copies `out.size()` bytes from `at` (within size()); false when they cannot be read.
+  virtual bool Read(size_t at, std::span<uint8_t> out) = 0;
+};
 
-std::optional<std::vector<float>> WavReader::Decode(std::span<const uint8_t> bytes, std::string& error) {
-  if (bytes.size() < RIFF_HEADER_BYTES || !Tag(bytes, 0, "RIFF") || !Tag(bytes, 8, "WAVE")) {
+class MemorySource final : public ByteSource {
+ public:
+  explicit MemorySource(std::span<const uint8_t> bytes) : _bytes(bytes) {}
+  size_t size() const override { return _bytes.size(); }
+  bool Read(size_t at, std::span<uint8_t> out) override {
+    std::copy_n(_bytes.begin() + static_cast<ptrdiff_t>(at), out.size(), out.begin());
+    return true;
+  }
+
+ private:
+  std::span<const uint8_t> _bytes;
+};
+
+class FileSource final : public ByteSource {
+ public:
+  explicit FileSource(const std::string& path) : _in(path, std::ios::binary | std::ios::ate) {
+    const std::streamoff end = _in ? static_cast<std::streamoff>(_in.tellg()) : -1;
+    _size = end > 0 ? static_cast<size_t>(end) : 0;
+  }
+  bool ok() const { return static_cast<bool>(_in); }
+  size_t size() const override { return _size; }
+  bool Read(size_t at, std::span<uint8_t> out) override {
+    _in.seekg(static_cast<std::streamoff>(at));
+    return static_cast<bool>(
+        _in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size())));
+  }
+
+ private:
+  std::ifstream _in;
+  size_t _size = 0;
+};
+
+struct Layout {
+  Format format;
+  size_t dataAt = 0;
+  size_t dataBytes = 0;
+};
+
+// Walks the chunks to the format and the sound data; every size is checked against the source.
+std::optional<Layout> Walk(ByteSource& source, std::string& error) {
+  const size_t total = source.size();
+  std::array<uint8_t, RIFF_HEADER_BYTES> riff{};
+  if (total < RIFF_HEADER_BYTES || !source.Read(0, riff) || !Tag(riff, 0, "RIFF") || !Tag(riff, 8, "WAVE")) {
     error = "not a RIFF/WAVE file";
     return std::nullopt;
   }
-  std::optional<std::span<const uint8_t>> fmt;
-  std::optional<std::span<const uint8_t>> data;
+  std::optional<Format> format;
+  std::optional<Layout> layout;
   size_t at = RIFF_HEADER_BYTES;
-  while (bytes.size() - at >= CHUNK_HEADER_BYTES && !(fmt && data)) {
-    const size_t size = U32(bytes, at + 4);
+  while (total - at >= CHUNK_HEADER_BYTES && !(format && layout)) {
+    std::array<uint8_t, CHUNK_HEADER_BYTES> header{};
+    if (!source.Read(at, header)) break;
+    const size_t size = U32(header, 4);
     const size_t body = at + CHUNK_HEADER_BYTES;
-    if (size > bytes.size() - body) {
+    if (size > total - body) {
       error = fmt::format("truncated: the \"{}\" chunk at byte {} says {} bytes but {} follow",
-                          ChunkName(bytes, at), at, size, bytes.size() - body);
+                          ChunkName(header, 0), at, size, total - body);
       return std::nullopt;
     }
-    const std::span<const uint8_t> chunk = bytes.subspan(body, size);
-    if (Tag(bytes, at, "fmt ") && !fmt) fmt = chunk;
-    if (Tag(bytes, at, "data") && !data) data = chunk;
+    if (Tag(header, 0, "fmt ") && !format) {
+      std::array<uint8_t, EXTENSIBLE_SUBFORMAT_AT + 2> fmt{};
+      const std::span<uint8_t> part = std::span(fmt).first(std::min(size, fmt.size()));
+      if (!source.Read(body, part)) break;
+      format = ReadFormat(part, error);
+      if (!format) return std::nullopt;
+    }
+    if (Tag(header, 0, "data") && !layout) layout = Layout{{}, body, size};
     // Odd-sized chunks are followed by a pad byte, which a file's last chunk may leave out.
-    at = body + std::min(size + (size & 1), bytes.size() - body);
+    at = body + std::min(size + (size & 1), total - body);
   }
-  if (!fmt) {
+  if (!format) {
     error = "no fmt chunk";
     return std::nullopt;
   }
-  const std::optional<Format> format = ReadFormat(*fmt, error);
-  if (!format) return std::nullopt;
-  if (!data) {
+  if (!layout) {
     error = "no data chunk";
     return std::nullopt;
   }
-  return Resample(ToMono(*data, *format), format->rate);
+  layout->format = *format;
+  return layout;
+}
+
+}  // namespace
+
+size_t WavReader::Info::Samples() const {
+  const size_t frames = dataBytes / static_cast<size_t>(channels * bits / 8);
+  if (rate == AudioOutput::SAMPLE_RATE) return frames;
+  return static_cast<size_t>(static_cast<uint64_t>(frames) * AudioOutput::SAMPLE_RATE /
+                             static_cast<uint64_t>(rate));
+}
+
+std::optional<std::vector<float>> WavReader::Decode(std::span<const uint8_t> bytes, std::string& error) {
+  MemorySource source(bytes);
+  const std::optional<Layout> layout = Walk(source, error);
+  if (!layout) return std::nullopt;
+  return Resample(ToMono(bytes.subspan(layout->dataAt, layout->dataBytes), layout->format),
+                  layout->format.rate);
+}
+
+std::optional<WavReader::Info> WavReader::Inspect(const std::string& path, std::string& error) {
+  FileSource source(path);
+  if (!source.ok()) {
+    error = "the file cannot be opened";
+    return std::nullopt;
+  }
+  const std::optional<Layout> layout = Walk(source, error);
+  if (!layout) {
+    if (error.empty()) error = "the file cannot be read";
+    return std::nullopt;
+  }
+  return Info{layout->format.channels, layout->format.bits, layout->format.rate, layout->dataBytes};
 }
 
 std::optional<std::vector<float>> WavReader::ReadFile(const std::string& path, std::string& error) {

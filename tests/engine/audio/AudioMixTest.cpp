@@ -191,8 +191,8 @@ TEST_F(AudioMix, WavFileOutput_WritesWhatItIsGiven_ClippedTo16Bit) {
   std::string error;
   auto back = AudioClip::FromWavFile(file, &error);
   ASSERT_TRUE(back) << error;
-  EXPECT_THAT(back->samples, testing::Pointwise(testing::FloatNear(1.0f / 32767),
-                                                std::vector<float>{0, 0.5f, -0.5f, 1, -1, 0.25f}));
+  EXPECT_THAT(back->samples(), testing::Pointwise(testing::FloatNear(1.0f / 32767),
+                                                  std::vector<float>{0, 0.5f, -0.5f, 1, -1, 0.25f}));
   EXPECT_FLOAT_EQ(back->length, 6.0f / RATE);
 
   engine::LogCapture log;
@@ -232,20 +232,47 @@ TEST_F(AudioMix, ClipFiles_TheWavLengthHolds_OtherFormatsAreConverted_MissingOrB
 
   auto beep = engine::Assets::Get<AudioClip>("beep");
   EXPECT_FLOAT_EQ(beep->length, 0.2f);
-  EXPECT_EQ(beep->samples.size(), static_cast<size_t>(RATE / 5));
+  EXPECT_EQ(beep->samples().size(), static_cast<size_t>(RATE / 5));
   EXPECT_TRUE(log.Contains("says 3 s but"));
 
   auto stereo = engine::Assets::Get<AudioClip>("stereo");
   EXPECT_NEAR(stereo->length, 1.0f, 0.01f);
-  EXPECT_NEAR(stereo->samples[RATE / 2], 0.5f, 0.01f) << "mono: the two channels averaged";
+  EXPECT_NEAR(stereo->samples()[RATE / 2], 0.5f, 0.01f) << "mono: the two channels averaged";
 
   auto quiet = engine::Assets::Get<AudioClip>("quiet");
-  EXPECT_TRUE(quiet->samples.empty());
+  EXPECT_TRUE(quiet->samples().empty());
   EXPECT_FLOAT_EQ(quiet->length, 0.3f) << "a silent clip keeps its data's length";
   EXPECT_TRUE(log.Contains("quiet.wav not found"));
 
-  EXPECT_TRUE(engine::Assets::Get<AudioClip>("broken")->samples.empty());
+  EXPECT_TRUE(engine::Assets::Get<AudioClip>("broken")->samples().empty());
   EXPECT_TRUE(log.Contains("broken.wav is unusable"));
+
+  engine::Assets::SetRoot(savedRoot);
+  engine::Assets::ClearCache();
+}
+
+TEST_F(AudioMix, ClipFiles_TheSoundIsDecodedOnFirstUse_AFileBrokenSinceIsLoggedAndSilent) {
+  TempFolder folder;
+  const auto audio = folder.path / "audio";
+  for (const char* name : {"kept", "spoilt"}) {
+    auto wav = engine::WavFileOutput::Open((audio / (std::string(name) + ".wav")).string());
+    wav->Write(std::vector<float>(RATE / 10, 0.5f));
+  }
+  const std::string savedRoot = engine::Assets::Root();
+  engine::Assets::SetRoot(folder.path.string());
+  engine::Assets::ClearCache();
+  auto kept = engine::Assets::Get<AudioClip>("kept");
+  auto spoilt = engine::Assets::Get<AudioClip>("spoilt");
+  EXPECT_FLOAT_EQ(kept->length, 0.1f) << "the length comes from the headers, before any decoding";
+  std::ofstream(audio / "kept.wav", std::ios::app) << "tail";  // trailing bytes after the data are fine
+  std::ofstream(audio / "spoilt.wav") << "RIFF nonsense";
+
+  engine::LogCapture log;
+  EXPECT_EQ(kept->samples().size(), static_cast<size_t>(RATE / 10));
+  EXPECT_NEAR(kept->samples()[0], 0.5f, 1e-4f);
+  EXPECT_TRUE(spoilt->samples().empty());
+  EXPECT_TRUE(log.Contains("spoilt.wav is unusable (not a RIFF/WAVE file)")) << log.Text();
+  EXPECT_FLOAT_EQ(spoilt->length, 0.1f) << "playback timing keeps the length it was loaded with";
 
   engine::Assets::SetRoot(savedRoot);
   engine::Assets::ClearCache();

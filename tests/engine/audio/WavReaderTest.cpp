@@ -3,7 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +144,39 @@ TEST(WavReader, MalformedFiles_GiveAnErrorSayingWhy) {
 
   std::string error;
   EXPECT_FALSE(WavReader::ReadFile("/no/such/sound.wav", error));
+  EXPECT_THAT(error, HasSubstr("cannot be opened"));
+}
+
+// Inspect reads a file's headers only; it agrees with Decode on the sample count and on what is wrong.
+TEST(WavReader, Inspect_AgreesWithDecodeOnTheCountAndTheErrors) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("wav_inspect_" + std::to_string(::getpid()) + ".wav"))
+          .string();
+  std::vector<WavBytes> files(5);
+  files[0].Header().Fmt(2, 16, 44100).Data16(std::vector<int16_t>(2 * 441, 5));
+  files[1].Header().Text("LIST").U32(1).Text("x").Zeros(1).Fmt(1, 8, 11025).Text("data").U32(7).Zeros(7);
+  files[2].Header().Fmt(1, 16, 48000).Data16(std::vector<int16_t>(1001, 5));
+  files[3].Header().Fmt(1, 16, RATE).Text("data").U32(100).U16(7);
+  files[4].Header().Fmt(5, 16, RATE).Data16({0});
+  for (size_t k = 0; k < files.size(); ++k) {
+    SCOPED_TRACE(k);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(files[k].bytes.data()),
+               static_cast<std::streamsize>(files[k].bytes.size()));
+    std::string decodeError;
+    std::string inspectError;
+    const auto samples = WavReader::Decode(files[k].bytes, decodeError);
+    const auto info = WavReader::Inspect(path, inspectError);
+    ASSERT_EQ(samples.has_value(), info.has_value()) << decodeError << inspectError;
+    if (samples) {
+      EXPECT_EQ(info->Samples(), samples->size());
+    } else {
+      EXPECT_EQ(inspectError, decodeError);
+    }
+  }
+  std::filesystem::remove(path);
+  std::string error;
+  EXPECT_FALSE(WavReader::Inspect(path, error));
   EXPECT_THAT(error, HasSubstr("cannot be opened"));
 }
 
