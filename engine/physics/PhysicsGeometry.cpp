@@ -11,7 +11,7 @@ constexpr float OVERLAP_TOLERANCE = 1e-5f;
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-float SignedArea(const std::vector<Vector2>& p) {
+float SignedArea(std::span<const Vector2> p) {
   float area = 0;
   for (size_t i = 0; i < p.size(); ++i) {
     const Vector2& a = p[i];
@@ -119,7 +119,7 @@ bool IsSimulatable(const ShapeDesc& desc) {
   switch (desc.kind) {
     case ShapeDesc::Kind::Polygon: {
       if (desc.count < 3 || desc.count > MAX_SHAPE_VERTICES) return false;
-      std::vector<Vector2> p(desc.points.begin(), desc.points.begin() + desc.count);
+      const std::span<const Vector2> p(desc.points.data(), static_cast<size_t>(desc.count));
       return std::fabs(SignedArea(p)) >= MIN_AREA && MinimumWidth(desc.points, desc.count) >= MIN_EXTENT;
     }
     case ShapeDesc::Kind::Circle:
