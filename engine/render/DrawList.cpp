@@ -30,7 +30,21 @@ void KeepSpare(std::vector<T>& spares, T& value, size_t worthKeeping) {
   spares.push_back(std::move(value));
 }
 
+// Room made up front for a busy frame's image paths, texts and polygons, so that a frame that
+// draws more of them than any frame before still allocates nothing.
+constexpr size_t RESERVED_TEXTS = 128;
+constexpr size_t RESERVED_TEXT_CHARS = 96;
+constexpr size_t RESERVED_POINT_LISTS = 64;
+constexpr size_t RESERVED_POINTS = 8;
+
 }  // namespace
+
+DrawList::DrawList() {
+  _spareTexts.resize(RESERVED_TEXTS);
+  for (std::string& text : _spareTexts) text.reserve(RESERVED_TEXT_CHARS);
+  _sparePoints.resize(RESERVED_POINT_LISTS);
+  for (std::vector<Vector2>& points : _sparePoints) points.reserve(RESERVED_POINTS);
+}
 
 DrawCommand& DrawList::Add(DrawCommand command) {
   if (!_clips.empty()) command.clip = command.clip ? Intersect(*command.clip, _clips.back()) : _clips.back();

@@ -126,6 +126,7 @@ struct DrawCommand {
 
 class DrawList final {
  public:
+  DrawList();
   void FillRect(const Rect& r, Color c, SortKey key, float rotation = 0);
   void StrokeRect(const Rect& r, Color c, float thickness, SortKey key);
   void FillEllipse(const Rect& box, Color c, SortKey key);
