@@ -13,7 +13,38 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Takes a spare from the pool, or a new empty one.
+template <class T>
+T TakeSpare(std::vector<T>& spares) {
+  if (spares.empty()) return T();
+  T spare = std::move(spares.back());
+  spares.pop_back();
+  return spare;
+}
+
+// Returns the room of `value` to the pool (small strings have none worth keeping).
+template <class T>
+void KeepSpare(std::vector<T>& spares, T& value, size_t worthKeeping) {
+  if (value.capacity() <= worthKeeping) return;
+  value.clear();
+  spares.push_back(std::move(value));
+}
+
+// Room made up front for a busy frame's image paths, texts and polygons, so that a frame that
+// draws more of them than any frame before still allocates nothing.
+constexpr size_t RESERVED_TEXTS = 128;
+constexpr size_t RESERVED_TEXT_CHARS = 96;
+constexpr size_t RESERVED_POINT_LISTS = 64;
+constexpr size_t RESERVED_POINTS = 8;
+
 }  // namespace
+
+DrawList::DrawList() {
+  _spareTexts.resize(RESERVED_TEXTS);
+  for (std::string& text : _spareTexts) text.reserve(RESERVED_TEXT_CHARS);
+  _sparePoints.resize(RESERVED_POINT_LISTS);
+  for (std::vector<Vector2>& points : _sparePoints) points.reserve(RESERVED_POINTS);
+}
 
 DrawCommand& DrawList::Add(DrawCommand command) {
   if (!_clips.empty()) command.clip = command.clip ? Intersect(*command.clip, _clips.back()) : _clips.back();
@@ -64,10 +95,11 @@ void DrawList::Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key)
   Polyline({a, b}, c, thickness, false, key);
 }
 
-void DrawList::Polyline(std::vector<Vector2> points, Color c, float thickness, bool closed, SortKey key) {
+void DrawList::Polyline(std::span<const Vector2> points, Color c, float thickness, bool closed, SortKey key) {
   DrawCommand cmd;
   cmd.kind = DrawKind::Polyline;
-  cmd.points = std::move(points);
+  cmd.points = TakeSpare(_sparePoints);
+  cmd.points.assign(points.begin(), points.end());
   cmd.color = c;
   cmd.thickness = thickness;
   cmd.closed = closed;
@@ -75,10 +107,11 @@ void DrawList::Polyline(std::vector<Vector2> points, Color c, float thickness, b
   Add(std::move(cmd));
 }
 
-void DrawList::FillPolygon(std::vector<Vector2> points, Color c, SortKey key) {
+void DrawList::FillPolygon(std::span<const Vector2> points, Color c, SortKey key) {
   DrawCommand cmd;
   cmd.kind = DrawKind::FilledPolygon;
-  cmd.points = std::move(points);
+  cmd.points = TakeSpare(_sparePoints);
+  cmd.points.assign(points.begin(), points.end());
   cmd.color = c;
   cmd.key = key;
   Add(std::move(cmd));
@@ -87,17 +120,19 @@ void DrawList::FillPolygon(std::vector<Vector2> points, Color c, SortKey key) {
 DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
   DrawCommand cmd;
   cmd.kind = DrawKind::Image;
+  cmd.imagePath = TakeSpare(_spareTexts);
   cmd.rect = destination;
   cmd.color = tint;
   cmd.key = key;
   return Add(std::move(cmd));
 }
 
-DrawCommand& DrawList::Text(std::string text, const Rect& box, float fontSize, Color c, TextAnchor anchor,
-                            SortKey key) {
+DrawCommand& DrawList::Text(std::string_view text, const Rect& box, float fontSize, Color c,
+                            TextAnchor anchor, SortKey key) {
   DrawCommand cmd;
   cmd.kind = DrawKind::Text;
-  cmd.text = std::move(text);
+  cmd.text = TakeSpare(_spareTexts);
+  cmd.text.assign(text);
   cmd.rect = box;
   cmd.fontSize = fontSize;
   cmd.color = c;
@@ -129,6 +164,12 @@ void DrawList::Sort() {
 }
 
 void DrawList::Clear() {
+  const size_t smallText = std::string().capacity();
+  for (DrawCommand& cmd : _commands) {
+    KeepSpare(_sparePoints, cmd.points, 0);
+    KeepSpare(_spareTexts, cmd.imagePath, smallText);
+    KeepSpare(_spareTexts, cmd.text, smallText);
+  }
   _commands.clear();
   _clips.clear();
 }

@@ -12,8 +12,11 @@
 // - A command with a clip rect is drawn only inside that rect (pixels).
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -123,16 +126,24 @@ struct DrawCommand {
 
 class DrawList final {
  public:
+  DrawList();
   void FillRect(const Rect& r, Color c, SortKey key, float rotation = 0);
   void StrokeRect(const Rect& r, Color c, float thickness, SortKey key);
   void FillEllipse(const Rect& box, Color c, SortKey key);
   void StrokeEllipse(const Rect& box, Color c, float thickness, SortKey key);
   void Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key);
-  void Polyline(std::vector<Vector2> points, Color c, float thickness, bool closed, SortKey key);
-  void FillPolygon(std::vector<Vector2> points, Color c, SortKey key);
-  // An image command with every image field at its default; fill in the rest on the result.
+  void Polyline(std::span<const Vector2> points, Color c, float thickness, bool closed, SortKey key);
+  void Polyline(std::initializer_list<Vector2> points, Color c, float thickness, bool closed, SortKey key) {
+    Polyline(std::span<const Vector2>(points.begin(), points.size()), c, thickness, closed, key);
+  }
+  void FillPolygon(std::span<const Vector2> points, Color c, SortKey key);
+  void FillPolygon(std::initializer_list<Vector2> points, Color c, SortKey key) {
+    FillPolygon(std::span<const Vector2>(points.begin(), points.size()), c, key);
+  }
+  // An image command with every image field at its default; fill in the rest on the result (write
+  // into its imagePath in place: it may hold room kept from an earlier frame).
   DrawCommand& Image(const Rect& destination, Color tint, SortKey key);
-  DrawCommand& Text(std::string text, const Rect& box, float fontSize, Color c, TextAnchor anchor,
+  DrawCommand& Text(std::string_view text, const Rect& box, float fontSize, Color c, TextAnchor anchor,
                     SortKey key);
   DrawCommand& Add(DrawCommand command);
 
@@ -151,6 +162,10 @@ class DrawList final {
   std::vector<Rect> _clips;
   std::vector<uint32_t> _order;
   std::vector<DrawCommand> _sorted;
+  // Room of cleared commands' points and texts, handed to new commands: a steady frame's list
+  // allocates nothing once it has drawn as much as it draws.
+  std::vector<std::vector<Vector2>> _sparePoints;
+  std::vector<std::string> _spareTexts;
 };
 
 }  // namespace engine

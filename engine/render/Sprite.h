@@ -31,6 +31,8 @@ class Sprite final : public Asset {
   static std::shared_ptr<Sprite> Missing();
   // Full path of the PNG, or empty.
   std::string imagePath() const;
+  // The same written into `out`, reusing its room (a draw command's path).
+  void WriteImagePath(std::string& out) const;
 
   static void Reflect(TypeBuilder<Sprite>& t);
 
