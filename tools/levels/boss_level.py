@@ -2,14 +2,13 @@
 star and ammunition on the way, then the walled arena with its checkpoint, entrance and ledge; and the
 replay that runs it, shoots what stands in the way and then shoots the boss from the ledge until it
 falls. Each boss level names what stands in its six places, its flyer and its boss."""
-import json, subprocess, sys
-from level import Level, Script, ROOT
+from level import Level, Script, replay
 
 
-def build(name, enemies, flyer, boss):
+def build(name, enemies, flyer, boss, time_used):
     """enemies: six (template, id, (x, y)) for the places at x 24, 46, 75 (on the step), 122, 146 and
     178; flyer: (template, id, component, path id, points), starting at (94, 14); boss: (template,
-    (x, y), maxHp)."""
+    (x, y), maxHp); time_used: [least, most] seconds of the time limit the replay declares it uses."""
     L = Level(name, 286, 18)
     place = iter(enemies)
 
@@ -75,11 +74,11 @@ def build(name, enemies, flyer, boss):
     L.put(boss_template, 'boss', boss_pos, overrides={"Health": {
         "maxHp": max_hp, "onDead": [{"target": "rig/level", "component": "GamePlayController", "method": "Win"}]}})
     L.write((3, 3.7))
-    write_replay(name)
+    write_replay(name, time_used)
 
 
-def write_replay(name):
-    """The course's replay; `build_X.py LEAST MOST` also declares the seconds of the time limit used."""
+def write_replay(name, time_used):
+    """The course's replay, declaring the seconds of the time limit it uses."""
     s = Script()
     # The player runs at 7.33 units a second: a hold of d seconds carries it about 7.33 d.
     s.run(2.5, 4.3)              # to x ~ 16, eight short of the first enemy
@@ -121,10 +120,4 @@ def write_replay(name):
     while t < 115:
         s.shoot(t)
         t += 0.45
-    ev = [{"t": round(t, 3), kind: btn} for t, kind, btn in s.events()]
-    path = f'{ROOT}/assets/replays/{name}.json'
-    expect = {"scene": name, "state": "End", "win": True}
-    if len(sys.argv) > 1:
-        expect["timeUsed"] = [float(sys.argv[1]), float(sys.argv[2])]
-    open(path, 'w').write(json.dumps({"frameTime": 0.0166667, "expect": expect, "events": ev}, indent=2) + '\n')
-    subprocess.run(['python3', f'{ROOT}/tools/jsonfmt.py', path], check=True)
+    replay(name, s.events(), time_used)

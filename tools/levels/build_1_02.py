@@ -1,6 +1,5 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level import *
-from chapter1 import timed_replay
 # 1-02 "Lifts and saws": horizontal and vertical lifts over pits, a gear saw rising and falling in
 # the way, swinging blades over the heads of jumpers and a lamp that follows the first lift.
 L = Level('1-02', 260, 16)
@@ -73,4 +72,4 @@ s.jump(64.0, 0.06)       # over the first walker's pit
 s.jump(67.5, 0.06)       # the low wall
 s.jump(70.45, 0.06)       # over the second walker's pit
 s.release(80.0, "Right")
-timed_replay('1-02', s.events(), (62, 84))
+replay('1-02', s.events(), (62, 84))

@@ -1,6 +1,5 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level import *
-from chapter1 import timed_replay
 # 1-03 "Switches and traps": spikes lunging from the floor, a one-time lever that opens a gate
 # (shown by a camera cinematic the first time), a lift driven by a pressure plate riding on it, a
 # lever that raises a bridge, and late traps waiting for the player near the exit.
@@ -85,4 +84,4 @@ for t in (49.67, 50.81, 51.96, 53.1):
 s.jump(59.2, 0.06)   # over the walker's pit, through the lever: wait at its gate
 s.jump(64.65, 0.06)    # over the last pit, through the last lever: wait at its gate
 s.release(82.0, "Right")
-timed_replay('1-03', s.events(), (62, 86))
+replay('1-03', s.events(), (62, 86))

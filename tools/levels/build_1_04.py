@@ -1,6 +1,5 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level import *
-from chapter1 import timed_replay
 # 1-04 "Bricks, crates and water": bricks full of coins to jump into, crates to push into pools
 # where they float, crumbling brick bridges over pits, and a brick wall to shoot through.
 L = Level('1-04', 400, 16)
@@ -94,4 +93,4 @@ tap(52.6); tap(54.1)  # the second bricks over a wall
 s.jump(58.8, 0.35)    # the second crate into its pool: over it
 tap(61.55)            # over the last walker's pit, on through the low tunnel
 s.release(90.0, "Right")
-timed_replay('1-04', s.events(), (62, 90))
+replay('1-04', s.events(), (62, 90))

@@ -1,6 +1,5 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level import *
-from expect_time import expect_time_used
 # 1-05 "Launchers": a spring up to a ledge, a cannon firing the player over a pit along an arc, a
 # fan's air column up to a high shelf, a pinata full of coins, balloons, and a straight cannon
 # shot over a pit; then walkers in stone-walled trenches, springs out of dips, fans at the bottom
@@ -123,5 +122,4 @@ s.press(55.8, "Right")  # down to the last trench's stone
 s.jump(58.6, 0.3)       # over the walker with a double jump
 s.jump(59.1, 0.3)
 s.release(80.0, "Right")  # up the last shaft and along the balloons to the exit
-replay('1-05', s.events())
-expect_time_used('1-05', 64, 72)
+replay('1-05', s.events(), (64, 72))

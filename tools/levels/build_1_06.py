@@ -1,6 +1,5 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level import *
-from expect_time import expect_time_used
 # 1-06 "Over the water": a bridge of floating logs, a hidden room in the bank, a raft across a wide
 # pool, a hanging chain over the path, grass that sways as the player runs through, and a lift;
 # then a second log bridge, walkers penned on the banks, a hidden tunnel with a gem, a raft down a
@@ -114,5 +113,4 @@ s.jump(67.0, 0.2)       # a hop off the lift at the top of the cliff
 s.jump(70.6, 0.3)       # over the walker's pen to the exit
 s.jump(71.1, 0.3)
 s.release(80.0, "Right")
-replay('1-06', s.events())
-expect_time_used('1-06', 66, 74)
+replay('1-06', s.events(), (66, 74))

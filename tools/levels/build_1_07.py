@@ -1,6 +1,5 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level import *
-from expect_time import expect_time_used
 # 1-07 "Treasure run": every kind of pick-up along one long run: coins, gems, ammunition, health,
 # an extra life, the coin magnet, stars, and bricks whose spawners fling coins, gems and health;
 # the speed boost, the drone and the bricks holding them sit on a high shelf for the explorer.
@@ -107,5 +106,4 @@ s.jump(52.5, 0.4)
 for t in (63.5, 64.0, 68.3, 68.8):  # under the shooters' shelves, then over the walkers' pens
     s.jump(t, 0.3)
 s.release(80.0, "Right")
-replay('1-07', s.events())
-expect_time_used('1-07', 66, 74)
+replay('1-07', s.events(), (66, 74))

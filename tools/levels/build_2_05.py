@@ -8,23 +8,16 @@ L = C.L
 JUMP = [(0, "press", "Jump"), (0.35, "release", "Jump")]
 FIRE = [(-0.4, "release", "Right"), (0, "press", "Jump"), (0.2, "release", "Jump")]
 GO = [(0, "press", "Right")]
-def landed(label, x0, x1, floor_y):
-    C.step(label, (x0, x1, floor_y + FEET - 0.1, floor_y + FEET + 0.1), GO, 0.3, 0.3)
-def volley(n, every=0.4, start=0.0):
-    out = []
-    for i in range(n):
-        out += [(start + i * every, "press", "Shoot"), (start + i * every + 0.1, "release", "Shoot")]
-    return out
-def hold_and_fire(label, x, floor_y, shots=4):
-    """Stop at x and shoot ahead until the bat is down, then run on."""
-    C.passing(label, x, floor_y, [(0, "release", "Right")] + volley(shots, 0.4, 0.5) + [(0.9 + 0.4 * shots, "press", "Right")])
+def landed(label):
+    """The player has landed from a cannon's shot and stands still."""
+    C.step(label, GO)
 
 # the start: a helper drone, coins, a stone at the first pit's edge
 L.ground(0, 21, 3)
 L.put('Drone', 'drone', (8, 4))
 L.coins('c1_', 11, 4, 6)
 L.fill(20, 21, 3, 5, 'S', 'S')
-C.at_wall('stone1', 20, 3, JUMP)
+C.at_wall('stone1', JUMP)
 L.ground(25, 34, 3)
 L.put('Bat', 'bat1', (23, 15.5))
 # a spring in a dip throws the player up onto the first ledge
@@ -38,14 +31,14 @@ L.star('starA', (36.5, 15.5))  # at the top of the spring's throw
 L.put('Bat', 'bat2', (52, 19.5))
 # the first cannon, over the chasm
 L.put('Cannon', 'cannon1', (64, 11.0), overrides={"Cannon": {"startAngle": 40, "shootForce": 28}})
-C.step('cannon1', (63.6, 64.4, 10.6, 11.4), FIRE)
-landed('land1', 86, 107.7, 3)
+C.step('cannon1', FIRE)
+landed('land1')
 L.ground(88, 116, 3)
 L.put('CheckPoint', 'cp1', (96, 3.7))
 L.coins('c3_', 98, 4, 8)
 # a gear saw in the way: wait at the wall until it rises
 L.fill(108, 109, 3, 5, 'S', 'S')
-C.at_wall('landWall', 108, 3, JUMP)
+C.at_wall('landWall', JUMP)
 L.put('GearSaw', 'saw1', (112, 3.7), overrides={"AutoMovingPivotRotating": {
     "pointParent": L.path('saw1Path', [(112, 3.7), (112, 9.0)]), "stepStartDelay": 1.5}})
 # a spring on the flat throws the player over a spike pit
@@ -54,24 +47,24 @@ L.put('Spring', 'spring2', (124, 3), overrides={"Spring": {"force": [0, 22]}})
 for i in range(4):
     L.put('Spikes', f'spike{i}', (127 + i, 3.25))
 L.fill(140, 141, 3, 6, 'S', 'S')
-C.at_wall('spikeWall', 140, 3, JUMP)
+C.at_wall('spikeWall', JUMP)
 L.coins('c4_', 142, 7, 6)
 # the straight cannon over the second chasm, bats below its line
 L.ground(141, 150, 6)
 L.put('Cannon', 'cannon2', (148, 7.0), overrides={"Cannon": {"startAngle": 0, "curvePath": False, "shootForce": 27}})
-C.step('cannon2', (147.6, 148.4, 6.6, 7.4), FIRE)
-landed('land2', 172, 197.7, 5)
+C.step('cannon2', FIRE)
+landed('land2')
 for i, x in enumerate((156, 164)):
     L.put('Bat', f'lowBat{i}', (x, 1.5))
 L.ground(172, 200, 5)
 L.fill(198, 199, 5, 7, 'S', 'S')
-C.at_wall('wall2', 198, 5, JUMP)
+C.at_wall('wall2', JUMP)
 L.put('SpinningBlade', 'blade1', (190, 10))
 # the steep cannon: up to the high road
 L.ground(199, 216, 5)
 L.put('Cannon', 'cannon3', (211, 6.0), overrides={"Cannon": {"startAngle": 72, "shootForce": 30}})
-C.step('cannon3', (210.6, 211.4, 5.6, 6.4), FIRE)
-landed('land3', 216, 249.7, 14)
+C.step('cannon3', FIRE)
+landed('land3')
 L.ground(216, 250, 14)
 L.put('CheckPoint', 'cp2', (226, 14.7))
 L.coins('c5_', 228, 15, 8)
@@ -80,7 +73,7 @@ L.put('Bat', 'highBat', (240, 22.5))
 # the hard star: high over the high road, a double jump from the last stone
 L.fill(250, 251, 14, 16, 'S', 'S')
 L.star('starB', (251, 23))
-C.at_wall('edgeStone', 250, 14, JUMP)
+C.at_wall('edgeStone', JUMP)
 # down to the last stretch: a spring chain over two pits
 L.ground(251, 262, 14)
 L.fill(251, 262, 0, 14, '#', 'G')
@@ -89,19 +82,19 @@ L.fill(330, 352, 0, 3, ' ', None)
 L.put('Spring', 'spring3', (275, 3), overrides={"Spring": {"force": [0, 16]}})
 L.coins('c6_', 280, 4, 8)
 L.fill(296, 297, 3, 5, 'S', 'S')
-C.at_wall('lastStone', 296, 3, JUMP)
+C.at_wall('lastStone', JUMP)
 L.fill(297, 301, 0, 3, ' ', None)
 L.put('CheckPoint', 'cp3', (306, 3.7))
 # the last cannon, over the bats' chasm
 L.put('Cannon', 'cannon4', (326, 4.0), overrides={"Cannon": {"startAngle": 50, "shootForce": 30}})
-C.step('cannon4', (325.6, 326.4, 3.6, 4.4), FIRE)
+C.step('cannon4', FIRE)
 for i, x in enumerate((336, 344)):
     L.put('Bat', f'lastBat{i}', (x, 0.5))
 L.ground(352, 440, 3)
-landed('land4', 352, 369.7, 3)
+landed('land4')
 L.coins('c7_', 356, 4, 8)
 L.fill(370, 371, 3, 5, 'S', 'S')
-C.at_wall('exitStone', 370, 3, JUMP)
+C.at_wall('exitStone', JUMP)
 # a last spring up to the rampart and down to the gate
 L.fill(384, 388, 2, 3, ' ', None)
 L.put('Spring', 'spring4', (386.5, 2), overrides={"Spring": {"force": [0, 24]}})
@@ -110,7 +103,7 @@ L.coins('c8_', 392, 10, 12)
 L.put('Bat', 'rampartBat', (402, 18.5))
 L.star('starC', (410, 10.2))
 L.put('ExitGate', 'exit', (428, 4))
-C.at_exit('exit', 428, 3)
+C.at_exit('exit')
 TIMES = [5.50, 13.10, 15.65, 15.98, 22.28, 24.44, 27.25, 31.11, 33.92, 38.59, 38.95, 46.28, 51.44, 54.20, 54.56, 64.50]
 TIME_USED = [60, 65]
 C.finish(TIMES, (3, 3.7), TIME_USED)

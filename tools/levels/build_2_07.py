@@ -9,7 +9,7 @@ L = C.L
 JUMP = [(0, "press", "Jump"), (0.35, "release", "Jump")]
 def stone(x, floor_y, label, h=2):
     L.fill(x, x + 1, floor_y, floor_y + h, 'S', 'S')
-    C.at_wall(label, x, floor_y, JUMP)
+    C.at_wall(label, JUMP)
 def moat(label, x, enemies, width=5):
     """A stone at x and a moat behind it holding the given enemies (template, offset from the moat's left)."""
     stone(x, 3, label)
@@ -73,10 +73,10 @@ L.coins('c6_', 282, 4, 10)
 # the tower stair up to the gate
 for i, x in enumerate(range(300, 331, 10)):
     L.fill(x, 340, 3, 5 + i * 2)
-    C.at_wall(f'stair{i}', x, 3 + 2 * i, JUMP)
+    C.at_wall(f'stair{i}', JUMP)
 L.star('starC', (334, 12.2))
 L.put('ExitGate', 'exit', (337, 12))
-C.at_exit('exit', 337, 11)
+C.at_exit('exit')
 TIMES = [5.12, 8.90, 11.90, 17.48, 20.00, 27.00, 29.54, 35.12, 39.02, 41.82, 45.73, 48.98, 55.06, 57.32, 59.56, 61.82, 63.62]
 TIME_USED = [60, 64]
 C.finish(TIMES, (3, 3.7), TIME_USED)

@@ -1,7 +1,5 @@
-"""Shared pieces of the chapter-2 level scripts: lifts ridden on a pressure plate, tree stumps that
-stop a running player, and a replay writer that declares the seconds of the time limit it uses."""
-import json, subprocess
-from level import ROOT
+"""Shared pieces of the chapter-2 level scripts: lifts ridden on a pressure plate, gems, rafts and
+flyers."""
 
 
 def plate_lift(L, id_, start, end, speed=1.0, scale=2):
@@ -18,15 +16,6 @@ def plate_lift(L, id_, start, end, speed=1.0, scale=2):
 def gems(L, prefix, points):
     for i, p in enumerate(points):
         L.put('Gem', f'{prefix}{i}', p)
-
-
-def replay_timed(name, events, used, frame_time=0.0166667):
-    """Writes the winning replay; `used` is [least, most] whole seconds of the time limit."""
-    ev = [{"t": round(t, 3), kind: btn} for t, kind, btn in events]
-    path = f'{ROOT}/assets/replays/{name}.json'
-    expect = {"scene": name, "state": "End", "win": True, "timeUsed": list(used)}
-    open(path, 'w').write(json.dumps({"frameTime": frame_time, "expect": expect, "events": ev}, indent=2) + '\n')
-    subprocess.run(['python3', f'{ROOT}/tools/jsonfmt.py', path], check=True)
 
 
 def plate_raft(L, id_, start, end, pool_x0, pool_x1, surface=3.0, delay=2.0):

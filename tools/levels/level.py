@@ -51,13 +51,16 @@ class Level:
         open(path, 'w').write(json.dumps({"objects": objs}, indent=2) + '\n')
         subprocess.run(['python3', f'{ROOT}/tools/jsonfmt.py', path], check=True)
 
-def replay(name, events, frame_time=0.0166667):
-    ev = []
-    for e in events:
-        t, kind, btn = e
-        ev.append({"t": round(t, 3), kind: btn})
-    path = f'{ROOT}/assets/replays/{name}.json'
-    open(path, 'w').write(json.dumps({"frameTime": frame_time, "expect": {"scene": name, "state": "End", "win": True}, "events": ev}, indent=2) + '\n')
+def replay(name, events, time_used=None, frame_time=0.0166667, path=None):
+    """Writes assets/replays/NAME.json (or `path`): the timed input (t, "press" or "release",
+    button) and the win on scene NAME it ends in; `time_used`, when given, is [least, most] whole
+    seconds of the time limit used."""
+    expect = {"scene": name, "state": "End", "win": True}
+    if time_used is not None:
+        expect["timeUsed"] = list(time_used)
+    ev = [{"t": round(t, 3), kind: btn} for t, kind, btn in events]
+    path = path or f'{ROOT}/assets/replays/{name}.json'
+    open(path, 'w').write(json.dumps({"frameTime": frame_time, "expect": expect, "events": ev}, indent=2) + '\n')
     subprocess.run(['python3', f'{ROOT}/tools/jsonfmt.py', path], check=True)
 
 class Script:
