@@ -3,11 +3,18 @@ from course import *
 # 2-05 "Cannon course": springs up to ledges, cannons firing the player over chasms along arcs, a
 # straight shot over a spike pit, bats guarding the ledges and a helper drone to pick up first.
 # Saws and blades from the first chapter stand between the launchers.
-C = Course('2-05', 440, 24, os.path.abspath(__file__))
+C = Course('2-05', 540, 24, os.path.abspath(__file__))
 L = C.L
 JUMP = [(0, "press", "Jump"), (0.35, "release", "Jump")]
 FIRE = [(-0.4, "release", "Right"), (0, "press", "Jump"), (0.2, "release", "Jump")]
 GO = [(0, "press", "Right")]
+def cannon(id_, pos, **aim):
+    """A cannon the player runs into; the step fires it."""
+    L.put('Cannon', id_, pos, overrides={"Cannon": aim})
+    C.step(id_, FIRE)
+def bats(prefix, xs, y):
+    for i, x in enumerate(xs):
+        L.put('Bat', f'{prefix}{i}', (x, y))
 def landed(label):
     """The player has landed from a cannon's shot and stands still."""
     C.step(label, GO)
@@ -30,8 +37,7 @@ L.star('starA', (36.5, 15.5))  # at the top of the spring's throw
 # a bat over the ledge: shoot it on the way
 L.put('Bat', 'bat2', (52, 19.5))
 # the first cannon, over the chasm
-L.put('Cannon', 'cannon1', (64, 11.0), overrides={"Cannon": {"startAngle": 40, "shootForce": 28}})
-C.step('cannon1', FIRE)
+cannon('cannon1', (64, 11.0), startAngle=40, shootForce=28)
 landed('land1')
 L.ground(88, 116, 3)
 L.put('CheckPoint', 'cp1', (96, 3.7))
@@ -51,19 +57,16 @@ C.at_wall('spikeWall', JUMP)
 L.coins('c4_', 142, 7, 6)
 # the straight cannon over the second chasm, bats below its line
 L.ground(141, 150, 6)
-L.put('Cannon', 'cannon2', (148, 7.0), overrides={"Cannon": {"startAngle": 0, "curvePath": False, "shootForce": 27}})
-C.step('cannon2', FIRE)
+cannon('cannon2', (148, 7.0), startAngle=0, curvePath=False, shootForce=27)
 landed('land2')
-for i, x in enumerate((156, 164)):
-    L.put('Bat', f'lowBat{i}', (x, 1.5))
+bats('lowBat', (156, 164), 1.5)
 L.ground(172, 200, 5)
 L.fill(198, 199, 5, 7, 'S', 'S')
 C.at_wall('wall2', JUMP)
 L.put('SpinningBlade', 'blade1', (190, 10))
 # the steep cannon: up to the high road
 L.ground(199, 216, 5)
-L.put('Cannon', 'cannon3', (211, 6.0), overrides={"Cannon": {"startAngle": 72, "shootForce": 30}})
-C.step('cannon3', FIRE)
+cannon('cannon3', (211, 6.0), startAngle=72, shootForce=30)
 landed('land3')
 L.ground(216, 250, 14)
 L.put('CheckPoint', 'cp2', (226, 14.7))
@@ -86,11 +89,9 @@ C.at_wall('lastStone', JUMP)
 L.fill(297, 301, 0, 3, ' ', None)
 L.put('CheckPoint', 'cp3', (306, 3.7))
 # the last cannon, over the bats' chasm
-L.put('Cannon', 'cannon4', (326, 4.0), overrides={"Cannon": {"startAngle": 50, "shootForce": 30}})
-C.step('cannon4', FIRE)
-for i, x in enumerate((336, 344)):
-    L.put('Bat', f'lastBat{i}', (x, 0.5))
-L.ground(352, 440, 3)
+cannon('cannon4', (326, 4.0), startAngle=50, shootForce=30)
+bats('lastBat', (336, 344), 0.5)
+L.ground(352, 430, 3)
 landed('land4')
 L.coins('c7_', 356, 4, 8)
 L.fill(370, 371, 3, 5, 'S', 'S')
@@ -102,8 +103,26 @@ L.fill(388, 414, 3, 9)
 L.coins('c8_', 392, 10, 12)
 L.put('Bat', 'rampartBat', (402, 18.5))
 L.star('starC', (410, 10.2))
-L.put('ExitGate', 'exit', (428, 4))
+# the battery: a spring in a dip up to the last ledge, and its cannon firing the player over a
+# chasm under the ledge's bat, bats swarming low in the chasm
+L.ground(430, 434, 2)
+L.put('Spring', 'spring5', (432.5, 2), overrides={"Spring": {"force": [0, 24]}})
+L.ground(434, 464, 10)
+L.coins('c9_', 442, 11, 6)
+L.put('Bat', 'ledgeBat', (450, 19.5))
+cannon('cannon5', (460, 11.0), startAngle=40, shootForce=28)
+bats('chasmBat', (470, 478), 1.5)
+L.ground(484, 540, 3)
+landed('land5')
+L.coins('c10_', 488, 4, 6)
+# a last gear saw guards the gate: wait at its stone until it rises
+L.fill(500, 501, 3, 5, 'S', 'S')
+C.at_wall('gateWall', JUMP)
+L.put('GearSaw', 'saw2', (504, 3.7), overrides={"AutoMovingPivotRotating": {
+    "pointParent": L.path('saw2Path', [(504, 3.7), (504, 9.0)]), "stepStartDelay": 1.5}})
+L.coins('c11_', 508, 4, 6)
+L.put('ExitGate', 'exit', (526, 4))
 C.at_exit('exit')
-TIMES = [5.50, 13.10, 15.65, 15.98, 22.28, 24.44, 27.25, 31.11, 33.92, 38.59, 38.95, 46.28, 51.44, 54.20, 54.56, 64.50]
-TIME_USED = [60, 65]
+TIMES = [5.50, 13.10, 15.65, 15.98, 22.28, 24.44, 27.25, 31.11, 33.92, 38.59, 38.95, 46.28, 51.44, 54.20, 54.56, 69.10, 72.10, 72.80, 77.50]
+TIME_USED = [70, 78]
 C.finish(TIMES, (3, 3.7), TIME_USED)

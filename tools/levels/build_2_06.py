@@ -3,7 +3,7 @@ from course import *
 # 2-06 "Raft river": a river of pools crossed on log bridges and on rafts that set off when the
 # player stands on their plate, witches flying low over the water, plants snapping up from the
 # gaps between the banks, a crumbling bridge and a hidden room in the far bank.
-C = Course('2-06', 300, 22, os.path.abspath(__file__))
+C = Course('2-06', 315, 22, os.path.abspath(__file__))
 L = C.L
 JUMP = [(0, "press", "Jump"), (0.35, "release", "Jump")]
 def pool(id_, x0, x1, y=3):
@@ -23,18 +23,24 @@ def witch(id_, x, y):
     L.put('Witch', id_, (x, y), overrides={"WitchFly": {"targetRadius": 3}})
 def plant(id_, x, y):
     L.put('Plant', id_, (x, y + 0.3))
+def plant_gap(label, plant_id, x):
+    """A stone at x to jump from, over a gap where a plant snaps up."""
+    L.fill(x, x + 1, 3, 5, 'S', 'S')
+    C.at_wall(label, JUMP)
+    L.fill(x + 1, x + 5, 0, 3, ' ', None)
+    plant(plant_id, x + 3, 0)
+def log_bridge(pool_id, bridge_id, label, x0, x1):
+    """A log bridge on a pool from x0 to x1, jumped onto in a run."""
+    pool(pool_id, x0, x1)
+    L.put('LogBridge', bridge_id, ((x0 + x1) / 2, 2.75))
+    C.passing(label, JUMP)
 
 L.ground(0, 300, 3)
 L.coins('c1_', 6, 4, 6)
 # a plant in the first gap
-L.fill(16, 17, 3, 5, 'S', 'S')
-C.at_wall('stone1', JUMP)
-L.fill(17, 21, 0, 3, ' ', None)
-plant('plant1', 19, 0)
+plant_gap('stone1', 'plant1', 16)
 # the log bridge
-pool('pool1', 30, 35)
-L.put('LogBridge', 'bridge', (32.5, 2.75))
-C.passing('bridge1', JUMP)
+log_bridge('pool1', 'bridge', 'bridge1', 30, 35)
 L.coins('c2_', 30, 5, 5)
 # the first raft, with two witches over the water
 pool('river1', 44, 66)
@@ -48,10 +54,7 @@ L.put('CheckPoint', 'cp1', (70, 3.7))
 L.coins('c3_', 72, 4, 8)
 # plants between the banks: jump the gaps from their stones
 for i, x in enumerate((84, 96)):
-    L.fill(x, x + 1, 3, 5, 'S', 'S')
-    C.at_wall(f'gapStone{i}', JUMP)
-    L.fill(x + 1, x + 5, 0, 3, ' ', None)
-    plant(f'gapPlant{i}', x + 3, 0)
+    plant_gap(f'gapStone{i}', f'gapPlant{i}', x)
 # a crumbling bridge over a long pool
 pool('pool2', 108, 124)
 for i in range(16):
@@ -68,30 +71,31 @@ witch('witch3', 168, 8)
 C.step('raft2End', [(0, "press", "Right")])
 L.put('CheckPoint', 'cp2', (180, 3.7))
 L.coins('c5_', 182, 4, 8)
-# the far bank: the hidden room holds the hard star
+# the far bank: climbed from its stone, it drops the player into a nook walled by a stone, where
+# coins lead into the bank's face: a tunnel under the bank, hidden by the room's tiles, holds the
+# hard star at its dead end
 L.fill(196, 216, 3, 8)
 L.fill(196, 197, 8, 9, 'S', 'S')
 C.at_wall('bankWall', [(0, "press", "Jump"), (0.5, "release", "Jump")])
-L.fill(200, 206, 4, 7, ' ', None)
+L.fill(200, 216, 3, 7, ' ', None)
 L.put('HiddenRoom', 'room', (200, 7), overrides={
-    "TileMap": {"rows": ["######", "######", "######"]},
-    "BoxCollider2D": {"size": [6, 3], "offset": [3, -1.5]}})
-L.star('starB', (203, 4.7))
-# down to the last pools: two logs bridges and a plant between them
-pool('pool3', 222, 227)
-L.put('LogBridge', 'bridge2', (224.5, 2.75))
-C.passing('bridge2', JUMP)
-L.fill(237, 238, 3, 5, 'S', 'S')
-C.at_wall('stone4', JUMP)
-L.fill(238, 242, 0, 3, ' ', None)
-plant('plant4', 240, 0)
-pool('pool4', 252, 257)
-L.put('LogBridge', 'bridge3', (254.5, 2.75))
-C.passing('bridge3', JUMP)
-L.coins('c6_', 260, 4, 10)
-L.star('starC', (270, 4.2))
-L.put('ExitGate', 'exit', (290, 4))
+    "TileMap": {"rows": ["#" * 16] * 4},
+    "BoxCollider2D": {"size": [16, 4], "offset": [8, -2]}})
+L.fill(226, 227, 3, 6, 'S', 'S')
+C.at_wall('nook', [(0, "release", "Right"), (0, "press", "Left")])
+L.coins('c5b_', 216.5, 4, 5)
+L.coins('c7_', 205, 4, 10)
+L.star('starB', (202, 4.2))
+C.at_wall('tunnelEnd', [(0, "release", "Left"), (0, "press", "Right")])
+C.at_wall('nookStone', [(0, "press", "Jump"), (0.5, "release", "Jump")])
+# down to the last pools: two log bridges and a plant between them
+log_bridge('pool3', 'bridge2', 'bridge2', 236, 241)
+plant_gap('stone4', 'plant4', 251)
+log_bridge('pool4', 'bridge3', 'bridge3', 266, 271)
+L.coins('c6_', 274, 4, 10)
+L.star('starC', (284, 4.2))
+L.put('ExitGate', 'exit', (304, 4))
 C.at_exit('exit')
-TIMES = [4.95, 7.35, 9.26, 20.12, 23.43, 25.94, 31.95, 33.75, 49.40, 53.00, 57.48, 59.90, 62.42, 68.06]
-TIME_USED = [61, 69]
+TIMES = [4.95, 7.35, 9.26, 20.12, 23.43, 25.94, 31.95, 33.75, 49.40, 53.00, 58.40, 62.80, 67.20, 68.80, 71.22, 74.74, 79.38]
+TIME_USED = [72, 81]
 C.finish(TIMES, (3, 3.7), TIME_USED)

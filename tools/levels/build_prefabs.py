@@ -5,7 +5,12 @@ def w(path, obj):
     open(path,'w').write(json.dumps(obj, indent=2)+'\n')
     subprocess.run(['python3',os.path.join(os.path.dirname(A), 'tools', 'jsonfmt.py'),path],check=True)
 def sprite(name, size, color, shape='rect'):
-    w(f'{A}/sprites/{name}.json', {"size": size, "color": color, "shape": shape})
+    """A plain-shape sprite; one that tools/make_sprites.py has since drawn (it names its image) is
+    left as it is."""
+    path = f'{A}/sprites/{name}.json'
+    if os.path.exists(path) and "image" in json.load(open(path)):
+        return
+    w(path, {"size": size, "color": color, "shape": shape})
 def P(name, obj):
     w(f'{A}/prefabs/{name}.json', obj)
 def audio(id_):

@@ -6,11 +6,13 @@ step's input runs, and the input, timed from the step's moment. The moments are 
 script (TIMES), one per step.
 
 Run a level's script alone to rewrite its scene and replay from the kept moments. `--check` also
-plays the replay at the three frame times CI uses and keeps the range of time used (TIME_USED).
-`--slack` plays it again with each step's input moved SLACK seconds earlier and later, and names
-every step whose input then fails at some frame time: such a press sits on a knife edge. The game
-prints no positions, so both read only what a headless replay run prints: its exit code and the
-level's "duration: N" line."""
+plays the replay at the three frame times CI uses, keeps the range of time used (TIME_USED) and
+prints the stars each run took. `--slack` plays it again with each step's input (and every later
+one with it) moved SLACK seconds earlier and later, and names every step whose input then fails at
+some frame time: such a press sits on a knife edge (a stop on a short raft may only have a window
+of a few tenths of a second; keep its moment in the window's middle). The game prints no
+positions, so both read only what a headless replay run leaves: its exit code, the level's
+"duration: N" line and the stars in the saved settings."""
 import os, re, shutil, sqlite3, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 from level import Level, Script, replay, ROOT
@@ -67,7 +69,8 @@ class Course:
         path = replay_path or f'{ROOT}/assets/replays/{self.name}.json'
         data = tempfile.mkdtemp(prefix=f'course-{self.name}-')
         out = subprocess.run([f'{ROOT}/build/ci/app/platformer', '--headless', '--scene', self.name, '--replay',
-                              path, '--dt', str(dt), '--data-dir', data], capture_output=True, text=True, cwd=ROOT)
+                              path, '--dt', str(dt), '--data-dir', data], capture_output=True, text=True, cwd=ROOT,
+                             env=dict(os.environ, PLATFORMER_ASSETS=f'{ROOT}/assets'))
         duration = None
         for line in (out.stdout + out.stderr).splitlines():
             m = re.search(r'duration: (\d+)', line)
@@ -82,13 +85,13 @@ class Course:
 
     # --- checks ----------------------------------------------------------------------------
     def slack(self, times):
-        """Names the steps whose input fails when moved SLACK seconds either way; True if none."""
+        """Names the steps whose input fails when it and the later ones move SLACK seconds either
+        way; True if none."""
         trials = []
         folder = tempfile.mkdtemp(prefix=f'course-{self.name}-slack-')
         for i in range(len(self.steps)):
             for d in (-SLACK, SLACK):
-                moved = list(times)
-                moved[i] += d
+                moved = times[:i] + [t + d for t in times[i:]]
                 trial = f'{folder}/{i}-{"early" if d < 0 else "late"}.json'
                 self.write_replay(moved, path=trial)
                 trials += [(i, d, trial, dt) for dt in FRAME_TIMES]

@@ -5,6 +5,8 @@ assets/scenes/NAME.json and assets/replays/NAME.json."""
 import json, subprocess
 import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SOLID = "#GS"             # the terrain characters that collide
+DEATH_ZONE_WIDTH = 400    # the DeathZone template's box
 class Level:
     def __init__(self, name, width, height=16):
         self.name, self.w, self.h = name, width, height
@@ -34,17 +36,26 @@ class Level:
             self.put("Coin", f"{prefix}{i}", (x0 + i*dx, y))
     def star(self, id_, pos):
         self.put("Star", id_, pos, overrides={"UniqueID": {"ID": f"{self.name}-{id_}"}})
+    def hole(self):
+        """The death zone under the level: the template's 400 wide, centred, or the level's whole
+        width when an open column lies beyond that."""
+        hole = {"prefab": "DeathZone", "id": "hole", "position": [self.w/2, -4, 0]}
+        reach = (self.w - DEATH_ZONE_WIDTH) / 2, (self.w + DEATH_ZONE_WIDTH) / 2
+        solid = [any(row[x] in SOLID for row in self.cells) for x in range(self.w)]
+        if any(not solid[x] and not reach[0] <= x <= reach[1] for x in range(self.w)):
+            hole["overrides"] = {"BoxCollider2D": {"size": [self.w + 40, 2]}}
+        return hole
     def write(self, start, extra_rig=None):
         rows = [''.join(r) for r in self.cells]
         terrain = {"id": "terrain", "name": "Terrain", "layer": "Ground", "position": [0, self.h, 0], "components": [
             {"type": "TileMap", "cellSize": [1, 1], "rows": rows, "sortingOrder": 0,
              "palette": {"#": {"color": "#7A5230"}, "G": {"color": "#4CAF50"}, "S": {"color": "#9E9E9E"}}},
-            {"type": "TilemapCollider2D", "cellSize": [1, 1], "solid": "#GS", "friction": 0.4, "rows": rows}]}
+            {"type": "TilemapCollider2D", "cellSize": [1, 1], "solid": SOLID, "friction": 0.4, "rows": rows}]}
         rig = {"prefab": "LevelRig", "id": "rig"}
         if extra_rig: rig.update(extra_rig)
         objs = [rig, terrain,
                 {"prefab": "CheckPoint", "id": "respawn", "position": [start[0], start[1], 0], "tag": "Respawn"},
-                {"prefab": "DeathZone", "id": "hole", "position": [self.w/2, -4, 0]}]
+                self.hole()]
         objs += self.objects
         objs.append({"prefab": "Player", "id": "player", "position": [start[0], start[1], 0]})
         path = f'{ROOT}/assets/scenes/{self.name}.json'
