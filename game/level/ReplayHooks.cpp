@@ -125,6 +125,13 @@ std::optional<std::string> CheckExpect(const std::string& key, const engine::Jso
                          used <= expected[1].get<double>();
     return inRange ? "" : std::to_string(used) + " s";
   }
+  if (key == "stars") {
+    // Stars taken in this attempt.
+    if (level == nullptr) return "no level controller";
+    return expected.is_number_integer() && expected.get<int>() == level->collectedStar
+               ? ""
+               : std::to_string(level->collectedStar);
+  }
   if (key == "win") {
     const bool won = level != nullptr && level->IsWon();
     return expected.is_boolean() && expected.get<bool>() == won ? "" : (won ? "true" : "false");

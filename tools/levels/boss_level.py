@@ -5,10 +5,11 @@ falls. Each boss level names what stands in its six places, its flyer and its bo
 from level import Level, Script, replay
 
 
-def build(name, enemies, flyer, boss, time_used):
+def build(name, enemies, flyer, boss, time_used, stars):
     """enemies: six (template, id, (x, y)) for the places at x 24, 46, 75 (on the step), 122, 146 and
     178; flyer: (template, id, component, path id, points), starting at (94, 14); boss: (template,
-    (x, y), maxHp); time_used: [least, most] seconds of the time limit the replay declares it uses."""
+    (x, y), maxHp); time_used: [least, most] seconds of the time limit the replay declares it uses;
+    stars: the stars it takes."""
     L = Level(name, 286, 18)
     place = iter(enemies)
 
@@ -74,10 +75,10 @@ def build(name, enemies, flyer, boss, time_used):
     L.put(boss_template, 'boss', boss_pos, overrides={"Health": {
         "maxHp": max_hp, "onDead": [{"target": "rig/level", "component": "GamePlayController", "method": "Win"}]}})
     L.write((3, 3.7))
-    write_replay(name, time_used)
+    write_replay(name, time_used, stars)
 
 
-def write_replay(name, time_used):
+def write_replay(name, time_used, stars):
     """The course's replay, declaring the seconds of the time limit it uses."""
     s = Script()
     # The player runs at 7.33 units a second: a hold of d seconds carries it about 7.33 d.
@@ -120,4 +121,4 @@ def write_replay(name, time_used):
     while t < 115:
         s.shoot(t)
         t += 0.45
-    replay(name, s.events(), time_used)
+    replay(name, s.events(), time_used, stars=stars)

@@ -94,4 +94,4 @@ tap(50.50); tap(50.90)     # the second tall wall
 tap(53.85)                # the gap past it; the last walker is stomped
 tap(61.20)               # the low wall and the last spikes
 s.release(75, "Right")
-timed_replay("1-01", s.events(), (60, 80))
+timed_replay("1-01", s.events(), (60, 80), stars=1)

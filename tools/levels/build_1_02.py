@@ -72,4 +72,4 @@ s.jump(64.0, 0.06)       # over the first walker's pit
 s.jump(67.5, 0.06)       # the low wall
 s.jump(70.45, 0.06)       # over the second walker's pit
 s.release(80.0, "Right")
-replay('1-02', s.events(), (62, 84))
+replay('1-02', s.events(), (62, 84), stars=3)

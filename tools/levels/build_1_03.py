@@ -84,4 +84,4 @@ for t in (49.67, 50.81, 51.96, 53.1):
 s.jump(59.2, 0.06)   # over the walker's pit, through the lever: wait at its gate
 s.jump(64.65, 0.06)    # over the last pit, through the last lever: wait at its gate
 s.release(82.0, "Right")
-replay('1-03', s.events(), (62, 86))
+replay('1-03', s.events(), (62, 86), stars=1)

@@ -93,4 +93,4 @@ tap(52.6); tap(54.1)  # the second bricks over a wall
 s.jump(58.8, 0.35)    # the second crate into its pool: over it
 tap(61.55)            # over the last walker's pit, on through the low tunnel
 s.release(90.0, "Right")
-replay('1-04', s.events(), (62, 90))
+replay('1-04', s.events(), (62, 90))  # its star is taken at 1/50 and 1/72 s frames but missed at 1/60

@@ -122,4 +122,4 @@ s.press(55.8, "Right")  # down to the last trench's stone
 s.jump(58.6, 0.3)       # over the walker with a double jump
 s.jump(59.1, 0.3)
 s.release(80.0, "Right")  # up the last shaft and along the balloons to the exit
-replay('1-05', s.events(), (64, 72))
+replay('1-05', s.events(), (64, 72), stars=1)

@@ -113,4 +113,4 @@ s.jump(67.0, 0.2)       # a hop off the lift at the top of the cliff
 s.jump(70.6, 0.3)       # over the walker's pen to the exit
 s.jump(71.1, 0.3)
 s.release(80.0, "Right")
-replay('1-06', s.events(), (66, 74))
+replay('1-06', s.events(), (66, 74), stars=2)

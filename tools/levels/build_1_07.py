@@ -106,4 +106,4 @@ s.jump(52.5, 0.4)
 for t in (63.5, 64.0, 68.3, 68.8):  # under the shooters' shelves, then over the walkers' pens
     s.jump(t, 0.3)
 s.release(80.0, "Right")
-replay('1-07', s.events(), (66, 74))
+replay('1-07', s.events(), (66, 74), stars=2)

@@ -92,4 +92,4 @@ s.jump(67.35, 0.2)     # over the last pen
 s.release(84.9, "Right")  # held until the cliff lift has carried the player up at every frame time,
 s.press(86.5, "Right")    # then let go over the last walker so its bounce does not carry over the gate
 s.release(95.0, "Right")
-replay('2-01', s.events(), [62, 92])
+replay('2-01', s.events(), [62, 92], stars=0)

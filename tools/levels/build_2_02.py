@@ -101,4 +101,4 @@ s.jump(65.8, 0.05)
 s.jump(69.9, 0.2)     # the last bunker and its shooter
 s.jump(73.3, 0.2)
 s.release(80.0, "Right")
-replay('2-02', s.events(), [68, 84])
+replay('2-02', s.events(), [68, 84], stars=1)

@@ -71,4 +71,4 @@ s.release(32.2, "Right")  # past the witch, onto the second raft
 s.press(48.8, "Right")  # off the raft, over the spring's pit, onto the cliff lift
 s.jump(49.93, 0.05)
 s.release(75.0, "Right")
-replay('2-03', s.events(), [63, 76])
+replay('2-03', s.events(), [63, 76], stars=0)

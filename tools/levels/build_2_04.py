@@ -86,4 +86,4 @@ s.jump(45.85, 0.05)    # over the mushroom's pen, then onto the last lift agains
 s.release(52.0, "Right")
 s.press(61.5, "Right")
 s.release(70.0, "Right")
-replay('2-04', s.events(), [60, 74])
+replay('2-04', s.events(), [60, 74], stars=2)

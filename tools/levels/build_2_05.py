@@ -125,4 +125,4 @@ L.put('ExitGate', 'exit', (526, 4))
 C.at_exit('exit')
 TIMES = [5.50, 13.10, 15.65, 15.98, 22.28, 24.44, 27.25, 31.11, 33.92, 38.59, 38.95, 46.28, 51.44, 54.20, 54.56, 69.10, 72.10, 72.80, 77.50]
 TIME_USED = [70, 78]
-C.finish(TIMES, (3, 3.7), TIME_USED)
+C.finish(TIMES, (3, 3.7), TIME_USED, stars=1)

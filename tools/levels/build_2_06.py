@@ -98,4 +98,4 @@ L.put('ExitGate', 'exit', (304, 4))
 C.at_exit('exit')
 TIMES = [4.95, 7.35, 9.26, 20.12, 23.43, 25.94, 31.95, 33.75, 49.40, 53.00, 58.40, 62.80, 67.20, 68.80, 71.22, 74.74, 79.38]
 TIME_USED = [72, 80]
-C.finish(TIMES, (3, 3.7), TIME_USED)
+C.finish(TIMES, (3, 3.7), TIME_USED, stars=2)

@@ -93,4 +93,4 @@ L.put('ExitGate', 'exit', (399, 12))
 C.at_exit('exit')
 TIMES = [5.12, 8.90, 11.90, 17.48, 20.00, 27.00, 29.54, 35.12, 39.02, 41.82, 45.73, 48.98, 58.30, 61.50, 64.50, 66.76, 69.00, 71.26, 73.06]
 TIME_USED = [66, 74]
-C.finish(TIMES, (3, 3.7), TIME_USED)
+C.finish(TIMES, (3, 3.7), TIME_USED, stars=0)

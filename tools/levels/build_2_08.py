@@ -9,4 +9,4 @@ build('2-08',
        ('Plant', 'plant2', (122, 3.3)), ('Walker', 'walker1', (146, 3.45)), ('Walker', 'walker2', (178, 3.45))],
       ('Banana', 'banana', 'BananaFly', 'bananaPath', [(94, 14), (104, 14), (104, 13), (94, 13)]),
       ('BossCactus', (245, 4.6), 8),
-      (66.0, 92.0))
+      (66.0, 92.0), 2)

@@ -31,6 +31,7 @@ class Course:
     def __init__(self, name, width, height, script):
         self.L = Level(name, width, height)
         self.name, self.script_path = name, script
+        self.stars = None  # the stars the replay takes, declared by finish
         self.steps = []
         self.start_actions = [(0.0, "press", "Right")]
 
@@ -61,7 +62,7 @@ class Course:
         return s.events()
 
     def write_replay(self, times, time_used=None, path=None):
-        replay(self.name, self.events(times), time_used, path=path)
+        replay(self.name, self.events(times), time_used, path=path, stars=self.stars)
 
     def play(self, dt, replay_path=None):
         """Plays the replay headless at frame time dt on a fresh data folder: (exit code, seconds
@@ -105,10 +106,11 @@ class Course:
             print(f'step {i} {self.steps[i].label}: {d:+.2f} s fails at frame times {dts}', file=sys.stderr)
         return not failed
 
-    def finish(self, times, start, time_used=None):
+    def finish(self, times, start, time_used=None, stars=None):
         """Writes the scene and the replay; --check plays the replay at every frame time and saves
         the range of time used; --slack checks that no step's input sits on a knife edge."""
         assert len(times) == len(self.steps), f'{len(times)} moments for {len(self.steps)} steps'
+        self.stars = stars
         self.L.write(start)
         self.write_replay(times, time_used)
         if '--check' in sys.argv:

@@ -62,13 +62,15 @@ class Level:
         open(path, 'w').write(json.dumps({"objects": objs}, indent=2) + '\n')
         subprocess.run(['python3', f'{ROOT}/tools/jsonfmt.py', path], check=True)
 
-def replay(name, events, time_used=None, frame_time=0.0166667, path=None):
+def replay(name, events, time_used=None, frame_time=0.0166667, path=None, stars=None):
     """Writes assets/replays/NAME.json (or `path`): the timed input (t, "press" or "release",
     button) and the win on scene NAME it ends in; `time_used`, when given, is [least, most] whole
-    seconds of the time limit used."""
+    seconds of the time limit used; `stars`, when given, the stars the run takes."""
     expect = {"scene": name, "state": "End", "win": True}
     if time_used is not None:
         expect["timeUsed"] = list(time_used)
+    if stars is not None:
+        expect["stars"] = stars
     ev = [{"t": round(t, 3), kind: btn} for t, kind, btn in events]
     path = path or f'{ROOT}/assets/replays/{name}.json'
     open(path, 'w').write(json.dumps({"frameTime": frame_time, "expect": expect, "events": ev}, indent=2) + '\n')
