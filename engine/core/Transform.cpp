@@ -192,6 +192,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  World::Current().OnSiblingOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {
