@@ -76,10 +76,20 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
 
 std::string Sprite::imagePath() const { return image.empty() ? std::string() : Assets::Path(image); }
 
+void Sprite::AssignImagePath(std::string& out) const {
+  if (image.empty()) {
+    out.clear();
+    return;
+  }
+  out.assign(Assets::Root());
+  out += '/';
+  out += image;
+}
+
 void Sprite::Draw(DrawList& list, const Rect& destination, Color tint, SortKey key, bool flipX, bool flipY,
                   float rotation) const {
   DrawCommand& cmd = list.Image(destination, MultiplyColors(color, tint), key);
-  cmd.imagePath = imagePath();
+  AssignImagePath(cmd.imagePath);
   cmd.shape = shape;
   cmd.flipX = flipX;
   cmd.flipY = flipY;

@@ -71,7 +71,7 @@ void Image::Draw(const UIDrawContext& ctx) const {
     return;
   }
   DrawCommand& cmd = ctx.list->Image(q.rect, MultiplyColors(spriteColor, tint), ctx.key);
-  cmd.imagePath = sprite->imagePath();
+  sprite->AssignImagePath(cmd.imagePath);
   cmd.shape = sprite->shape;
   cmd.flipY = q.flipY;
   cmd.rotation = q.rotation;
