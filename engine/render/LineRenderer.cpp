@@ -59,7 +59,7 @@ void LineRenderer::Draw(DrawList& list, const WorldView& view) const {
   std::vector<Vector2> pixels;
   pixels.reserve(points.size());
   for (const Vector3& p : points) pixels.push_back(view.WorldToPixel(Vector2(WorldPoint(p))));
-  list.Polyline(std::move(pixels), color, std::max(1.0f, view.ToPixels(width)), loop, sortKey());
+  list.Polyline(pixels, color, std::max(1.0f, view.ToPixels(width)), loop, sortKey());
 }
 
 }  // namespace engine

@@ -38,8 +38,11 @@ void UIDrawContext::Freeze() {
   const Transform* t = rectTransform->transform();
   const float s = canvas->scaleFactor();
   const Vector2 half{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
+  // Canvas::WorldToCanvasPoint, with the root canvas's frame looked up once.
+  const Transform* frame = canvas->rootCanvas()->transform()->parent();
   const auto toScreen = [&](Vector3 local) {
-    const Vector2 c = canvas->WorldToCanvasPoint(t->TransformPoint(local));
+    const Vector3 world = t->TransformPoint(local);
+    const Vector2 c = frame != nullptr ? Vector2(frame->InverseTransformPoint(world)) : Vector2(world);
     return Vector2{half.x + c.x * s, half.y - c.y * s};
   };
   mapOrigin = toScreen({0, 0, 0});
