@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -40,14 +41,16 @@ void UIDrawContext::Freeze() {
   const Vector2 half{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
   // Canvas::WorldToCanvasPoint, with the root canvas's frame looked up once.
   const Transform* frame = canvas->rootCanvas()->transform()->parent();
-  const auto toScreen = [&](Vector3 local) {
-    const Vector3 world = t->TransformPoint(local);
-    const Vector2 c = frame != nullptr ? Vector2(frame->InverseTransformPoint(world)) : Vector2(world);
+  constexpr std::array<Vector3, 3> LOCAL{Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{0, 1, 0}};
+  std::array<Vector3, 3> world;
+  t->TransformPoints(LOCAL.data(), world.data(), LOCAL.size());
+  const auto toScreen = [&](Vector3 w) {
+    const Vector2 c = frame != nullptr ? Vector2(frame->InverseTransformPoint(w)) : Vector2(w);
     return Vector2{half.x + c.x * s, half.y - c.y * s};
   };
-  mapOrigin = toScreen({0, 0, 0});
-  mapX = toScreen({1, 0, 0}) - mapOrigin;
-  mapY = toScreen({0, 1, 0}) - mapOrigin;
+  mapOrigin = toScreen(world[0]);
+  mapX = toScreen(world[1]) - mapOrigin;
+  mapY = toScreen(world[2]) - mapOrigin;
 }
 
 Rect UIDrawContext::localRect() const {
