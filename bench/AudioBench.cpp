@@ -10,10 +10,10 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/sdl/SdlAudioOutput.h"
 
 namespace {
 
@@ -61,14 +61,31 @@ BENCHMARK(BM_MixOneSecond)
     ->Args({4, 100})
     ->Unit(benchmark::kMicrosecond);
 
-// Decoding every clip of assets/audio from its WAV: what loading them adds to the start-up.
-void BM_DecodeEveryClip(benchmark::State& state) {
+std::vector<std::string> EveryClipName() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Path("audio"))) {
     if (entry.path().extension() == ".wav") names.push_back(entry.path().stem().string());
   }
+  return names;
+}
+
+// Loading every clip of assets/audio: what a scene's clips add to the start-up (their WAV headers).
+void BM_LoadEveryClip(benchmark::State& state) {
+  const std::vector<std::string> names = EveryClipName();
   for (auto _ : state) {
     for (const std::string& name : names) benchmark::DoNotOptimize(engine::AudioClip::LoadAsset(name));
+  }
+  state.SetLabel(std::to_string(names.size()) + " clips");
+}
+BENCHMARK(BM_LoadEveryClip)->Unit(benchmark::kMillisecond);
+
+// Loading and decoding every clip, as the first mix of each does when sound is played.
+void BM_DecodeEveryClip(benchmark::State& state) {
+  const std::vector<std::string> names = EveryClipName();
+  for (auto _ : state) {
+    for (const std::string& name : names) {
+      benchmark::DoNotOptimize(engine::AudioClip::LoadAsset(name)->samples().size());
+    }
   }
   state.SetLabel(std::to_string(names.size()) + " clips");
 }

@@ -5,7 +5,9 @@
 //
 // BM_LevelFrame_Steady fails when a steady frame allocates. BM_LevelFrame_WideRatio reports the
 // wide level's frame against 1-01's; it should stay near 1, since only what is near the player is
-// drawn, probed and queried.
+// drawn, probed and queried. BM_LevelFrame_EveryLevel plays every level that has a replay of its own
+// (assets/replays/N-NN.json) from frame 300 to the replay's end and fails, naming the levels, when
+// a steady frame of one of them allocates or when a replay no longer meets its expectations.
 
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
@@ -16,6 +18,7 @@
 #include <valgrind/callgrind.h>
 #include <ctime>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -25,13 +28,16 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Replay.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/serialize/Json.h"
+#include "game/level/ReplayHooks.h"
 
 // Every allocation of the process passes here; counted only while a measured frame runs. With
 // PLATFORMER_BENCH_ALLOCATION_TRACES=N the call stacks of up to N allocations made in steady frames
@@ -49,6 +55,8 @@ struct Trace {
 };
 Trace g_frameTraces[TRACES_PER_FRAME];
 int g_frameTraceCount = 0;
+const char* g_tracedLevel = "";
+int g_tracedFrame = 0;
 
 void TraceAllocation() {
   if (g_tracesLeft < 0) {
@@ -63,8 +71,7 @@ void TraceAllocation() {
 // Prints the kept stacks when the frame was steady; forgets them either way.
 void EndFrameTraces(bool steady) {
   for (int k = 0; steady && k < g_frameTraceCount && g_tracesLeft > 0; ++k, --g_tracesLeft) {
-    const char* line = "--- allocation in a steady frame\n";
-    (void)!write(2, line, std::strlen(line));
+    std::cerr << "--- allocation in steady frame " << g_tracedFrame << " of " << g_tracedLevel << std::endl;
     backtrace_symbols_fd(g_frameTraces[k].frames, g_frameTraces[k].depth, 2);
   }
   g_frameTraceCount = 0;
@@ -94,7 +101,8 @@ namespace fs = std::filesystem;
 constexpr int FIRST_MEASURED_FRAME = 300;
 constexpr int LAST_MEASURED_FRAME = 1000;
 constexpr int WIDE_FACTOR = 40;
-constexpr float LEVEL_WIDTH = 72;  // columns of 1-01's terrain rows
+constexpr float LEVEL_WIDTH = 72;            // columns of 1-01's terrain rows
+constexpr double REPLAY_TAIL_SECONDS = 1.0;  // the headless runner's frames after a replay's last event
 
 // User-mode instructions retired by this process; reads 0 where the kernel does not allow it.
 class InstructionCounter {
@@ -131,6 +139,8 @@ struct FrameCost {
   // nothing (new components join the update lists in the frame after): these must be none.
   long steadyAllocations = 0;
   double microseconds = 0;  // per frame, processor time of this process
+  int steadyFrames = 0;
+  bool expectationsMet = false;  // the replay's "expect" block held at its end (runs cut short: true)
 };
 
 double CpuMicroseconds() {
@@ -187,29 +197,53 @@ engine::Json WideLevel(int factor) {
   return scene;
 }
 
+// A level played by a replay: the frames from `firstFrame` up to `lastFrame` (excluded; -1: one
+// second past the replay's last event, as the headless runner plays it) are measured.
+struct LevelRun {
+  std::string scene;
+  std::string replay;  // path
+  int firstFrame = FIRST_MEASURED_FRAME;
+  int lastFrame = LAST_MEASURED_FRAME;
+};
+
 // Under callgrind (`valgrind --tool=callgrind --collect-atstart=no`) only the measured frames are
-// counted, and each level's count is dumped under its name.
-FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
+// counted, and each level's count is dumped under its name. The run is set up as the headless
+// runner sets up a replay (seed, frozen clock, the game's expectation hooks), so that the level
+// plays as it does in CI.
+FrameCost PlayLevel(const InstructionCounter& counter, const LevelRun& run, const char* name) {
   engine::AppOptions options;
-  options.scene = "1-01";
+  options.scene = run.scene;
   options.headless = true;
+  options.seed = engine::Replay::RUN_SEED;
   options.dataDir =
       (fs::temp_directory_path() / ("platformer-bench-data-" + std::to_string(getpid()))).string();
-  std::optional<engine::Replay> replay = engine::Replay::Load(engine::Assets::Path("replays/1-01.json"));
-  engine::Application app(options);
-  if (!replay || !app.Start()) {
-    std::cerr << "cannot start 1-01 with its replay\n";
+  fs::remove_all(options.dataDir);
+  std::optional<engine::Replay> replay = engine::Replay::Load(run.replay);
+  if (!replay) {
+    std::cerr << "cannot read " << run.replay << "\n";
     return {};
   }
-  const double dt = 1.0 / 60.0;
+  game::InstallReplayHooks();
+  engine::Replay::FreezeClock();
+  engine::Application app(options);
+  if (!replay->SetUpGiven() || !app.Start()) {
+    std::cerr << "cannot start " << run.scene << " with its replay\n";
+    return {};
+  }
+  const double dt = replay->frameTime;
+  const int lastFrame = run.lastFrame >= 0
+                            ? run.lastFrame
+                            : static_cast<int>(std::ceil((replay->duration() + REPLAY_TAIL_SECONDS) / dt));
+  g_tracedLevel = name;
   long long instructions = 0;
   long allocations = 0;
   long steadyAllocations = 0;
+  int steadyFrames = 0;
   uint64_t previousVersion = 0;
   double microseconds = 0;
-  for (int k = 0; k < LAST_MEASURED_FRAME; ++k) {
+  for (int k = 0; k < lastFrame; ++k) {
     replay->FeedUntil(static_cast<double>(k) * dt);
-    const bool measured = k >= FIRST_MEASURED_FRAME;
+    const bool measured = k >= run.firstFrame;
     const long long before = measured ? counter.Read() : 0;
     const double started = measured ? CpuMicroseconds() : 0;
     if (measured) {
@@ -226,16 +260,39 @@ FrameCost PlayLevel(const InstructionCounter& counter, const char* name) {
       g_countAllocations = false;
       allocations += g_allocations;
       const bool steady = quietBefore && app.world().hierarchyVersion() == version;
-      if (steady) steadyAllocations += g_allocations;
+      if (steady) {
+        steadyAllocations += g_allocations;
+        ++steadyFrames;
+      }
+      g_tracedFrame = k;
       EndFrameTraces(steady);
       instructions += counter.Read() - before;
       microseconds += CpuMicroseconds() - started;
     }
+    engine::Replay::AdvanceClock(dt);
   }
   CALLGRIND_DUMP_STATS_AT(name);
-  const double frames = LAST_MEASURED_FRAME - FIRST_MEASURED_FRAME;
-  return {static_cast<double>(instructions) / frames, static_cast<double>(allocations) / frames,
-          steadyAllocations, microseconds / frames};
+  // Expectations hold at the replay's end only.
+  std::vector<std::string> failures;
+  if (run.lastFrame < 0) failures = replay->CheckExpect(app.world().activeSceneName());
+  for (const std::string& failure : failures)
+    std::cerr << name << ": replay expectation failed: " << failure << "\n";
+  const double frames = std::max(1, lastFrame - run.firstFrame);
+  return {static_cast<double>(instructions) / frames,
+          static_cast<double>(allocations) / frames,
+          steadyAllocations,
+          microseconds / frames,
+          steadyFrames,
+          failures.empty()};
+}
+
+LevelRun Level101() { return {"1-01", engine::Assets::Path("replays/1-01.json")}; }
+
+void PrintCost(const std::string& prefix, const FrameCost& cost) {
+  std::cerr << "level frame: " << prefix << "instructions " << cost.instructions << ", " << prefix
+            << "allocations " << cost.allocations << ", " << prefix << "us " << cost.microseconds
+            << " per frame; " << cost.steadyAllocations << " allocations in " << cost.steadyFrames
+            << " steady frames\n";
 }
 
 // Counters, and a line on stderr too: a failed benchmark shows no counters.
@@ -244,16 +301,14 @@ void Report(benchmark::State& state, const std::string& prefix, const FrameCost&
   state.counters[prefix + "allocations"] = cost.allocations;
   state.counters[prefix + "us"] = cost.microseconds;
   state.counters[prefix + "steady_allocations"] = static_cast<double>(cost.steadyAllocations);
-  std::cerr << "level frame: " << prefix << "instructions " << cost.instructions << ", " << prefix
-            << "allocations " << cost.allocations << ", " << prefix << "us " << cost.microseconds
-            << " per frame; " << cost.steadyAllocations << " allocations in steady frames\n";
+  PrintCost(prefix, cost);
 }
 
 void BM_LevelFrame_Steady(benchmark::State& state) {
   engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
   InstructionCounter counter;
   FrameCost cost;
-  for (auto _ : state) cost = PlayLevel(counter, "1-01");
+  for (auto _ : state) cost = PlayLevel(counter, Level101(), "1-01");
   Report(state, "", cost);
   if (cost.steadyAllocations > 0) state.SkipWithError("a steady frame allocates");
 }
@@ -266,10 +321,10 @@ void BM_LevelFrame_WideRatio(benchmark::State& state) {
   FrameCost narrow;
   FrameCost wide;
   for (auto _ : state) {
-    narrow = PlayLevel(counter, "1-01");
+    narrow = PlayLevel(counter, Level101(), "1-01");
     const std::string root = AssetsWithScene(WideLevel(WIDE_FACTOR));
     engine::Assets::SetRoot(root);
-    wide = PlayLevel(counter, "1-01-wide");
+    wide = PlayLevel(counter, Level101(), "1-01-wide");
     engine::Assets::SetRoot(original);
     fs::remove_all(root);
   }
@@ -283,5 +338,49 @@ void BM_LevelFrame_WideRatio(benchmark::State& state) {
   if (wide.steadyAllocations > 0) state.SkipWithError("a steady frame of the wide level allocates");
 }
 BENCHMARK(BM_LevelFrame_WideRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every level with a replay of its own, in name order: 1-01.json, not 1-01.revive.json or the menus'.
+std::vector<LevelRun> EveryLevel() {
+  static const std::regex LEVEL_NAME(R"(\d-\d\d)");
+  std::vector<LevelRun> levels;
+  for (const auto& entry : fs::directory_iterator(engine::Assets::Path("replays"))) {
+    const std::string scene = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && std::regex_match(scene, LEVEL_NAME)) {
+      levels.push_back({scene, entry.path().string(), FIRST_MEASURED_FRAME, -1});
+    }
+  }
+  std::sort(levels.begin(), levels.end(),
+            [](const LevelRun& a, const LevelRun& b) { return a.scene < b.scene; });
+  return levels;
+}
+
+void BM_LevelFrame_EveryLevel(benchmark::State& state) {
+  engine::Debug::SetConsoleLevel(engine::LogLevel::Error);
+  InstructionCounter counter;
+  const std::vector<LevelRun> levels = EveryLevel();
+  std::vector<FrameCost> costs(levels.size());
+  for (auto _ : state) {
+    for (size_t k = 0; k < levels.size(); ++k)
+      costs[k] = PlayLevel(counter, levels[k], levels[k].scene.c_str());
+  }
+  std::string allocating;
+  std::string broken;
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const std::string& scene = levels[k].scene;
+    PrintCost(scene + "_", costs[k]);
+    state.counters[scene + "_steady_allocations"] = static_cast<double>(costs[k].steadyAllocations);
+    if (costs[k].steadyAllocations > 0) allocating += " " + scene;
+    if (!costs[k].expectationsMet) broken += " " + scene;
+  }
+  state.counters["levels"] = static_cast<double>(levels.size());
+  if (levels.empty()) {
+    state.SkipWithError("no level replays in assets/replays");
+  } else if (!allocating.empty()) {
+    state.SkipWithError(("a steady frame allocates in" + allocating).c_str());
+  } else if (!broken.empty()) {
+    state.SkipWithError(("the replay no longer plays its level through in" + broken).c_str());
+  }
+}
+BENCHMARK(BM_LevelFrame_EveryLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,9 +2,9 @@
 """Fails when a source file includes a header of a layer above its own.
 
 Engine: core, then serialize, then the other modules (each on the modules its library links); app on
-all of them. Game: foundation, services, data, level (with level/player), mechanisms on the level,
-enemies on the mechanisms, the front end on the level; the game never includes a library header
-directly. The sets below mirror the library targets in engine/ and game/ CMakeLists.txt.
+all of them; the SDL backend (sdl) on the app. Game: foundation, services, data, level (with
+level/player), mechanisms on the level, enemies on the mechanisms, the front end on the level; the
+game never includes a library header directly. The sets below mirror the library targets in engine/ and game/ CMakeLists.txt.
 """
 
 import pathlib
@@ -27,6 +27,7 @@ ENGINE = {
     "platform": BASE | {"platform"},
 }
 ENGINE["app"] = set(ENGINE) | {"app"}
+ENGINE["sdl"] = ENGINE["app"] | {"sdl"}  # the SDL backend, opened by the app at run time
 
 LEVEL = {"foundation", "services", "data", "level"}
 GAME = {

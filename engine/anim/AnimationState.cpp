@@ -21,7 +21,17 @@ constexpr int MAX_LOOPS_PER_UPDATE = 1000;
 
 }  // namespace
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {}
+// Entries for a track's current animation, the one it mixes from and a queued one, with room in
+// every list they pass through: a skeleton that switches between animations allocates nothing.
+constexpr size_t RESERVED_ENTRIES = 4;
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {
+  _live.reserve(RESERVED_ENTRIES);
+  _retired.reserve(RESERVED_ENTRIES);
+  _spare.reserve(RESERVED_ENTRIES);
+  _queue.reserve(RESERVED_ENTRIES * 2);
+  for (size_t i = 0; i < RESERVED_ENTRIES; ++i) _spare.push_back(std::make_unique<TrackEntry>());
+}
 
 TrackEntry*& AnimationState::Track(int trackIndex) {
   if (static_cast<size_t>(trackIndex) >= _tracks.size())

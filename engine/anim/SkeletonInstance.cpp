@@ -112,7 +112,7 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vec
     if (p.sprite != nullptr) {
       // The part colour already holds the sprite's tint chain; draw the sprite's image in it.
       DrawCommand& cmd = list.Image(q.rect, p.color, key);
-      p.sprite->AssignImagePath(cmd.imagePath);
+      p.sprite->WriteImagePath(cmd.imagePath);
       cmd.shape = p.sprite->shape;
       cmd.flipY = q.flipY;
       cmd.rotation = q.rotation;

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <limits>
 
+#include "engine/app/MediaBackend.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/WavFileOutput.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
@@ -15,7 +15,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlSurfaceBackend.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqliteSettingsStore.h"
@@ -63,7 +62,13 @@ bool Application::Start() {
     if (!file) return false;
     audio.SetOutput(std::move(file));
   } else if (_options.audioDevice) {
-    audio.SetOutput(SdlAudioOutput::Open());
+    MediaBackend* media = MediaBackend::Get();
+    if (media != nullptr) {
+      audio.SetOutput(media->OpenAudioDevice());
+    } else {
+      Debug::LogWarning("Audio: no sound card output without {}; the game runs without sound",
+                        MediaBackend::MODULE_FILE);
+    }
   }
   const std::string name = StartSceneName();
   if (name.empty()) {
@@ -94,10 +99,25 @@ void Application::Frame(float dt) { _world->Frame(dt); }
 bool Application::SaveScreenshot(const std::string& path) {
   Renderer& renderer = _world->GetSystem<Renderer>();
   if (renderer.backend().SavePng(path)) return true;
-  SdlSurfaceBackend offscreen(renderer.screen());
-  if (!offscreen.ok()) return false;
-  offscreen.Present(renderer.lastFrame(), renderer.lastBackground());
-  return offscreen.SavePng(path);
+  // Frames are drawn into pixels only here, so a run without a screenshot never loads the drawing code.
+  MediaBackend* media = MediaBackend::Get();
+  if (media == nullptr) return false;
+  std::unique_ptr<RenderBackend> offscreen = media->CreateOffscreen(renderer.screen());
+  if (!offscreen) return false;
+  offscreen->Present(renderer.lastFrame(), renderer.lastBackground());
+  return offscreen->SavePng(path);
+}
+
+int RunWindowed(const AppOptions& options) {
+  MediaBackend* media = MediaBackend::Get();
+  if (media == nullptr) {
+    std::cerr
+        << "platformer: the window needs " << MediaBackend::ModulePath()
+        << ", which cannot be opened (see the log above).\nRun without a window:  platformer --headless "
+           "[--scene NAME] [--frames N]\n";
+    return 1;
+  }
+  return media->RunWindowed(options);
 }
 
 int RunApplication(const AppOptions& options) {

@@ -1,61 +1,24 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <utility>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/WavReader.h"
 #include "engine/core/Debug.h"
 #include "engine/serialize/Json.h"
 
 namespace engine {
-namespace {
-
-// SDL's converter to mono float at the mixing rate, over a copy of the decoded bytes.
-bool ConvertToMixFormat(const SDL_AudioSpec& spec, const Uint8* bytes, Uint32 length, std::vector<float>& out,
-                        std::string& error) {
-  SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
-                                      AudioOutput::SAMPLE_RATE);
-  if (built < 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-  if (length > 0) std::memcpy(buffer.data(), bytes, length);
-  cvt.buf = buffer.data();
-  cvt.len = static_cast<int>(length);
-  if (built > 0 && SDL_ConvertAudio(&cvt) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  const int outBytes = built > 0 ? cvt.len_cvt : static_cast<int>(length);
-  out.resize(static_cast<size_t>(outBytes) / sizeof(float));
-  if (!out.empty()) std::memcpy(out.data(), buffer.data(), out.size() * sizeof(float));
-  return true;
-}
-
-}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromWavFile(const std::string& path, std::string* error) {
-  SDL_AudioSpec spec{};
-  Uint8* bytes = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &bytes, &length) == nullptr) {
-    if (error != nullptr) *error = SDL_GetError();
-    return nullptr;
-  }
-  std::vector<float> samples;
   std::string why;
-  const bool ok = ConvertToMixFormat(spec, bytes, length, samples, why);
-  SDL_FreeWAV(bytes);
-  if (!ok) {
+  std::optional<std::vector<float>> samples = WavReader::ReadFile(path, why);
+  if (!samples) {
     if (error != nullptr) *error = why;
     return nullptr;
   }
-  return FromSamples(std::string(), std::move(samples));
+  return FromSamples(std::string(), std::move(*samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& assetName) {
@@ -94,15 +57,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& assetName) {
     return clip;
   }
   std::string error;
-  auto decoded = FromWavFile(Assets::Path(sound), &error);
-  if (!decoded) {
+  const std::optional<WavReader::Info> info = WavReader::Inspect(Assets::Path(sound), error);
+  if (!info) {
     if (dataLength >= 0) clip->length = dataLength;
     Debug::LogWarning("AudioClip: {} is unusable ({}); \"{}\" is silent", Assets::Path(sound), error,
                       assetName);
     return clip;
   }
-  clip->samples = std::move(decoded->samples);
-  clip->length = decoded->length;
+  clip->_pendingWav = Assets::Path(sound);
+  clip->length = static_cast<float>(info->Samples()) / static_cast<float>(AudioOutput::SAMPLE_RATE);
   if (dataLength >= 0 && std::fabs(dataLength - clip->length) > LENGTH_TOLERANCE) {
     Debug::LogWarning("AudioClip: {} says {} s but {} lasts {} s; the sound's length holds",
                       Assets::Path(data), dataLength, Assets::Path(sound), clip->length);
@@ -121,8 +84,21 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length) {
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples) {
   auto clip = Create(std::move(name), 0);
   clip->length = static_cast<float>(samples.size()) / static_cast<float>(AudioOutput::SAMPLE_RATE);
-  clip->samples = std::move(samples);
+  clip->_samples = std::move(samples);
   return clip;
+}
+
+const std::vector<float>& AudioClip::samples() const {
+  if (_pendingWav.empty()) return _samples;
+  const std::string path = std::exchange(_pendingWav, std::string());
+  std::string error;
+  std::optional<std::vector<float>> decoded = WavReader::ReadFile(path, error);
+  if (!decoded) {
+    Debug::LogWarning("AudioClip: {} is unusable ({}); \"{}\" is silent", path, error, name);
+  } else {
+    _samples = std::move(*decoded);
+  }
+  return _samples;
 }
 
 }  // namespace engine

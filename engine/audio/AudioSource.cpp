@@ -18,7 +18,7 @@ namespace {
 // gain falling to 0 across them.
 void MixClip(const AudioClip& clip, double position, double step, bool loop, float gain, std::span<float> out,
              size_t from, size_t fade = 0) {
-  const std::vector<float>& s = clip.samples;
+  const std::vector<float>& s = clip.samples();
   const size_t n = s.size();
   if (n == 0 || gain <= 0 || step <= 0) return;
   const auto end = static_cast<double>(n);

@@ -174,7 +174,7 @@ void ColliderTable::CreateFixture(ColliderRecord& rec, b2Body& body, const Shape
     def.shape = &shape;
     def.density = density;
     rec.fixtures.push_back(body.CreateFixture(&def));
-    rec.shapeOfFixture[rec.fixtures.back()] = static_cast<uint32_t>(rec.shapes.size());
+    rec.shapeOfFixture.Add(rec.fixtures.back(), static_cast<uint32_t>(rec.shapes.size()));
   };
   switch (desc.kind) {
     case ShapeDesc::Kind::Polygon: {
@@ -275,6 +275,8 @@ void ColliderTable::Rebuild(int index) {
     rec->layer = layer;
     for (b2Fixture* f : rec->fixtures) f->Refilter();
   }
+  // Its contact hooks are gathered now, as it is built, rather than in the step of its first touch.
+  _state.listeners.HasListeners(collider);
 }
 
 void ColliderTable::WakeOverlapping(const ColliderRecord& record) {

@@ -69,6 +69,10 @@ void PairIndex::Erase(const PairKey& key) {
   --_used;
 }
 
+void PairIndex::Reserve(size_t pairs) {
+  while (_cells.size() < pairs * 2) Grow();
+}
+
 void PairIndex::Grow() {
   constexpr size_t FIRST_CELLS = 64;
   std::vector<Cell> old = std::move(_cells);
@@ -77,6 +81,19 @@ void PairIndex::Grow() {
   for (const Cell& cell : old) {
     if (cell.value != NONE) Set(cell.key, cell.value);
   }
+}
+
+// A busy level's touching pairs and their fixture contacts fit from the start, so pairs that begin
+// in play take spares instead of growing the lists.
+constexpr size_t RESERVED_PAIRS = 128;
+constexpr size_t RESERVED_CONTACTS_PER_PAIR = 4;
+
+ContactTracker::ContactTracker(PhysicsState& state) : _state(state) {
+  _pairs.resize(RESERVED_PAIRS);
+  for (Pair& pair : _pairs) pair.contacts.reserve(RESERVED_CONTACTS_PER_PAIR);
+  _index.Reserve(RESERVED_PAIRS);
+  _events.reserve(RESERVED_PAIRS);
+  _delivering.reserve(RESERVED_PAIRS);
 }
 
 ContactTracker::Pair* ContactTracker::Find(const PairKey& key) {

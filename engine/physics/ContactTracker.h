@@ -56,6 +56,8 @@ class PairIndex final {
   static constexpr uint32_t NONE = UINT32_MAX;
   uint32_t Find(const PairKey& key) const;
   void Set(const PairKey& key, uint32_t value);
+  // Room for `pairs` keys before the table grows.
+  void Reserve(size_t pairs);
   void Erase(const PairKey& key);
 
  private:
@@ -74,7 +76,7 @@ class ContactTracker final : public b2ContactListener {
  public:
   static constexpr int MAX_POINTS = 4;
 
-  explicit ContactTracker(PhysicsState& state) : _state(state) {}
+  explicit ContactTracker(PhysicsState& state);
 
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;

@@ -51,7 +51,7 @@ void EffectorSet::Apply() {
       b2Vec2 weighted(0, 0);
       for (const QueryShape& fs : fr->shapes) {
         ShapeOutline(fs, fluidBody->GetTransform(), fluid);
-        ClipPolygon(fluid, b2Vec2(0, 1), surface);
+        ClipPolygon(fluid, b2Vec2(0, 1), surface, _clipped);
         if (fluid.size() < 3) continue;
         // Counter-clockwise, so each edge's outward normal is (dy, -dx).
         float signedArea = 0;
@@ -64,7 +64,7 @@ void EffectorSet::Apply() {
           for (size_t i = 0; i < fluid.size() && piece.size() >= 3; ++i) {
             b2Vec2 e = fluid[(i + 1) % fluid.size()] - fluid[i];
             b2Vec2 n(e.y, -e.x);
-            ClipPolygon(piece, n, b2Dot(n, fluid[i]));
+            ClipPolygon(piece, n, b2Dot(n, fluid[i]), _clipped);
           }
           b2Vec2 centroid;
           float area = PolygonAreaCentroid(piece, centroid);

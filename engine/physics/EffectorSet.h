@@ -28,6 +28,7 @@ class EffectorSet final {
   // Outlines clipped each step, kept so that a steady step allocates nothing.
   std::vector<b2Vec2> _fluid;
   std::vector<b2Vec2> _piece;
+  std::vector<b2Vec2> _clipped;  // ClipPolygon's scratch
 };
 
 }  // namespace engine::detail

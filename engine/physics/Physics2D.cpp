@@ -58,8 +58,8 @@ class BoxCandidates final : public b2QueryCallback {
     if (c == nullptr || !_mask.Contains(c->gameObject()->layer())) return true;
     const detail::ColliderRecord* rec = _state->Record(*c);
     if (rec == nullptr) return true;
-    auto it = rec->shapeOfFixture.find(fixture);
-    if (it != rec->shapeOfFixture.end()) found.push_back({c, it->second});
+    const uint32_t shape = rec->shapeOfFixture.Find(fixture);
+    if (shape != detail::FixtureShapes::NONE) found.push_back({c, shape});
     return true;
   }
   void Finish() {

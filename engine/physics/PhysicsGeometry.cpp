@@ -11,7 +11,7 @@ constexpr float OVERLAP_TOLERANCE = 1e-5f;
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-float SignedArea(const std::vector<Vector2>& p) {
+float SignedArea(std::span<const Vector2> p) {
   float area = 0;
   for (size_t i = 0; i < p.size(); ++i) {
     const Vector2& a = p[i];
@@ -119,7 +119,7 @@ bool IsSimulatable(const ShapeDesc& desc) {
   switch (desc.kind) {
     case ShapeDesc::Kind::Polygon: {
       if (desc.count < 3 || desc.count > MAX_SHAPE_VERTICES) return false;
-      std::vector<Vector2> p(desc.points.begin(), desc.points.begin() + desc.count);
+      const std::span<const Vector2> p(desc.points.data(), static_cast<size_t>(desc.count));
       return std::fabs(SignedArea(p)) >= MIN_AREA && MinimumWidth(desc.points, desc.count) >= MIN_EXTENT;
     }
     case ShapeDesc::Kind::Circle:
@@ -184,8 +184,7 @@ b2DistanceOutput ShapeDistance(const QueryShape& a, const b2Transform& xa, const
   input.transformA = xa;
   input.transformB = xb;
   input.useRadii = useRadii;
-  b2SimplexCache cache;
-  cache.count = 0;
+  b2SimplexCache cache{};
   b2DistanceOutput output;
   b2Distance(&output, &cache, &input);
   return output;
@@ -210,9 +209,8 @@ float ShapeArea(const QueryShape& shape) {
   if (shape.count == 1) return PI * shape.radius * shape.radius;
   if (shape.count == 2)
     return 2 * shape.radius * b2Distance(shape.v[0], shape.v[1]) + PI * shape.radius * shape.radius;
-  std::vector<b2Vec2> poly(shape.v.begin(), shape.v.begin() + shape.count);
   b2Vec2 c;
-  return PolygonAreaCentroid(poly, c);
+  return PolygonAreaCentroid(std::span<const b2Vec2>(shape.v.data(), static_cast<size_t>(shape.count)), c);
 }
 
 void ShapeOutline(const QueryShape& shape, const b2Transform& xf, std::vector<b2Vec2>& out) {
@@ -245,10 +243,10 @@ void ShapeOutline(const QueryShape& shape, const b2Transform& xf, std::vector<b2
   }
 }
 
-void ClipPolygon(std::vector<b2Vec2>& polygon, b2Vec2 normal, float offset) {
+void ClipPolygon(std::vector<b2Vec2>& polygon, b2Vec2 normal, float offset, std::vector<b2Vec2>& scratch) {
   if (polygon.empty()) return;
-  std::vector<b2Vec2> out;
-  out.reserve(polygon.size() + 2);
+  std::vector<b2Vec2>& out = scratch;
+  out.clear();
   for (size_t i = 0; i < polygon.size(); ++i) {
     b2Vec2 a = polygon[i];
     b2Vec2 b = polygon[(i + 1) % polygon.size()];
@@ -260,7 +258,7 @@ void ClipPolygon(std::vector<b2Vec2>& polygon, b2Vec2 normal, float offset) {
   polygon.swap(out);
 }
 
-float PolygonAreaCentroid(const std::vector<b2Vec2>& polygon, b2Vec2& centroid) {
+float PolygonAreaCentroid(std::span<const b2Vec2> polygon, b2Vec2& centroid) {
   centroid.SetZero();
   if (polygon.size() < 3) return 0;
   float area = 0;

@@ -8,6 +8,7 @@
 #include <box2d/b2_math.h>
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,10 +57,11 @@ float ShapeArea(const QueryShape& shape);
 // World-space polygon of the piece, round parts approximated.
 void ShapeOutline(const QueryShape& shape, const b2Transform& xf, std::vector<b2Vec2>& out);
 
-// Keeps the part of a convex polygon with dot(normal, p) <= offset.
-void ClipPolygon(std::vector<b2Vec2>& polygon, b2Vec2 normal, float offset);
+// Keeps the part of a convex polygon with dot(normal, p) <= offset. `scratch` is working storage:
+// given the same one each time, a steady caller allocates nothing.
+void ClipPolygon(std::vector<b2Vec2>& polygon, b2Vec2 normal, float offset, std::vector<b2Vec2>& scratch);
 // Area (positive) and centroid of a polygon of either winding.
-float PolygonAreaCentroid(const std::vector<b2Vec2>& polygon, b2Vec2& centroid);
+float PolygonAreaCentroid(std::span<const b2Vec2> polygon, b2Vec2& centroid);
 
 // Splits a simple polygon into convex pieces of at most MAX_SHAPE_VERTICES corners. False (and no
 // pieces) for fewer than three distinct corners, no area, or a polygon that crosses itself.

@@ -6,8 +6,10 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -39,6 +41,36 @@ struct BodySlot {
   bool massDirty = false;
 };
 
+// Fixture to shape number. A list sorted when first searched after a change, so that a rebuild
+// reuses its storage where a map would allocate a node per fixture.
+class FixtureShapes final {
+ public:
+  static constexpr uint32_t NONE = UINT32_MAX;
+  void clear() {
+    _entries.clear();
+    _sorted = true;
+  }
+  void Add(const b2Fixture* fixture, uint32_t shape) {
+    if (!_entries.empty() && std::less<>{}(fixture, _entries.back().first)) _sorted = false;
+    _entries.emplace_back(fixture, shape);
+  }
+  uint32_t Find(const b2Fixture* fixture) const {
+    if (!_sorted) {
+      std::sort(_entries.begin(), _entries.end(),
+                [](const Entry& a, const Entry& b) { return std::less<>{}(a.first, b.first); });
+      _sorted = true;
+    }
+    auto it = std::lower_bound(_entries.begin(), _entries.end(), fixture,
+                               [](const Entry& e, const b2Fixture* f) { return std::less<>{}(e.first, f); });
+    return it != _entries.end() && it->first == fixture ? it->second : NONE;
+  }
+
+ private:
+  using Entry = std::pair<const b2Fixture*, uint32_t>;
+  mutable std::vector<Entry> _entries;  // sorted lazily by Find
+  mutable bool _sorted = true;
+};
+
 struct ColliderRecord {
   Collider2D* collider = nullptr;
   GameObject* object = nullptr;  // the collider's, and its transform: read by every step's sync
@@ -54,7 +86,7 @@ struct ColliderRecord {
   std::vector<QueryShape> shapes;  // exact outline in the owner body's space
   // Which shape each fixture belongs to, so a query tests only the pieces its box touched (a
   // merged terrain has thousands).
-  std::unordered_map<const b2Fixture*, uint32_t> shapeOfFixture;
+  FixtureShapes shapeOfFixture;
   uint64_t parentId = 0;          // instance id of the transform's parent at the last build
   b2Vec2 relativePosition{0, 0};  // pose in the body's space at the last build
   float relativeAngle = 0;

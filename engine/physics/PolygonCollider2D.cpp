@@ -12,8 +12,13 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 }
 
 void PolygonCollider2D::CollectShapes(std::vector<ShapeDesc>& out, Vector2 scale) const {
-  std::vector<std::vector<Vector2>> pieces;
-  if (!detail::ConvexPieces(_points, pieces)) {
+  if (!_piecesKnown || _piecesOf != _points) {
+    _piecesKnown = true;
+    _piecesOf = _points;
+    _simple = detail::ConvexPieces(_points, _pieces);
+  }
+  const std::vector<std::vector<Vector2>>& pieces = _pieces;
+  if (!_simple) {
     Debug::LogWarning(
         "PolygonCollider2D on \"{}\": {} points make no simple polygon with an area; it collides "
         "with nothing",

@@ -19,6 +19,12 @@ class PolygonCollider2D final : public Collider2D {
 
  private:
   std::vector<Vector2> _points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  // The convex pieces of `_piecesOf`: a collider rebuilt as it moves under its body splits its
+  // polygon again only when the points changed.
+  mutable std::vector<Vector2> _piecesOf;
+  mutable std::vector<std::vector<Vector2>> _pieces;
+  mutable bool _piecesKnown = false;
+  mutable bool _simple = false;
 };
 
 }  // namespace engine

@@ -149,10 +149,13 @@ void TransformSync::WriteOut() {
     nested = nested || slot.transform->parent() != nullptr;
   }
   if (nested) {
-    // Parents first, so a child's local pose is taken against its parent's new pose.
-    std::stable_sort(_writes.begin(), _writes.end(), [&](uint32_t a, uint32_t b) {
-      return Depth(slots[a].transform) < Depth(slots[b].transform);
-    });
+    // Parents first, so a child's local pose is taken against its parent's new pose; equal depths
+    // keep slot order. Keys of depth and slot sort in place, where a stable sort would allocate.
+    _ordered.clear();
+    for (uint32_t i : _writes)
+      _ordered.push_back((static_cast<uint64_t>(Depth(slots[i].transform)) << 32) | i);
+    std::sort(_ordered.begin(), _ordered.end());
+    for (size_t k = 0; k < _ordered.size(); ++k) _writes[k] = static_cast<uint32_t>(_ordered[k]);
   }
   for (uint32_t i : _writes) {
     BodySlot& slot = slots[i];

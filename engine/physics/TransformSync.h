@@ -23,6 +23,7 @@ class TransformSync final {
  private:
   PhysicsState& _state;
   std::vector<uint32_t> _writes;
+  std::vector<uint64_t> _ordered;    // depth and slot of each write, when parents must go first
   std::vector<uint32_t> _kinematic;  // enabled kinematic bodies seen by the last write-out
 };
 

@@ -94,27 +94,14 @@ void DrawList::Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key)
   Polyline({a, b}, c, thickness, false, key);
 }
 
-void DrawList::Polyline(const std::vector<Vector2>& points, Color c, float thickness, bool closed,
-                        SortKey key) {
+void DrawList::Polyline(std::span<const Vector2> points, Color c, float thickness, bool closed, SortKey key) {
   DrawCommand& cmd = Next(DrawKind::Polyline, key, c);
   cmd.points.assign(points.begin(), points.end());
   cmd.thickness = thickness;
   cmd.closed = closed;
 }
 
-void DrawList::Polyline(std::initializer_list<Vector2> points, Color c, float thickness, bool closed,
-                        SortKey key) {
-  DrawCommand& cmd = Next(DrawKind::Polyline, key, c);
-  cmd.points.assign(points.begin(), points.end());
-  cmd.thickness = thickness;
-  cmd.closed = closed;
-}
-
-void DrawList::FillPolygon(const std::vector<Vector2>& points, Color c, SortKey key) {
-  Next(DrawKind::FilledPolygon, key, c).points.assign(points.begin(), points.end());
-}
-
-void DrawList::FillPolygon(std::initializer_list<Vector2> points, Color c, SortKey key) {
+void DrawList::FillPolygon(std::span<const Vector2> points, Color c, SortKey key) {
   Next(DrawKind::FilledPolygon, key, c).points.assign(points.begin(), points.end());
 }
 

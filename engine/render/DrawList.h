@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,10 +177,14 @@ class DrawList final {
   void FillEllipse(const Rect& box, Color c, SortKey key);
   void StrokeEllipse(const Rect& box, Color c, float thickness, SortKey key);
   void Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key);
-  void Polyline(const std::vector<Vector2>& points, Color c, float thickness, bool closed, SortKey key);
-  void Polyline(std::initializer_list<Vector2> points, Color c, float thickness, bool closed, SortKey key);
-  void FillPolygon(const std::vector<Vector2>& points, Color c, SortKey key);
-  void FillPolygon(std::initializer_list<Vector2> points, Color c, SortKey key);
+  void Polyline(std::span<const Vector2> points, Color c, float thickness, bool closed, SortKey key);
+  void Polyline(std::initializer_list<Vector2> points, Color c, float thickness, bool closed, SortKey key) {
+    Polyline(std::span<const Vector2>(points.begin(), points.size()), c, thickness, closed, key);
+  }
+  void FillPolygon(std::span<const Vector2> points, Color c, SortKey key);
+  void FillPolygon(std::initializer_list<Vector2> points, Color c, SortKey key) {
+    FillPolygon(std::span<const Vector2>(points.begin(), points.size()), c, key);
+  }
   // An image command with every image field at its default; fill in the rest on the result.
   DrawCommand& Image(const Rect& destination, Color tint, SortKey key);
   DrawCommand& Text(std::string_view text, const Rect& box, float fontSize, Color c, TextAnchor anchor,

@@ -56,8 +56,8 @@ bool LineRenderer::GetWorldBounds(Bounds& out) const {
 
 void LineRenderer::Draw(DrawList& list, const WorldView& view) const {
   if (points.size() < 2) return;
-  std::vector<Vector2> pixels;
-  pixels.reserve(points.size());
+  std::vector<Vector2>& pixels = _pixels;
+  pixels.clear();
   for (const Vector3& p : points) pixels.push_back(view.WorldToPixel(Vector2(WorldPoint(p))));
   list.Polyline(pixels, color, std::max(1.0f, view.ToPixels(width)), loop, sortKey());
 }

@@ -4,6 +4,8 @@
 //              "color": "#FFFFFF", "useWorldSpace": true, "loop": false}
 // With useWorldSpace false the points are in the object's local space.
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -24,7 +26,9 @@ class LineRenderer final : public Drawable {
   // Out-of-range indexes are logged and ignored.
   void SetPosition(int index, Vector3 position);
   Vector3 GetPosition(int index) const;
-  void SetPositions(std::vector<Vector3> positions) { points = std::move(positions); }
+  // Copies into the points' own storage, which a line redrawn every frame keeps.
+  void SetPositions(std::span<const Vector3> positions) { points.assign(positions.begin(), positions.end()); }
+  void SetPositions(std::initializer_list<Vector3> positions) { points.assign(positions); }
 
   bool GetWorldBounds(Bounds& out) const override;
   void Draw(DrawList& list, const WorldView& view) const override;
@@ -33,6 +37,7 @@ class LineRenderer final : public Drawable {
 
  private:
   Vector3 WorldPoint(const Vector3& p) const;
+  mutable std::vector<Vector2> _pixels;  // Draw's scratch, kept from frame to frame
 };
 
 }  // namespace engine

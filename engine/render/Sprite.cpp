@@ -74,22 +74,21 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
   return sprite;
 }
 
-std::string Sprite::imagePath() const { return image.empty() ? std::string() : Assets::Path(image); }
+std::string Sprite::imagePath() const {
+  std::string path;
+  WriteImagePath(path);
+  return path;
+}
 
-void Sprite::AssignImagePath(std::string& out) const {
-  if (image.empty()) {
-    out.clear();
-    return;
-  }
-  out.assign(Assets::Root());
-  out += '/';
-  out += image;
+void Sprite::WriteImagePath(std::string& out) const {
+  out.clear();
+  if (!image.empty()) out.append(Assets::Root()).append("/").append(image);
 }
 
 void Sprite::Draw(DrawList& list, const Rect& destination, Color tint, SortKey key, bool flipX, bool flipY,
                   float rotation) const {
   DrawCommand& cmd = list.Image(destination, MultiplyColors(color, tint), key);
-  AssignImagePath(cmd.imagePath);
+  WriteImagePath(cmd.imagePath);
   cmd.shape = shape;
   cmd.flipX = flipX;
   cmd.flipY = flipY;

@@ -31,8 +31,8 @@ class Sprite final : public Asset {
   static std::shared_ptr<Sprite> Missing();
   // Full path of the PNG, or empty.
   std::string imagePath() const;
-  // The same path written into `out`, reusing its room (drawing calls this every frame).
-  void AssignImagePath(std::string& out) const;
+  // The same written into `out`, reusing its room (a draw command's path).
+  void WriteImagePath(std::string& out) const;
 
   static void Reflect(TypeBuilder<Sprite>& t);
 

@@ -17,10 +17,7 @@ bool PersistentCall::Invoke(std::span<const std::any> eventArgs) {
     Debug::LogWarning("{}: {} has no method \"{}\"", origin, component, method);
     return false;
   }
-  if (hasArgument) {
-    std::any arg = argument;
-    return m->invoke(c, std::span<const std::any>(&arg, 1));
-  }
+  if (hasArgument) return m->invoke(c, std::span<const std::any>(&argument, 1));
   return m->invoke(c, eventArgs.subspan(0, std::min(eventArgs.size(), static_cast<size_t>(m->arity))));
 }
 

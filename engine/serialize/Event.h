@@ -67,7 +67,7 @@ class Event {
     bool destroyed = false;
     InvokeScope scope(_guard, destroyed);
     if (!persistentCalls.empty()) {
-      std::array<std::any, sizeof...(Args)> packed{detail::ToAny<Args>(args)...};
+      std::array<std::any, sizeof...(Args)> packed{detail::EventArgToAny<Args>(args)...};
       for (size_t i = 0; i < persistentCalls.size(); ++i) {
         persistentCalls[i].Invoke(std::span<const std::any>(packed.data(), packed.size()));
         if (destroyed) return;

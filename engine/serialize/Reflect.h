@@ -227,6 +227,54 @@ std::optional<P> FromAny(const std::any& a) {
   }
   return std::nullopt;
 }
+// An event argument for persistent calls: numbers, enums and pointers as ToAny stores them; any
+// other value by reference (the event's own argument, alive for the whole Invoke), so that packing
+// a large argument neither copies it nor allocates.
+template <class T>
+std::any EventArgToAny(const std::decay_t<T>& v) {
+  using D = std::decay_t<T>;
+  if constexpr (std::is_scalar_v<D>) {
+    return ToAny<D>(v);
+  } else {
+    return std::any(std::cref(v));
+  }
+}
+// A method's argument read from a stored one: a class-type value is read in place (held by value or
+// by reference in the std::any), anything else goes through FromAny.
+template <class P>
+class MethodArg {
+  using D = std::decay_t<P>;
+
+ public:
+  // By pointer: a std::any parameter would let any MethodArg convert to std::any.
+  explicit MethodArg(const std::any* a) {
+    if constexpr (!std::is_scalar_v<D>) {
+      if (const D* held = std::any_cast<D>(a)) {
+        _in = held;
+        return;
+      }
+      if (const auto* ref = std::any_cast<std::reference_wrapper<const D>>(a)) {
+        _in = &ref->get();
+        return;
+      }
+    }
+    _value = FromAny<D>(*a);
+  }
+  bool ok() const { return _in != nullptr || _value.has_value(); }
+  // A reference parameter gets the stored value itself; a value parameter a copy (or the converted
+  // value, moved).
+  decltype(auto) Pass() {
+    if constexpr (std::is_reference_v<P>) {
+      return static_cast<const D&>(_in != nullptr ? *_in : *_value);
+    } else {
+      return _in != nullptr ? D(*_in) : D(std::move(*_value));
+    }
+  }
+
+ private:
+  const D* _in = nullptr;
+  std::optional<D> _value;
+};
 void LogBadArguments(std::string_view method);
 }  // namespace detail
 
@@ -298,12 +346,12 @@ class TypeBuilder {
       detail::LogBadArguments(name);
       return false;
     }
-    std::tuple<std::optional<std::decay_t<P>>...> converted{detail::FromAny<std::decay_t<P>>(args[I])...};
-    if (!(std::get<I>(converted).has_value() && ...)) {
+    std::tuple<detail::MethodArg<P>...> converted{detail::MethodArg<P>(&args[I])...};
+    if (!(std::get<I>(converted).ok() && ...)) {
       detail::LogBadArguments(name);
       return false;
     }
-    (obj->*method)(std::move(*std::get<I>(converted))...);
+    (obj->*method)(std::get<I>(converted).Pass()...);
     return true;
   }
 

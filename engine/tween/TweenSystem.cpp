@@ -35,17 +35,27 @@ void TweenSystem::OnAnimate() {
 }
 
 void TweenSystem::Compact() {
-  std::vector<TweenHandle> dead;
-  auto keep = std::stable_partition(_tweens.begin(), _tweens.end(), [](const TweenHandle& t) {
-    return !t->_killed && t->_parent == nullptr;
-  });
-  std::move(keep, _tweens.end(), std::back_inserter(dead));
-  _tweens.erase(keep, _tweens.end());
+  // Both lists keep their order; the dead list's room is kept for the next compaction (taken
+  // while in use, should a released callback compact again).
+  std::vector<TweenHandle> dead = std::move(_dead);
+  dead.clear();
+  size_t kept = 0;
+  for (TweenHandle& t : _tweens) {
+    if (!t->_killed && t->_parent == nullptr) {
+      if (&_tweens[kept] != &t) _tweens[kept] = std::move(t);
+      ++kept;
+    } else {
+      dead.push_back(std::move(t));
+    }
+  }
+  _tweens.resize(kept);
   // Their callbacks may hold the last handles to other tweens or objects; let them go now, outside
   // any callback. Tweens now inside a sequence live on in it.
   for (auto& t : dead) {
     if (t->_killed) t->ReleaseCallbacks();
   }
+  dead.clear();
+  _dead = std::move(dead);
 }
 
 template <class F>

@@ -50,6 +50,7 @@ class TweenSystem final : public System {
   void Compact();
 
   std::vector<TweenHandle> _tweens;
+  std::vector<TweenHandle> _dead;  // Compact's list of tweens let go, its room kept
   Ease _defaultEase = Ease::OutQuad;
   RandomGenerator _shakeRandom;
 };

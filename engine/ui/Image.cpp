@@ -71,7 +71,7 @@ void Image::Draw(const UIDrawContext& ctx) const {
     return;
   }
   DrawCommand& cmd = ctx.list->Image(q.rect, MultiplyColors(spriteColor, tint), ctx.key);
-  sprite->AssignImagePath(cmd.imagePath);
+  sprite->WriteImagePath(cmd.imagePath);
   cmd.shape = sprite->shape;
   cmd.flipY = q.flipY;
   cmd.rotation = q.rotation;

@@ -1,5 +1,7 @@
 #include "game/enemies/Animator.h"
 
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "game/foundation/SoundManager.h"
@@ -42,7 +44,7 @@ engine::TrackEntry* Animator::PlayAnim(const std::string& animName, int trackInd
     entry = state.SetAnimation(0, animName, loop);
   }
   if (entry != nullptr && callback) {
-    entry->onComplete.Add([callback](engine::TrackEntry*) { callback(); }, this);
+    entry->onComplete.Add([callback = std::move(callback)](engine::TrackEntry*) { callback(); }, this);
   }
   return entry;
 }

@@ -1,6 +1,7 @@
 #include "game/enemies/Fly.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -152,7 +153,7 @@ void Fly::KnockBack(Callback callback) {
   engine::Tweens::LocalMoveX(moving, x, KNOCK_BACK_TIME)
       ->SetEase(knockBackEase)
       ->SetOwner(this)
-      ->OnComplete([callback] {
+      ->OnComplete([callback = std::move(callback)] {
         if (callback) callback();
       });
 }

@@ -23,12 +23,9 @@ void MushroomGroup::Start() {
 }
 
 void MushroomGroup::Update() {
-  const auto members = MushroomMovements;
-  for (const auto& member : members) {
-    if (!member || (member->rigidBody && member->rigidBody->isKinematic())) {
-      std::erase_if(MushroomMovements, [&member](const engine::Ref<Movement>& m) { return m == member; });
-    }
-  }
+  std::erase_if(MushroomMovements, [](const engine::Ref<Movement>& m) {
+    return !m || (m->rigidBody && m->rigidBody->isKinematic());
+  });
 }
 
 bool MushroomGroup::CheckDetectPlayer() {

@@ -27,8 +27,8 @@ CurrencyUi* CurrencyManager::Find(Currency currency) {
 }
 
 void CurrencyManager::UpdateCurrency(Currency currency, int value, engine::Transform* target,
-                                     CurrencyUi::ValueCallback onUpdate, CurrencyUi::Callback complete,
-                                     CurrencyUi::Callback notComplete) {
+                                     CurrencyUi::ValueCallback onUpdate, const CurrencyUi::Callback& complete,
+                                     const CurrencyUi::Callback& notComplete) {
   Init();
   CurrencyUi* ui = Find(currency);
   if (ui == nullptr) {
@@ -44,7 +44,7 @@ void CurrencyManager::UpdateCurrency(Currency currency, int value, engine::Trans
     if (complete) complete();
     return;
   }
-  ui->UpdateCurrency(value, target, std::move(onUpdate), std::move(complete), std::move(notComplete));
+  ui->UpdateCurrency(value, target, std::move(onUpdate), complete, notComplete);
 }
 
 }  // namespace game

@@ -21,8 +21,9 @@ class CurrencyManager final : public Singleton<CurrencyManager> {
   // Reads every counter's balance and shows it; later calls do nothing.
   void Init();
   void UpdateCurrency(Currency currency, int value, engine::Transform* target = nullptr,
-                      CurrencyUi::ValueCallback onUpdate = nullptr, CurrencyUi::Callback complete = nullptr,
-                      CurrencyUi::Callback notComplete = nullptr);
+                      CurrencyUi::ValueCallback onUpdate = nullptr,
+                      const CurrencyUi::Callback& complete = nullptr,
+                      const CurrencyUi::Callback& notComplete = nullptr);
   // The counter of that kind, or nothing when the list has none.
   CurrencyUi* Find(Currency currency);
 

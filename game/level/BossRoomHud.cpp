@@ -1,5 +1,7 @@
 #include "game/level/BossRoomHud.h"
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/GameDataManager.h"
@@ -32,7 +34,7 @@ void BossRoomHud::ActiveWarning(std::function<void()> complete) {
     level->starContainer->gameObject()->SetActive(false);
   }
   engine::Ref<GamePlayController> self = level;
-  auto finish = [self, complete] {
+  auto finish = [self, complete = std::move(complete)] {
     if (!self) return;
     self->State = GameState::Playing;
     if (self->bossWarning) self->bossWarning->gameObject()->SetActive(false);

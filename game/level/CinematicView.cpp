@@ -1,5 +1,7 @@
 #include "game/level/CinematicView.h"
 
+#include <utility>
+
 #include "engine/async/Wait.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
@@ -30,13 +32,13 @@ void CinematicView::StartCinematic(engine::Transform* target, Callback start, Ca
   cinematics->onCinematicStarted.RemoveAllListeners();
   cinematics->onCinematicTargetReached.RemoveAllListeners();
   cinematics->onCinematicFinished.RemoveAllListeners();
-  cinematics->onCinematicStarted.AddListener([start] {
+  cinematics->onCinematicStarted.AddListener([start = std::move(start)] {
     if (start) start();
   });
-  cinematics->onCinematicTargetReached.AddListener([reached](int) {
+  cinematics->onCinematicTargetReached.AddListener([reached = std::move(reached)](int) {
     if (reached) reached();
   });
-  cinematics->onCinematicFinished.AddListener([complete] {
+  cinematics->onCinematicFinished.AddListener([complete = std::move(complete)] {
     if (complete) complete();
   });
   cinematics->endDuration = moveBackTime;

@@ -1,5 +1,7 @@
 #include "game/level/PowerUps.h"
 
+#include <utility>
+
 #include "engine/async/Scheduler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -33,7 +35,7 @@ const Boost* PowerUps::Entry(Currency type) const {
 void PowerUps::RunTimed(float duration, std::function<void(float)> progress, std::function<void()> end) {
   GamePlayController* level = Level();
   if (level == nullptr) return;
-  auto report = [duration, progress](float t) {
+  auto report = [duration, progress = std::move(progress)](float t) {
     if (progress) progress(duration > 0 ? t / duration : 1.0f);
   };
   engine::Scheduler::Run(level, level->CountTime(duration, 0, report, std::move(end), nullptr));
@@ -53,7 +55,7 @@ void PowerUps::Buy(Currency type, std::function<void()> callback) {
   engine::Ref<GamePlayController> self = level;
   popups->ShowBuyBoost(
       type,
-      [self, callback] {
+      [self, callback = std::move(callback)] {
         if (!self) return;
         self->Resume();
         if (callback) callback();

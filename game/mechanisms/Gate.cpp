@@ -25,6 +25,7 @@ void Gate::OnTriggerEnter2D(engine::Collider2D* other) {
 engine::Task<> Gate::ShowEffects() {
   if (!winEffect) co_return;
   std::vector<std::pair<float, engine::Ref<engine::GameObject>>> order;
+  order.reserve(static_cast<size_t>(winEffect->childCount()));
   for (int i = 0; i < winEffect->childCount(); ++i) {
     order.emplace_back(engine::Random::Range(0.0f, 1.0f), winEffect->GetChild(i)->gameObject());
   }

@@ -28,7 +28,7 @@ L.put('Gem', 'gem_a', (84, 4))
 L.star('starA', (88, 4.2))
 # a brick: five overhead; the player stops at the wall under the last one
 for i in range(5):
-    L.put('Brick', f'brick{i}', (92.5 + i, 6.5), overrides={"Brick": {"numberOfItem": 0}})
+    L.put('Brick', f'brick{i}', (92.5 + i, 6.5))
 L.fill(97, 99, 3, 5)
 L.put('CheckPoint', 'cp1', (104, 3.7))
 # a walker to stomp, held in a shallow pit two tiles wide, just where a jump over the block lands
@@ -54,7 +54,7 @@ L.star('starC', (208, 11.8))
 L.coins('c_f', 218, 4, 6)
 # more bricks, then a walker pit and a gap
 for i in range(4):
-    L.put('Brick', f'brickB{i}', (229.5 + i, 6.5), overrides={"Brick": {"numberOfItem": 0}})
+    L.put('Brick', f'brickB{i}', (229.5 + i, 6.5))
 L.fill(233, 235, 3, 5)
 pit(246, 250); L.put('Walker', 'walker4', (248, 1.5))
 L.coins('c_g', 252, 4, 6)

@@ -61,7 +61,7 @@ s.run(2.5, 4.6)     # to the first pit's edge
 s.run(14.3, 14.9)    # onto lift 1 while it waits
 s.run(21.3, 22.5)    # off at the far side, stop before the saw
 s.run(25.0, 27.4)    # under the saw while it is up, to the edge of the vertical lift
-s.run(30.2, 30.7)    # onto lift 2
+s.run(30.2, 30.8)    # onto lift 2
 s.press(35.2, "Right")  # off onto the high ground
 s.jump(38.6)         # onto the step
 s.release(41.9, "Right")

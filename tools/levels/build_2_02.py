@@ -13,8 +13,8 @@ L.coins('c0_', 6, 4, 6)
 def bunker(i, s, gunner, trench='floor'):
     """A climb at s, a bunker with a foxhole below the gunner's sightline, a trench, the gunner's
     bunker, a drop at s+22."""
-    L.ground(s, s + 7, 6)
-    L.ground(s + 7, s + 9, 4)
+    L.ground(s, s + 6, 6)
+    L.ground(s + 6, s + 9, 4)
     L.ground(s + 9, s + 10, 6)
     L.coins(f'b{i}_', s + 3, 7, 4)
     if trench == 'floor':

@@ -1,5 +1,7 @@
 #include "game/enemies/brain/AIBossActions.h"
 
+#include <utility>
+
 #include "engine/async/Scheduler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +27,7 @@ void After(AIBrain* brain, float seconds, std::function<void(Character*)> call) 
   engine::Ref<Character> root = brain->Player();
   engine::Tweens::DelayedCall(
       seconds,
-      [root, call] {
+      [root, call = std::move(call)] {
         if (root && !root->IsDead()) call(root.get());
       },
       true)

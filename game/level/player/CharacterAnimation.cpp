@@ -59,7 +59,7 @@ std::vector<std::string> CharacterAnimation::GetAllAnimationName() {
 
 engine::TrackEntry* CharacterAnimation::PlayAnim(const std::string& animName, int trackIndex, bool loop,
                                                  const std::shared_ptr<engine::AudioClip>& sfx,
-                                                 Callback callback) {
+                                                 const Callback& callback) {
   if (!skeletonAnimation) return nullptr;
   engine::AnimationState& state = skeletonAnimation->animationState();
   if (trackIndex == BODY_TRACK) {
@@ -81,9 +81,9 @@ engine::TrackEntry* CharacterAnimation::PlayAnim(const std::string& animName, in
 }
 
 engine::TrackEntry* CharacterAnimation::PlayRole(float timeScale, const std::string& animName, int trackIndex,
-                                                 bool loop, Callback callback) {
+                                                 bool loop, const Callback& callback) {
   SetTimeScale(timeScale);
-  return PlayAnim(animName, trackIndex, loop, nullptr, std::move(callback));
+  return PlayAnim(animName, trackIndex, loop, nullptr, callback);
 }
 
 const std::string& CharacterAnimation::RandomEntry(const std::vector<std::string>& list) const {
@@ -99,45 +99,45 @@ const std::string& CharacterAnimation::IdleName(int index) const {
   return idleAnimations[static_cast<size_t>(index)];
 }
 
-engine::TrackEntry* CharacterAnimation::PlayIdle(bool loop, int trackIndex, Callback callback) {
-  return PlayRole(1, IdleName(IDLE_INDEX), trackIndex, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayIdle(bool loop, int trackIndex, const Callback& callback) {
+  return PlayRole(1, IdleName(IDLE_INDEX), trackIndex, loop, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayIdleRelax(bool loop, int trackIndex, Callback callback) {
-  return PlayRole(1, IdleName(RELAX_INDEX), trackIndex, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayIdleRelax(bool loop, int trackIndex, const Callback& callback) {
+  return PlayRole(1, IdleName(RELAX_INDEX), trackIndex, loop, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayRun(bool loop, int trackIndex, Callback callback) {
-  return PlayRole(RUN_TIME_SCALE, run, trackIndex, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayRun(bool loop, int trackIndex, const Callback& callback) {
+  return PlayRole(RUN_TIME_SCALE, run, trackIndex, loop, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayJumpUp(bool loop, Callback callback) {
-  return PlayRole(1, RandomEntry(jumpUpAnimations), BODY_TRACK, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayJumpUp(bool loop, const Callback& callback) {
+  return PlayRole(1, RandomEntry(jumpUpAnimations), BODY_TRACK, loop, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayFall(bool loop, Callback callback) {
-  return PlayRole(1, RandomEntry(fallAnimations), BODY_TRACK, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayFall(bool loop, const Callback& callback) {
+  return PlayRole(1, RandomEntry(fallAnimations), BODY_TRACK, loop, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayHurt(bool loop, int trackIndex, Callback callback) {
-  return PlayRole(1, getHit, trackIndex, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayHurt(bool loop, int trackIndex, const Callback& callback) {
+  return PlayRole(1, getHit, trackIndex, loop, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayShoot(bool loop, int trackIndex, Callback callback) {
+engine::TrackEntry* CharacterAnimation::PlayShoot(bool loop, int trackIndex, const Callback& callback) {
   SetTimeScale(1);
   if (idleAnimations.empty() || currentAnimationName != idleAnimations[IDLE_INDEX]) return nullptr;
-  return PlayAnim(attack, trackIndex, loop, nullptr, std::move(callback));
+  return PlayAnim(attack, trackIndex, loop, nullptr, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayDie(bool loop, int trackIndex, Callback callback) {
-  return PlayRole(1, die, trackIndex, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayDie(bool loop, int trackIndex, const Callback& callback) {
+  return PlayRole(1, die, trackIndex, loop, callback);
 }
 
-engine::TrackEntry* CharacterAnimation::PlayWin(bool loop, int trackIndex, Callback callback) {
-  return PlayRole(1, win, trackIndex, loop, std::move(callback));
+engine::TrackEntry* CharacterAnimation::PlayWin(bool loop, int trackIndex, const Callback& callback) {
+  return PlayRole(1, win, trackIndex, loop, callback);
 }
 
-void CharacterAnimation::ClearTrack(int trackIndex, Callback callback) {
+void CharacterAnimation::ClearTrack(int trackIndex, const Callback& callback) {
   engine::TrackEntry* current =
       skeletonAnimation ? skeletonAnimation->animationState().GetCurrent(trackIndex) : nullptr;
   if (current == nullptr) {

@@ -55,21 +55,21 @@ class CharacterAnimation final : public engine::Component {
   // Plays `animName` on the track (replacing what plays there) and attaches `callback` to the
   // entry's completion; none when refused (the looping animation already plays on track 0).
   engine::TrackEntry* PlayAnim(const std::string& animName, int trackIndex, bool loop,
-                               const std::shared_ptr<engine::AudioClip>& sfx, Callback callback);
+                               const std::shared_ptr<engine::AudioClip>& sfx, const Callback& callback);
 
-  engine::TrackEntry* PlayIdle(bool loop, int trackIndex, Callback callback = {});
-  engine::TrackEntry* PlayIdleRelax(bool loop, int trackIndex, Callback callback = {});
-  engine::TrackEntry* PlayRun(bool loop, int trackIndex, Callback callback = {});
-  engine::TrackEntry* PlayJumpUp(bool loop, Callback callback = {});
-  engine::TrackEntry* PlayFall(bool loop, Callback callback = {});
-  engine::TrackEntry* PlayHurt(bool loop, int trackIndex, Callback callback = {});
+  engine::TrackEntry* PlayIdle(bool loop, int trackIndex, const Callback& callback = {});
+  engine::TrackEntry* PlayIdleRelax(bool loop, int trackIndex, const Callback& callback = {});
+  engine::TrackEntry* PlayRun(bool loop, int trackIndex, const Callback& callback = {});
+  engine::TrackEntry* PlayJumpUp(bool loop, const Callback& callback = {});
+  engine::TrackEntry* PlayFall(bool loop, const Callback& callback = {});
+  engine::TrackEntry* PlayHurt(bool loop, int trackIndex, const Callback& callback = {});
   // Only over the first idle; none (and nothing played) otherwise.
-  engine::TrackEntry* PlayShoot(bool loop, int trackIndex, Callback callback = {});
-  engine::TrackEntry* PlayDie(bool loop, int trackIndex, Callback callback = {});
-  engine::TrackEntry* PlayWin(bool loop, int trackIndex, Callback callback = {});
+  engine::TrackEntry* PlayShoot(bool loop, int trackIndex, const Callback& callback = {});
+  engine::TrackEntry* PlayDie(bool loop, int trackIndex, const Callback& callback = {});
+  engine::TrackEntry* PlayWin(bool loop, int trackIndex, const Callback& callback = {});
 
   // Mixes the track out with its entry's mix duration, then calls back (at once when empty).
-  void ClearTrack(int trackIndex, Callback callback);
+  void ClearTrack(int trackIndex, const Callback& callback);
   void SetSkinColor(engine::Color color);
   void ChangeSlotColor(const std::string& slotName);
   void SetVisible(bool visible);
@@ -81,7 +81,7 @@ class CharacterAnimation final : public engine::Component {
 
  private:
   engine::TrackEntry* PlayRole(float timeScale, const std::string& animName, int trackIndex, bool loop,
-                               Callback callback);
+                               const Callback& callback);
   const std::string& RandomEntry(const std::vector<std::string>& list) const;
   const std::string& IdleName(int index) const;
 

@@ -61,7 +61,10 @@ void CharacterAsCanonBullet::Update() {
 
 void CharacterAsCanonBullet::GroundCollision(const engine::Collision2D& coll) {
   CancelInvoke();
-  if (!bulletActive || !coll.gameObject) return;
+  // While the cannon still holds the player (loading or waiting to fire), the body may reach into
+  // the ground the cannon stands on: those contacts belong to the cannon, not to the flight. A
+  // contact that began then does not begin again while it lasts, so the flight starts clear of it.
+  if (!bulletActive || _cannon || !coll.gameObject) return;
   if (Extended::IsInLayerMask(coll.gameObject.get(), collisionLayer)) SetAsBullet(false);
 }
 

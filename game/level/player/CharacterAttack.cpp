@@ -50,9 +50,10 @@ engine::Task<> CharacterAttack::Shoot() {
   if (bullet) {
     engine::GameObject* created = engine::Instantiate(bullet);
     if (created != nullptr) shot = created->GetComponent<CharacterBullet>();
-    if (!shot)
+    if (!shot) {
       engine::Debug::LogError("CharacterAttack: bullet template \"{}\" has no CharacterBullet",
                               bullet->assetName);
+    }
   }
 
   co_await engine::Delay(WIND_UP_TIME);

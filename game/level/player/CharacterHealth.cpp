@@ -96,7 +96,7 @@ void CharacterHealth::SetFillPhase(float value) {
   }
 }
 
-void CharacterHealth::InviolableFx(Callback callback) {
+void CharacterHealth::InviolableFx(const Callback& callback) {
   _inviolable = true;
   CharacterAttack* attack = _controller ? _controller->attack.get() : nullptr;
   if (attack != nullptr) attack->SetCanAttack(false);

@@ -62,7 +62,7 @@ class CharacterHealth final : public engine::Component {
   void SetInviolable(bool active) { _inviolable = active; }
   void SetDamaged();
   // The white flash with its invulnerability; `callback` runs at its end.
-  void InviolableFx(Callback callback);
+  void InviolableFx(const Callback& callback);
 
   static bool IgnoresInviolable(DamageType type) {
     return type == DamageType::Hole || type == DamageType::Water;

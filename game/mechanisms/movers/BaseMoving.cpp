@@ -24,18 +24,18 @@ void BaseMoving::UpdateListPoint() {
   for (engine::Transform* child : pointParent->children()) pointList.push_back(child->position());
 }
 
-void BaseMoving::MoveNext(int endIndex, Callback complete, Callback onMove, Callback onStart,
-                          bool ignoreTimeScale) {
-  RunLeg(endIndex, true, std::move(complete), std::move(onMove), std::move(onStart), ignoreTimeScale);
+void BaseMoving::MoveNext(int endIndex, const Callback& complete, const Callback& onMove,
+                          const Callback& onStart, bool ignoreTimeScale) {
+  RunLeg(endIndex, true, complete, onMove, onStart, ignoreTimeScale);
 }
 
-void BaseMoving::MoveBack(int endIndex, Callback complete, Callback onMove, Callback onStart,
-                          bool ignoreTimeScale) {
-  RunLeg(endIndex, false, std::move(complete), std::move(onMove), std::move(onStart), ignoreTimeScale);
+void BaseMoving::MoveBack(int endIndex, const Callback& complete, const Callback& onMove,
+                          const Callback& onStart, bool ignoreTimeScale) {
+  RunLeg(endIndex, false, complete, onMove, onStart, ignoreTimeScale);
 }
 
-void BaseMoving::RunLeg(int endIndex, bool forward, Callback complete, Callback onMove, Callback onStart,
-                        bool ignoreTimeScale) {
+void BaseMoving::RunLeg(int endIndex, bool forward, const Callback& complete, const Callback& onMove,
+                        const Callback& onStart, bool ignoreTimeScale) {
   if (!target || endIndex < 0 || endIndex >= static_cast<int>(pointList.size())) {
     engine::Debug::LogWarning("{} on \"{}\": no waypoint {} to move to", "BaseMoving", gameObject()->name,
                               endIndex);

@@ -45,14 +45,16 @@ class BaseMoving : public engine::Component {
   // Rebuilds the waypoints from every child of `pointParent`, active or not.
   void UpdateListPoint();
 
-  void MoveNext(int endIndex, Callback complete, Callback onMove, Callback onStart, bool ignoreTimeScale);
-  void MoveBack(int endIndex, Callback complete, Callback onMove, Callback onStart, bool ignoreTimeScale);
+  void MoveNext(int endIndex, const Callback& complete, const Callback& onMove, const Callback& onStart,
+                bool ignoreTimeScale);
+  void MoveBack(int endIndex, const Callback& complete, const Callback& onMove, const Callback& onStart,
+                bool ignoreTimeScale);
 
   static void Reflect(engine::TypeBuilder<BaseMoving>& t);
 
  private:
-  void RunLeg(int endIndex, bool forward, Callback complete, Callback onMove, Callback onStart,
-              bool ignoreTimeScale);
+  void RunLeg(int endIndex, bool forward, const Callback& complete, const Callback& onMove,
+              const Callback& onStart, bool ignoreTimeScale);
 };
 
 }  // namespace game

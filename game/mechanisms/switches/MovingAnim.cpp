@@ -84,19 +84,19 @@ void MovingAnim::Update() {
   line->SetPositions(listPoints);
 }
 
-engine::TrackEntry* MovingAnim::PlayAttack(bool loop, Callback callback) {
-  return Play(attackAnim, loop, std::move(callback));
+engine::TrackEntry* MovingAnim::PlayAttack(bool loop, const Callback& callback) {
+  return Play(attackAnim, loop, callback);
 }
 
-engine::TrackEntry* MovingAnim::PlayIdle(bool loop, Callback callback) {
-  return Play(idleAnim, loop, std::move(callback));
+engine::TrackEntry* MovingAnim::PlayIdle(bool loop, const Callback& callback) {
+  return Play(idleAnim, loop, callback);
 }
 
-engine::TrackEntry* MovingAnim::PlayPrepare(bool loop, Callback callback) {
-  return Play(prepareAnim, loop, std::move(callback));
+engine::TrackEntry* MovingAnim::PlayPrepare(bool loop, const Callback& callback) {
+  return Play(prepareAnim, loop, callback);
 }
 
-engine::TrackEntry* MovingAnim::Play(const std::string& name, bool loop, Callback callback) {
+engine::TrackEntry* MovingAnim::Play(const std::string& name, bool loop, const Callback& callback) {
   if (!anim) return nullptr;
   engine::TrackEntry* entry = anim->animationState().SetAnimation(0, name, loop);
   currentEntry = entry;

@@ -65,15 +65,15 @@ class MovingAnim : public engine::Component {
   static void Reflect(engine::TypeBuilder<MovingAnim>& t);
 
  protected:
-  engine::TrackEntry* PlayAttack(bool loop, Callback callback);
-  engine::TrackEntry* PlayIdle(bool loop, Callback callback);
-  engine::TrackEntry* PlayPrepare(bool loop, Callback callback);
+  engine::TrackEntry* PlayAttack(bool loop, const Callback& callback);
+  engine::TrackEntry* PlayIdle(bool loop, const Callback& callback);
+  engine::TrackEntry* PlayPrepare(bool loop, const Callback& callback);
 
   engine::TrackEntry* currentEntry = nullptr;
 
  private:
   engine::Routine Cycle();
-  engine::TrackEntry* Play(const std::string& name, bool loop, Callback callback);
+  engine::TrackEntry* Play(const std::string& name, bool loop, const Callback& callback);
 
   engine::Scheduler::Handle _cycle;
   bool _lineFilled = false;

@@ -9,7 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Project.h"
 #include "engine/render/Input.h"
-#include "engine/render/SdlSurfaceBackend.h"
+#include "engine/sdl/SdlSurfaceBackend.h"
 #include "engine/ui/Button.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,5 @@
 // What the device mixes into its output: sounds start at their logged sample, delayed starts, loops,
-// pauses, overlapping one-shots and group gains; the WAV file output; clips decoded from WAV files;
-// the sound card's fallback when there is none.
+// pauses, overlapping one-shots and group gains; the WAV file output; clips decoded from WAV files.
 
 #include <gmock/gmock.h>
 
@@ -10,13 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/WavFileOutput.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
@@ -194,8 +191,8 @@ TEST_F(AudioMix, WavFileOutput_WritesWhatItIsGiven_ClippedTo16Bit) {
   std::string error;
   auto back = AudioClip::FromWavFile(file, &error);
   ASSERT_TRUE(back) << error;
-  EXPECT_THAT(back->samples, testing::Pointwise(testing::FloatNear(1.0f / 32767),
-                                                std::vector<float>{0, 0.5f, -0.5f, 1, -1, 0.25f}));
+  EXPECT_THAT(back->samples(), testing::Pointwise(testing::FloatNear(1.0f / 32767),
+                                                  std::vector<float>{0, 0.5f, -0.5f, 1, -1, 0.25f}));
   EXPECT_FLOAT_EQ(back->length, 6.0f / RATE);
 
   engine::LogCapture log;
@@ -235,60 +232,50 @@ TEST_F(AudioMix, ClipFiles_TheWavLengthHolds_OtherFormatsAreConverted_MissingOrB
 
   auto beep = engine::Assets::Get<AudioClip>("beep");
   EXPECT_FLOAT_EQ(beep->length, 0.2f);
-  EXPECT_EQ(beep->samples.size(), static_cast<size_t>(RATE / 5));
+  EXPECT_EQ(beep->samples().size(), static_cast<size_t>(RATE / 5));
   EXPECT_TRUE(log.Contains("says 3 s but"));
 
   auto stereo = engine::Assets::Get<AudioClip>("stereo");
   EXPECT_NEAR(stereo->length, 1.0f, 0.01f);
-  EXPECT_NEAR(stereo->samples[RATE / 2], 0.5f, 0.01f) << "mono: the two channels averaged";
+  EXPECT_NEAR(stereo->samples()[RATE / 2], 0.5f, 0.01f) << "mono: the two channels averaged";
 
   auto quiet = engine::Assets::Get<AudioClip>("quiet");
-  EXPECT_TRUE(quiet->samples.empty());
+  EXPECT_TRUE(quiet->samples().empty());
   EXPECT_FLOAT_EQ(quiet->length, 0.3f) << "a silent clip keeps its data's length";
   EXPECT_TRUE(log.Contains("quiet.wav not found"));
 
-  EXPECT_TRUE(engine::Assets::Get<AudioClip>("broken")->samples.empty());
+  EXPECT_TRUE(engine::Assets::Get<AudioClip>("broken")->samples().empty());
   EXPECT_TRUE(log.Contains("broken.wav is unusable"));
 
   engine::Assets::SetRoot(savedRoot);
   engine::Assets::ClearCache();
 }
 
-// Sets SDL_AUDIODRIVER for one scope.
-class AudioDriver {
- public:
-  explicit AudioDriver(const char* driver) {
-    if (const char* saved = std::getenv("SDL_AUDIODRIVER")) _saved = saved;
-    ::setenv("SDL_AUDIODRIVER", driver, 1);
+TEST_F(AudioMix, ClipFiles_TheSoundIsDecodedOnFirstUse_AFileBrokenSinceIsLoggedAndSilent) {
+  TempFolder folder;
+  const auto audio = folder.path / "audio";
+  for (const char* name : {"kept", "spoilt"}) {
+    auto wav = engine::WavFileOutput::Open((audio / (std::string(name) + ".wav")).string());
+    wav->Write(std::vector<float>(RATE / 10, 0.5f));
   }
-  ~AudioDriver() {
-    if (_saved) {
-      ::setenv("SDL_AUDIODRIVER", _saved->c_str(), 1);
-    } else {
-      ::unsetenv("SDL_AUDIODRIVER");
-    }
-  }
+  const std::string savedRoot = engine::Assets::Root();
+  engine::Assets::SetRoot(folder.path.string());
+  engine::Assets::ClearCache();
+  auto kept = engine::Assets::Get<AudioClip>("kept");
+  auto spoilt = engine::Assets::Get<AudioClip>("spoilt");
+  EXPECT_FLOAT_EQ(kept->length, 0.1f) << "the length comes from the headers, before any decoding";
+  std::ofstream(audio / "kept.wav", std::ios::app) << "tail";  // trailing bytes after the data are fine
+  std::ofstream(audio / "spoilt.wav") << "RIFF nonsense";
 
- private:
-  std::optional<std::string> _saved;
-};
-
-TEST(SdlAudioOutput, WithoutAUsableDeviceOpenLogsOnceAndGivesNone) {
-  AudioDriver driver("no_such_driver");
   engine::LogCapture log;
-  EXPECT_FALSE(engine::SdlAudioOutput::Open());
-  EXPECT_EQ(log.lines().size(), 1u);
-  EXPECT_TRUE(log.Contains("runs without sound"));
-}
+  EXPECT_EQ(kept->samples().size(), static_cast<size_t>(RATE / 10));
+  EXPECT_NEAR(kept->samples()[0], 0.5f, 1e-4f);
+  EXPECT_TRUE(spoilt->samples().empty());
+  EXPECT_TRUE(log.Contains("spoilt.wav is unusable (not a RIFF/WAVE file)")) << log.Text();
+  EXPECT_FLOAT_EQ(spoilt->length, 0.1f) << "playback timing keeps the length it was loaded with";
 
-TEST(SdlAudioOutput, FramesThatOutrunTheDeviceAreDroppedAtTheCap) {
-  AudioDriver driver("dummy");  // SDL's silent driver: a device that takes sound in real time
-  auto output = engine::SdlAudioOutput::Open();
-  ASSERT_TRUE(output);
-  const std::vector<float> frame(RATE / 60, 0.25f);
-  for (int k = 0; k < 120; ++k) output->Write(frame);  // two seconds of frames at once
-  EXPECT_LE(output->queuedSeconds(), engine::SdlAudioOutput::MAX_QUEUED_SECONDS);
-  EXPECT_GT(output->queuedSeconds(), engine::SdlAudioOutput::MAX_QUEUED_SECONDS / 2);
+  engine::Assets::SetRoot(savedRoot);
+  engine::Assets::ClearCache();
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class Recorder : public engine::Component {
         .Field("peer", &Recorder::peer)
         .Field("keepAcrossLoads", &Recorder::keepAcrossLoads)
         .Method("Ping", &Recorder::Ping)
-        .Method("Add", &Recorder::Add);
+        .Method("Add", &Recorder::Add)
+        .Method("Say", &Recorder::Say)
+        .Method("SayCopy", &Recorder::SayCopy);
   }
 
   void Ping() {
@@ -37,6 +39,13 @@ class Recorder : public engine::Component {
     pings += amount;
     Log().push_back("Add " + label + " " + std::to_string(amount));
   }
+  // Keeps where its text lives, to tell the caller's own text from a copy.
+  void Say(const std::string& text) {
+    texts.push_back(&text);
+    Log().push_back("Say " + label + " " + text);
+  }
+  void SayCopy(std::string text) { Log().push_back("SayCopy " + label + " " + text); }
+  std::vector<const std::string*> texts;
 
   void Awake() override {
     Log().push_back("Awake " + label);
@@ -61,8 +70,12 @@ class Emitter final : public engine::Component {
  public:
   engine::Event<> onFire;
   engine::Event<int> onAmount;
+  engine::Event<const std::string&> onText;
   static void Reflect(engine::TypeBuilder<Emitter>& t) {
-    t.Base<engine::Component>().Field("onFire", &Emitter::onFire).Field("onAmount", &Emitter::onAmount);
+    t.Base<engine::Component>()
+        .Field("onFire", &Emitter::onFire)
+        .Field("onAmount", &Emitter::onAmount)
+        .Field("onText", &Emitter::onText);
   }
 };
 

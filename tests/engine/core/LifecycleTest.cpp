@@ -197,6 +197,27 @@ TEST_F(Lifecycle, SerializedEvent_CallsBoundMethodsWithStaticOrEventArguments) {
   EXPECT_EQ(listened, 2);
 }
 
+// A bound method taking a reference gets the event's own argument (or the stored static one), not
+// a copy; one taking a value gets its copy.
+TEST_F(Lifecycle, SerializedEvent_PassesClassArgumentsByReference) {
+  const auto scene = engine::Json::parse(R"({"objects": [
+    {"id": "t", "name": "Target", "components": [{"type": "Recorder", "label": "t"}]},
+    {"id": "e", "name": "Emitter", "components": [{"type": "Emitter",
+      "onText": [{"target": "t", "component": "Recorder", "method": "Say"},
+                 {"target": "t", "component": "Recorder", "method": "SayCopy"},
+                 {"target": "t", "component": "Recorder", "method": "Say", "arg": "fixed"}]}]}]})");
+  engine::SceneLoader::Build(scene, "inline");
+  auto* emitter = GameObject::Find("Emitter")->GetComponent<lifecycle::Emitter>();
+  auto* target = GameObject::Find("Target")->GetComponent<Recorder>();
+  const std::string text = "a text too long for a string's own buffer";
+  Log().clear();
+  emitter->onText.Invoke(text);
+  EXPECT_THAT(Log(), ElementsAre("Say t " + text, "SayCopy t " + text, "Say t fixed"));
+  ASSERT_EQ(target->texts.size(), 2u);
+  EXPECT_EQ(target->texts[0], &text);
+  EXPECT_NE(target->texts[1], &text);
+}
+
 TEST_F(Lifecycle, LoadScene_DestroysPreviousExceptKept) {
   ASSERT_TRUE(world->LoadScene("Alpha"));
   engine::Ref<GameObject> a(GameObject::Find("A"));

@@ -177,3 +177,39 @@ TEST(SpriteAsset, MissingOrMalformedFile_LogsAndGivesMagentaRect) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cleared list hands its commands' room to the next frame's commands: none of them may carry a
+// path, text or point left from a command before.
+TEST(DrawListReuse, CommandsAfterClear_CarryNothingFromEarlierOnes) {
+  engine::DrawList list;
+  const std::string longText(40, 't');
+  const std::string longPath(40, 'p');
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    list.Clear();
+    if (frame == 0) {
+      list.Image({0, 0, 1, 1}, Color::white(), SortKey{}).imagePath = longPath;
+      list.Text(longText, {0, 0, 1, 1}, 10, Color::white(), engine::TextAnchor::MiddleCenter, SortKey{});
+      list.FillPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Color::white(), SortKey{});
+      list.Sort();
+      continue;
+    }
+    list.Text("short", {0, 0, 1, 1}, 10, Color::white(), engine::TextAnchor::MiddleCenter, SortKey{});
+    list.Image({0, 0, 1, 1}, Color::white(), SortKey{});
+    list.Line({0, 0}, {2, 2}, Color::white(), 1, SortKey{});
+    list.Polyline({{0, 0}, {3, 3}, {4, 4}}, Color::white(), 1, true, SortKey{});
+    ASSERT_EQ(list.size(), 4u);
+    const auto& cmds = list.commands();
+    EXPECT_EQ(cmds[0].text, "short");
+    EXPECT_TRUE(cmds[0].imagePath.empty());
+    EXPECT_TRUE(cmds[1].imagePath.empty());
+    EXPECT_TRUE(cmds[1].text.empty());
+    EXPECT_EQ(cmds[2].points.size(), 2u);
+    EXPECT_EQ(cmds[3].points.size(), 3u);
+    EXPECT_EQ(cmds[3].points[2].x, 4);
+  }
+}
+
+}  // namespace

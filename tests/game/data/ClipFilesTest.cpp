@@ -63,7 +63,7 @@ TEST_F(ClipFiles, EveryClipThatAScenesTemplateOrTableNamesHasASound) {
   std::vector<std::string> named;
   for (const auto& clip : engine::Assets::Loaded<engine::AudioClip>()) {
     named.push_back(clip->assetName);
-    if (clip->samples.empty()) silent.push_back(clip->assetName);
+    if (clip->samples().empty()) silent.push_back(clip->assetName);
   }
   EXPECT_TRUE(silent.empty()) << "no sound for: " << Joined(silent)
                               << " (run tools/make_sounds.py and check in assets/audio/)";
@@ -85,7 +85,7 @@ TEST_F(ClipFiles, EachClipsDataAndWavGoTogetherWithTheSameLength) {
     std::string error;
     auto sound = engine::AudioClip::FromWavFile(engine::Assets::Path("audio/" + name + ".wav"), &error);
     ASSERT_TRUE(sound) << error;
-    EXPECT_FALSE(sound->samples.empty());
+    EXPECT_FALSE(sound->samples().empty());
     EXPECT_NEAR((*json)["length"].get<float>(), sound->length, engine::AudioClip::LENGTH_TOLERANCE);
   }
 }

@@ -1,12 +1,14 @@
 // Plays assets/replays/1-01.json on level 1-01 headless, as `platformer --scene 1-01 --headless
 // --replay ...` does, and checks the player at chosen frames: the run, the jumps over the low wall
 // and the first gap, the double jump over the tall wall, the stomp on the walker in its pit, and the
-// exit reached unhurt.
+// exit reached unhurt, with the coins of the bricks it breaks. The clock is frozen and stepped with
+// the frames and the seed fixed, as the headless runner does for a replay.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -20,6 +22,7 @@
 #include "game/level/player/CharacterController.h"
 #include "game/level/player/CharacterHealth.h"
 #include "game/level/player/CharacterMovement.h"
+#include "game/mechanisms/items/CoinItem.h"
 
 namespace {
 
@@ -48,6 +51,8 @@ class Level101ReplayTest : public ::testing::Test {
     engine::AppOptions options;
     options.scene = "1-01";
     options.headless = true;
+    options.seed = engine::Replay::RUN_SEED;
+    engine::Replay::FreezeClock();
     engine::Application app(options);
     ASSERT_TRUE(app.Start());
     std::optional<engine::Replay> replay =
@@ -58,6 +63,7 @@ class Level101ReplayTest : public ::testing::Test {
     for (int k = 0; k < frames; ++k) {
       replay->FeedUntil(static_cast<double>(k) * dt);
       app.Frame(static_cast<float>(dt));
+      engine::Replay::AdvanceClock(dt);
       Record(k);
     }
     lastFrame = frames - 1;
@@ -83,6 +89,10 @@ class Level101ReplayTest : public ::testing::Test {
       ++s.bullets;
       s.bulletsHit += b->hit() ? 1 : 0;
     }
+    for (game::CoinItem* coin : engine::FindObjectsOfType<game::CoinItem>(false)) {
+      if (coin->gameObject()->name == "BouncyCoin") spilledCoins.insert(coin);
+    }
+    collectedCoins = level->collectedCoin;
     snapshots[frame] = s;
     if (s.bullets > maxBullets) maxBullets = s.bullets;
     if (s.jumps > maxJumps) maxJumps = s.jumps;
@@ -98,6 +108,8 @@ class Level101ReplayTest : public ::testing::Test {
   }
 
   static std::map<int, Snapshot> snapshots;
+  static std::set<const game::CoinItem*> spilledCoins;  // coins a broken brick has shown
+  static int collectedCoins;
   static int lastFrame;
   static int maxBullets;
   static int maxJumps;
@@ -108,6 +120,8 @@ class Level101ReplayTest : public ::testing::Test {
 };
 
 std::map<int, Snapshot> Level101ReplayTest::snapshots;
+std::set<const game::CoinItem*> Level101ReplayTest::spilledCoins;
+int Level101ReplayTest::collectedCoins = 0;
 int Level101ReplayTest::lastFrame = 0;
 int Level101ReplayTest::maxBullets = 0;
 int Level101ReplayTest::maxJumps = 0;
@@ -165,6 +179,12 @@ TEST_F(Level101ReplayTest, StompsTheWalkerInThePitAndEndsUnhurt) {
   EXPECT_EQ(lowestHp, 2);
   EXPECT_FALSE(died);
   EXPECT_EQ(maxBullets, 0);
+}
+
+TEST_F(Level101ReplayTest, BricksHitFromBelowSpillTheirCoins) {
+  // One brick of each row is jumped into; each spills the three coins of its spawner.
+  EXPECT_EQ(spilledCoins.size(), 6u);
+  EXPECT_GT(collectedCoins, 0);
 }
 
 TEST_F(Level101ReplayTest, ReachesTheExit) {

@@ -96,7 +96,7 @@ Heard Play(float bgm, float sfx, bool replayInput, const std::function<void(int)
   std::string error;
   auto clip = engine::AudioClip::FromWavFile(wav, &error);
   EXPECT_TRUE(clip) << error;
-  if (clip) heard.samples = clip->samples;
+  if (clip) heard.samples = clip->samples();
   fs::remove_all(folder);
   return heard;
 }

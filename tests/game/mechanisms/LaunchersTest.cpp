@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -27,8 +28,9 @@ using level_test::LevelRig;
 using mechanisms_test::Find;
 using mechanisms_test::Get;
 
-std::string CannonScene(float angle, bool curve, float force) {
-  return R"({"objects": [{"id": "cannon", "name": "Cannon", "position": [3, 1.5, 0], "components": [
+std::string CannonScene(float angle, bool curve, float force, float height) {
+  return R"({"objects": [{"id": "cannon", "name": "Cannon", "position": [3, )" + std::to_string(height) +
+         R"(, 0], "components": [
       {"type": "SkeletonAnimation", "skeletonData": "cannon"},
       {"type": "BoxCollider2D", "size": [1, 1], "isTrigger": true},
       {"type": "Cannon", "icon": "barrel", "characterContainer": "mouth", "startAngle": )" +
@@ -43,10 +45,12 @@ std::string CannonScene(float angle, bool curve, float force) {
 
 class CannonTest : public testing_support::WorldTest {
  protected:
-  void Load(float angle, bool curve, float force) {
-    rig = std::make_unique<LevelRig>();
-    mechanisms_test::Build(CannonScene(angle, curve, force).c_str());
-    rig->player->MoveRight(false);
+  // `height` is the cannon's centre above the floor (the floor's top is at y = 0); the player walks
+  // in from the left, or falls in from above.
+  void Load(float angle, bool curve, float force, float height = 1.5f, bool fallIn = false) {
+    rig = std::make_unique<LevelRig>(fallIn ? engine::Vector3{3, 3, 0} : engine::Vector3{0, 0.7f, 0});
+    mechanisms_test::Build(CannonScene(angle, curve, force, height).c_str());
+    if (!fallIn) rig->player->MoveRight(false);
     for (int i = 0; i < 64 && !ride()->bulletActive; ++i) LevelRig::Step();
     rig->player->MoveRight(true);
     ASSERT_TRUE(ride()->bulletActive);
@@ -115,6 +119,41 @@ TEST_F(CannonTest, StraightFlightIntoGroundEndsAtOnce) {
   EXPECT_FALSE(ride()->bulletActive);
   EXPECT_LT(rig->x(), 11.6f);
 }
+
+// A cannon 0.5 above the floor: loaded, the player's body reaches into the floor under the mouth.
+struct LowCannonCase {
+  const char* name;
+  bool fallIn;  // dropped into the mouth from above rather than walking in
+  bool curve;
+};
+void PrintTo(const LowCannonCase& c, std::ostream* os) { *os << c.name; }
+
+class LowCannonTest : public CannonTest, public ::testing::WithParamInterface<LowCannonCase> {};
+
+TEST_P(LowCannonTest, TheRideStartsClearOfTheCannonsOwnFloor) {
+  const LowCannonCase c = GetParam();
+  Load(c.curve ? 45.0f : 0.0f, c.curve, c.curve ? 12.0f : 4.0f, 0.5f, c.fallIn);
+  EXPECT_TRUE(ride()->bulletActive);
+  EXPECT_TRUE(rig->body->isKinematic());
+  EXPECT_NEAR(rig->y(), 0.5f, 1e-3);
+  Fire();
+  for (int i = 0; i < 200 && ride()->bulletActive; ++i) LevelRig::Step();
+  EXPECT_FALSE(ride()->bulletActive);
+  if (c.curve) {
+    // The arc ends at its top, well out of the mouth, not at the floor under it.
+    EXPECT_LT(rig->velocity().y, 0);
+    EXPECT_GT(rig->x(), 4.5f);
+    EXPECT_GT(rig->y(), 1.5f);
+  } else {
+    EXPECT_NEAR(rig->x(), 7, 0.05);  // the whole range
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LowCannonTest,
+                         ::testing::Values(LowCannonCase{"WalkedInStraight", false, false},
+                                           LowCannonCase{"FallenInStraight", true, false},
+                                           LowCannonCase{"FallenInArc", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CannonTest, BarrelPastNinetyDegreesTurnsThePlayerLeft) {
   Load(120, true, 5);

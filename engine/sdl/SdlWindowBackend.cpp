@@ -1,9 +1,9 @@
-#include "engine/render/SdlWindowBackend.h"
+#include "engine/sdl/SdlWindowBackend.h"
 
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
-#include "engine/render/SdlPainter.h"
+#include "engine/sdl/SdlPainter.h"
 
 namespace engine {
 

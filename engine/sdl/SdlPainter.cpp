@@ -1,4 +1,4 @@
-#include "engine/render/SdlPainter.h"
+#include "engine/sdl/SdlPainter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlSurfaceBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlSurfaceBackend.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using engine::Color;

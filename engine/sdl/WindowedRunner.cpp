@@ -11,7 +11,8 @@
 #include "engine/app/Replay.h"
 #include "engine/platform/ApplicationEvents.h"
 #include "engine/render/Input.h"
-#include "engine/render/SdlWindowBackend.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlWindowBackend.h"
 
 namespace engine {
 namespace {
@@ -169,7 +170,7 @@ int RunWindow(const AppOptions& options) {
 
 }  // namespace
 
-int RunWindowed(const AppOptions& options) {
+int RunSdlWindowed(const AppOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "platformer: no display available (" << SDL_GetError()
               << ").\nRun without a window:  platformer --headless [--frames N] [--screenshot FILE]\n";

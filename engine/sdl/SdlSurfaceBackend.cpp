@@ -1,4 +1,4 @@
-#include "engine/render/SdlSurfaceBackend.h"
+#include "engine/sdl/SdlSurfaceBackend.h"
 
 #include <SDL.h>
 #include <png.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
-#include "engine/render/SdlPainter.h"
+#include "engine/sdl/SdlPainter.h"
 
 namespace engine {
 namespace {

@@ -33,7 +33,10 @@ class SdlPainter final {
     std::string text;
     int size;
     int wrapWidth;
-    auto operator<=>(const TextKey&) const = default;
+    // Spelled out: clang-tidy reads a defaulted <=> as comparing a pointer with 0.
+    bool operator<(const TextKey& other) const {
+      return std::tie(text, size, wrapWidth) < std::tie(other.text, other.size, other.wrapWidth);
+    }
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/sdl/SdlAudioOutput.h"
 
 #include <vector>
 
