@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -28,7 +29,9 @@ Color Color::FromHex(const char* hex) {
     if (!std::isxdigit(static_cast<unsigned char>(hex[i]))) return white();
   }
   auto channel = [&](int i) {
-    return static_cast<float>(std::stoi(std::string(hex + 1 + i * 2, 2), nullptr, 16)) / 255.0f;
+    return static_cast<float>(
+               std::stoi(std::string(hex + 1 + static_cast<std::ptrdiff_t>(i) * 2, 2), nullptr, 16)) /
+           255.0f;
   };
   return {channel(0), channel(1), channel(2), n == 8 ? channel(3) : 1.0f};
 }

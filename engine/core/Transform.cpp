@@ -86,6 +86,14 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return {m.a * local.x + m.c * local.y + m.tx, m.b * local.x + m.d * local.y + m.ty, local.z + m.tz};
 }
 
+void Transform::TransformPoints(const Vector3* local, Vector3* world, size_t count) const {
+  const Affine& m = WorldMatrix();
+  for (size_t i = 0; i < count; ++i) {
+    const Vector3 p = local[i];
+    world[i] = {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty, p.z + m.tz};
+  }
+}
+
 Vector3 Transform::TransformDirection(Vector3 local) const {
   float r = rotation() * DEG2RAD;
   return {std::cos(r) * local.x - std::sin(r) * local.y, std::sin(r) * local.x + std::cos(r) * local.y,
@@ -192,6 +200,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  World::Current().OnSiblingOrderChanged();
 }
 
 void Transform::SetAsLastSibling() {

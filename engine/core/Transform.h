@@ -4,6 +4,7 @@
 // scale anywhere in the chain never yields NaN: the inverse of a degenerate parent falls back to
 // plain translation.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ class Transform final : public Component {
   Vector3 up() const;
 
   Vector3 TransformPoint(Vector3 local) const;
+  // TransformPoint of each of `count` points, the chain looked up once.
+  void TransformPoints(const Vector3* local, Vector3* world, size_t count) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const;
   Vector3 InverseTransformDirection(Vector3 world) const;

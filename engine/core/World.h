@@ -121,10 +121,12 @@ class World final {
     return tracker.items;
   }
 
-  // Changes whenever an object gets or loses a component, is re-parented, switched on or off or
-  // destroyed: lets
-  // lookups up or down the hierarchy be remembered until then.
+  // Changes whenever an object gets or loses a component, is re-parented, moved among its
+  // siblings, switched on or off or destroyed: lets lookups up or down the hierarchy be remembered
+  // until then.
   uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+  // Changes whenever a component is enabled or disabled.
+  uint64_t enableVersion() const { return _enableVersion; }
 
   // Modules.
   template <class T>
@@ -150,6 +152,7 @@ class World final {
   void OnComponentAttached(Component& c);
   void OnActiveChanged(GameObject& go, bool wasActiveInHierarchy);
   void OnHierarchyChanged(GameObject& go, bool wasActiveInHierarchy);
+  void OnSiblingOrderChanged() { ++_hierarchyVersion; }
   void OnComponentEnabledChanged(Component& c);
 
  private:

@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+constexpr size_t SLOT_POINTS = 4;
+constexpr size_t SLOT_PATH = 128;
+constexpr size_t SLOT_BLOCK = 64;
+
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x);
   float y0 = std::max(a.y, b.y);
@@ -13,82 +17,77 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Takes a spare from the pool, or a new empty one.
-template <class T>
-T TakeSpare(std::vector<T>& spares) {
-  if (spares.empty()) return T();
-  T spare = std::move(spares.back());
-  spares.pop_back();
-  return spare;
-}
-
-// Returns the room of `value` to the pool (small strings have none worth keeping).
-template <class T>
-void KeepSpare(std::vector<T>& spares, T& value, size_t worthKeeping) {
-  if (value.capacity() <= worthKeeping) return;
-  value.clear();
-  spares.push_back(std::move(value));
-}
-
-// Room made up front for a busy frame's image paths, texts and polygons, so that a frame that
-// draws more of them than any frame before still allocates nothing.
-constexpr size_t RESERVED_TEXTS = 128;
-constexpr size_t RESERVED_TEXT_CHARS = 96;
-constexpr size_t RESERVED_POINT_LISTS = 64;
-constexpr size_t RESERVED_POINTS = 8;
-
 }  // namespace
 
-DrawList::DrawList() {
-  _spareTexts.resize(RESERVED_TEXTS);
-  for (std::string& text : _spareTexts) text.reserve(RESERVED_TEXT_CHARS);
-  _sparePoints.resize(RESERVED_POINT_LISTS);
-  for (std::vector<Vector2>& points : _sparePoints) points.reserve(RESERVED_POINTS);
+void DrawList::ApplyClip(DrawCommand& command) const {
+  if (!_clips.empty()) command.clip = command.clip ? Intersect(*command.clip, _clips.back()) : _clips.back();
+}
+
+DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
+  const size_t index = _order.size();
+  if (index == _pool.size()) {
+    // Slots come in blocks, each with room for the usual polygon and image path, so a frame a
+    // little busier than the last seldom allocates.
+    const size_t grown = index + std::max(SLOT_BLOCK, index / 4);
+    _pool.resize(grown);
+    for (size_t i = index; i < grown; ++i) {
+      _pool[i].points.reserve(SLOT_POINTS);
+      _pool[i].imagePath.reserve(SLOT_PATH);
+    }
+  }
+  DrawCommand& cmd = _pool[index];
+  _order.push_back(static_cast<uint32_t>(index));
+  // Every field back to its default (see DrawCommand), the buffers emptied but keeping their room.
+  cmd.rect = {};
+  cmd.rotation = 0;
+  cmd.thickness = 1;
+  cmd.points.clear();
+  cmd.closed = false;
+  cmd.clip.reset();
+  cmd.imagePath.clear();
+  cmd.shape = ImageShape::Rect;
+  cmd.flipX = false;
+  cmd.flipY = false;
+  cmd.source.reset();
+  cmd.text.clear();
+  cmd.fontSize = 24;
+  cmd.anchor = TextAnchor::MiddleCenter;
+  cmd.wrap = false;
+  cmd.kind = kind;
+  cmd.key = key;
+  cmd.color = c;
+  ApplyClip(cmd);
+  return cmd;
 }
 
 DrawCommand& DrawList::Add(DrawCommand command) {
-  if (!_clips.empty()) command.clip = command.clip ? Intersect(*command.clip, _clips.back()) : _clips.back();
-  _commands.push_back(std::move(command));
-  return _commands.back();
+  DrawCommand& cmd = Next(command.kind, command.key, command.color);
+  cmd = std::move(command);
+  ApplyClip(cmd);
+  return cmd;
 }
 
 void DrawList::FillRect(const Rect& r, Color c, SortKey key, float rotation) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::FilledRect;
+  DrawCommand& cmd = Next(DrawKind::FilledRect, key, c);
   cmd.rect = r;
-  cmd.color = c;
-  cmd.key = key;
   cmd.rotation = rotation;
-  Add(std::move(cmd));
 }
 
 void DrawList::StrokeRect(const Rect& r, Color c, float thickness, SortKey key) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::RectOutline;
+  DrawCommand& cmd = Next(DrawKind::RectOutline, key, c);
   cmd.rect = r;
-  cmd.color = c;
   cmd.thickness = thickness;
-  cmd.key = key;
-  Add(std::move(cmd));
 }
 
 void DrawList::FillEllipse(const Rect& box, Color c, SortKey key) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::FilledEllipse;
+  DrawCommand& cmd = Next(DrawKind::FilledEllipse, key, c);
   cmd.rect = box;
-  cmd.color = c;
-  cmd.key = key;
-  Add(std::move(cmd));
 }
 
 void DrawList::StrokeEllipse(const Rect& box, Color c, float thickness, SortKey key) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::EllipseOutline;
+  DrawCommand& cmd = Next(DrawKind::EllipseOutline, key, c);
   cmd.rect = box;
-  cmd.color = c;
   cmd.thickness = thickness;
-  cmd.key = key;
-  Add(std::move(cmd));
 }
 
 void DrawList::Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key) {
@@ -96,49 +95,30 @@ void DrawList::Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key)
 }
 
 void DrawList::Polyline(std::span<const Vector2> points, Color c, float thickness, bool closed, SortKey key) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::Polyline;
-  cmd.points = TakeSpare(_sparePoints);
+  DrawCommand& cmd = Next(DrawKind::Polyline, key, c);
   cmd.points.assign(points.begin(), points.end());
-  cmd.color = c;
   cmd.thickness = thickness;
   cmd.closed = closed;
-  cmd.key = key;
-  Add(std::move(cmd));
 }
 
 void DrawList::FillPolygon(std::span<const Vector2> points, Color c, SortKey key) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::FilledPolygon;
-  cmd.points = TakeSpare(_sparePoints);
-  cmd.points.assign(points.begin(), points.end());
-  cmd.color = c;
-  cmd.key = key;
-  Add(std::move(cmd));
+  Next(DrawKind::FilledPolygon, key, c).points.assign(points.begin(), points.end());
 }
 
 DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::Image;
-  cmd.imagePath = TakeSpare(_spareTexts);
+  DrawCommand& cmd = Next(DrawKind::Image, key, tint);
   cmd.rect = destination;
-  cmd.color = tint;
-  cmd.key = key;
-  return Add(std::move(cmd));
+  return cmd;
 }
 
 DrawCommand& DrawList::Text(std::string_view text, const Rect& box, float fontSize, Color c,
                             TextAnchor anchor, SortKey key) {
-  DrawCommand cmd;
-  cmd.kind = DrawKind::Text;
-  cmd.text = TakeSpare(_spareTexts);
+  DrawCommand& cmd = Next(DrawKind::Text, key, c);
   cmd.text.assign(text);
   cmd.rect = box;
   cmd.fontSize = fontSize;
-  cmd.color = c;
   cmd.anchor = anchor;
-  cmd.key = key;
-  return Add(std::move(cmd));
+  return cmd;
 }
 
 void DrawList::PushClip(const Rect& r) { _clips.push_back(_clips.empty() ? r : Intersect(_clips.back(), r)); }
@@ -148,29 +128,50 @@ void DrawList::PopClip() {
 }
 
 void DrawList::Sort() {
-  // Stable by key, through an index list and a second command list that both keep their room
-  // from frame to frame: a steady frame sorts without allocating.
-  const size_t n = _commands.size();
-  _order.resize(n);
-  for (size_t i = 0; i < n; ++i) _order[i] = static_cast<uint32_t>(i);
-  std::sort(_order.begin(), _order.end(), [&](uint32_t a, uint32_t b) {
-    const SortKey& ka = _commands[a].key;
-    const SortKey& kb = _commands[b].key;
+  // Stable by key: ties keep the adding order, which the slot index is, so (key, slot) orders
+  // every command strictly. Only the index list moves.
+  const auto before = [&](uint32_t a, uint32_t b) {
+    const SortKey& ka = _pool[a].key;
+    const SortKey& kb = _pool[b].key;
     return ka < kb || (!(kb < ka) && a < b);
-  });
-  _sorted.resize(n);
-  for (size_t i = 0; i < n; ++i) _sorted[i] = std::move(_commands[_order[i]]);
-  _commands.swap(_sorted);
+  };
+  if (std::is_sorted(_order.begin(), _order.end(), before)) return;
+  // Producers add runs in key order (a drawable's commands, a tile map, the canvases): order the
+  // runs by their first command and keep the result if it is sorted, else sort it all.
+  _runs.clear();
+  size_t start = 0;
+  for (size_t i = 1; i <= _order.size(); ++i) {
+    if (i == _order.size() || before(_order[i], _order[i - 1])) {
+      _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(i)});
+      start = i;
+    }
+  }
+  std::sort(_runs.begin(), _runs.end(),
+            [&](const Run& a, const Run& b) { return before(_order[a.begin], _order[b.begin]); });
+  _scratch.clear();
+  for (const Run& run : _runs)
+    _scratch.insert(_scratch.end(), _order.begin() + run.begin, _order.begin() + run.end);
+  _order.swap(_scratch);
+  // What is left out of place is usually a few commands (a drawable drawing at several keys):
+  // insertion moves them cheaply; past a budget of moves a full sort is cheaper.
+  size_t budget = 4 * _order.size();
+  for (size_t i = 1; i < _order.size(); ++i) {
+    const uint32_t item = _order[i];
+    size_t j = i;
+    for (; j > 0 && before(item, _order[j - 1]); --j) {
+      _order[j] = _order[j - 1];
+      if (--budget == 0) {
+        _order[j - 1] = item;  // keeps every index once; the sort below orders them
+        std::sort(_order.begin(), _order.end(), before);
+        return;
+      }
+    }
+    _order[j] = item;
+  }
 }
 
 void DrawList::Clear() {
-  const size_t smallText = std::string().capacity();
-  for (DrawCommand& cmd : _commands) {
-    KeepSpare(_sparePoints, cmd.points, 0);
-    KeepSpare(_spareTexts, cmd.imagePath, smallText);
-    KeepSpare(_spareTexts, cmd.text, smallText);
-  }
-  _commands.clear();
+  _order.clear();
   _clips.clear();
 }
 

@@ -10,9 +10,13 @@
 //   (alpha-blended). Channels outside 0..1 are clamped when drawn.
 // - Sort() is stable: commands with equal keys keep the order they were added in.
 // - A command with a clip rect is drawn only inside that rect (pixels).
+// - A list keeps its commands' room from frame to frame: a frame like the one before adds its
+//   commands (points, image paths, texts included) without allocating.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,6 +98,7 @@ ENGINE_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor:
                   {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
                   {TextAnchor::LowerRight, "LowerRight"})
 
+// A new field needs its default restored in DrawList::Next, which reuses commands.
 struct DrawCommand {
   DrawKind kind = DrawKind::FilledRect;
   SortKey key;
@@ -126,7 +131,47 @@ struct DrawCommand {
 
 class DrawList final {
  public:
-  DrawList();
+  // The commands in drawing order once sorted (in the order added until then). Valid until the
+  // list changes.
+  class Commands {
+   public:
+    class Iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = DrawCommand;
+      using difference_type = std::ptrdiff_t;
+      using pointer = const DrawCommand*;
+      using reference = const DrawCommand&;
+      Iterator() = default;
+      Iterator(const DrawList* list, size_t index) : _list(list), _index(index) {}
+      reference operator*() const { return _list->_pool[_list->_order[_index]]; }
+      pointer operator->() const { return &**this; }
+      Iterator& operator++() {
+        ++_index;
+        return *this;
+      }
+      Iterator operator++(int) {
+        Iterator before = *this;
+        ++_index;
+        return before;
+      }
+      bool operator==(const Iterator& o) const { return _index == o._index; }
+
+     private:
+      const DrawList* _list = nullptr;
+      size_t _index = 0;
+    };
+    explicit Commands(const DrawList& list) : _list(&list) {}
+    size_t size() const { return _list->_order.size(); }
+    bool empty() const { return _list->_order.empty(); }
+    const DrawCommand& operator[](size_t i) const { return _list->_pool[_list->_order[i]]; }
+    Iterator begin() const { return {_list, 0}; }
+    Iterator end() const { return {_list, size()}; }
+
+   private:
+    const DrawList* _list;
+  };
+
   void FillRect(const Rect& r, Color c, SortKey key, float rotation = 0);
   void StrokeRect(const Rect& r, Color c, float thickness, SortKey key);
   void FillEllipse(const Rect& box, Color c, SortKey key);
@@ -140,8 +185,7 @@ class DrawList final {
   void FillPolygon(std::initializer_list<Vector2> points, Color c, SortKey key) {
     FillPolygon(std::span<const Vector2>(points.begin(), points.size()), c, key);
   }
-  // An image command with every image field at its default; fill in the rest on the result (write
-  // into its imagePath in place: it may hold room kept from an earlier frame).
+  // An image command with every image field at its default; fill in the rest on the result.
   DrawCommand& Image(const Rect& destination, Color tint, SortKey key);
   DrawCommand& Text(std::string_view text, const Rect& box, float fontSize, Color c, TextAnchor anchor,
                     SortKey key);
@@ -153,19 +197,27 @@ class DrawList final {
 
   void Sort();
   void Clear();
-  const std::vector<DrawCommand>& commands() const { return _commands; }
-  size_t size() const { return _commands.size(); }
-  bool empty() const { return _commands.empty(); }
+  Commands commands() const { return Commands(*this); }
+  size_t size() const { return _order.size(); }
+  bool empty() const { return _order.empty(); }
 
  private:
-  std::vector<DrawCommand> _commands;
-  std::vector<Rect> _clips;
+  // A slot at its defaults (its buffers emptied, their room kept), with the current clip.
+  DrawCommand& Next(DrawKind kind, SortKey key, Color c);
+  void ApplyClip(DrawCommand& command) const;
+
+  // Slots, never shrunk; the first `_order.size()` hold this frame's commands, in adding order.
+  std::vector<DrawCommand> _pool;
+  // Drawing order: indices into `_pool`.
   std::vector<uint32_t> _order;
-  std::vector<DrawCommand> _sorted;
-  // Room of cleared commands' points and texts, handed to new commands: a steady frame's list
-  // allocates nothing once it has drawn as much as it draws.
-  std::vector<std::vector<Vector2>> _sparePoints;
-  std::vector<std::string> _spareTexts;
+  std::vector<Rect> _clips;
+  // Sort's working room, kept from frame to frame.
+  struct Run {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+  };
+  std::vector<Run> _runs;
+  std::vector<uint32_t> _scratch;
 };
 
 }  // namespace engine

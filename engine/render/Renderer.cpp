@@ -48,16 +48,19 @@ void Renderer::UpdateVisibility() {
     }
   }
   // Visibility listeners may add objects (the list grows) or destroy them (deferred): walk by
-  // index over the live list.
-  for (size_t i = 0; i < world.TrackedComponents<Drawable>().size(); ++i) {
-    auto* d = static_cast<Drawable*>(world.TrackedComponents<Drawable>()[i]);
+  // index over the live list, asked for again after listeners ran.
+  const std::vector<Component*>* drawables = &world.TrackedComponents<Drawable>();
+  for (size_t i = 0; i < drawables->size(); ++i) {
+    auto* d = static_cast<Drawable*>((*drawables)[i]);
     if (d->doomed() || !d->gameObject()->activeInHierarchy()) continue;
     bool seen = false;
     Bounds b;
     if (d->enabled() && d->GetWorldBounds(b)) {
       seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
     }
+    if (seen == d->isVisible()) continue;
     d->SetVisible(seen);
+    drawables = &world.TrackedComponents<Drawable>();
   }
 }
 

@@ -13,7 +13,23 @@ struct Placement {
   float rotation = 0;  // world degrees, counter-clockwise
   bool mirrorX = false;
   bool mirrorY = false;
+  // cos and sin of the rotation.
+  float cos = 1;
+  float sin = 0;
 };
+
+// cos and sin of an angle in degrees; most sprites are not rotated, and (1, 0) is what the
+// functions give for 0 anyway.
+void CosSin(float degrees, float& c, float& s) {
+  if (degrees == 0) {
+    c = 1;
+    s = 0;
+    return;
+  }
+  const float rad = degrees * DEG2RAD;
+  c = std::cos(rad);
+  s = std::sin(rad);
+}
 
 Placement Place(const Sprite& sprite, const Transform& t) {
   const Vector3 scale = t.lossyScale();
@@ -22,11 +38,11 @@ Placement Place(const Sprite& sprite, const Transform& t) {
   // The pivot sits on the object's position; the box centre is offset from it.
   Vector2 offset{(0.5f - sprite.pivot.x) * sprite.size.x * scale.x,
                  (0.5f - sprite.pivot.y) * sprite.size.y * scale.y};
-  const float rad = rotation * DEG2RAD;
-  const float c = std::cos(rad);
-  const float s = std::sin(rad);
+  float c = 1;
+  float s = 0;
+  CosSin(rotation, c, s);
   offset = {offset.x * c - offset.y * s, offset.x * s + offset.y * c};
-  return {Vector2(t.position()) + offset, size, rotation, scale.x < 0, scale.y < 0};
+  return {Vector2(t.position()) + offset, size, rotation, scale.x < 0, scale.y < 0, c, s};
 }
 
 }  // namespace
@@ -49,9 +65,8 @@ bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
     return true;
   }
   const Placement p = Place(*sprite, *transform());
-  const float rad = p.rotation * DEG2RAD;
-  const float c = std::fabs(std::cos(rad));
-  const float s = std::fabs(std::sin(rad));
+  const float c = std::fabs(p.cos);
+  const float s = std::fabs(p.sin);
   out = {p.center, {p.size.x * c + p.size.y * s, p.size.x * s + p.size.y * c}};
   m = {stamp, sprite.get(), sprite->size, sprite->pivot, out};
   return true;

@@ -129,13 +129,28 @@ bool TileMap::GetWorldBounds(Bounds& out) const {
   return true;
 }
 
+const TileInfo* TileMap::DrawSetup::TileAt(const TileMap& map, int x, int y) const {
+  const char c = map.GetCell(x, y);
+  return c == EMPTY ? nullptr : lookup[static_cast<unsigned char>(c)];
+}
+
+Bounds TileMap::DrawSetup::CellBox(int x, int y) const {
+  // The arithmetic of CellBounds, on the values read once.
+  const Vector2 center{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
+                       origin.y - (static_cast<float>(y) + 0.5f) * cell.y};
+  return {center, cell};
+}
+
 void TileMap::Draw(DrawList& list, const WorldView& view) const {
-  std::array<const TileInfo*, 256> lookup{};
+  DrawSetup setup;
   for (const auto& [key, info] : palette) {
-    if (key.size() == 1) lookup[static_cast<unsigned char>(key[0])] = &info;
+    if (key.size() == 1) setup.lookup[static_cast<unsigned char>(key[0])] = &info;
   }
   const Vector2 cell = worldCellSize();
   if (cell.x <= 0 || cell.y <= 0) return;
+  setup.cell = cell;
+  setup.origin = Vector2(transform()->position());
+  setup.key = sortKey();
   int x0 = 0;
   int y0 = 0;
   int x1 = 0;
@@ -145,13 +160,13 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
   y1 = std::min(y1, height() - 1);
-  const SortKey key = sortKey();
+  const SortKey key = setup.key;
   for (int y = y0; y <= y1; ++y) {
     const std::string& row = rows[static_cast<size_t>(y)];
     const int last = std::min(x1, static_cast<int>(row.size()) - 1);
     for (int x = x0; x <= last;) {
       const unsigned char c = static_cast<unsigned char>(row[static_cast<size_t>(x)]);
-      const TileInfo* tile = c == static_cast<unsigned char>(EMPTY) ? nullptr : lookup[c];
+      const TileInfo* tile = c == static_cast<unsigned char>(EMPTY) ? nullptr : setup.lookup[c];
       if (tile == nullptr) {
         ++x;
         continue;
@@ -163,7 +178,7 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
                static_cast<unsigned char>(row[static_cast<size_t>(x) + static_cast<size_t>(run)]) == c)
           ++run;
       }
-      Bounds b = CellBounds(x, y);
+      Bounds b = setup.CellBox(x, y);
       b.center.x += cell.x * static_cast<float>(run - 1) / 2;
       b.size.x = cell.x * static_cast<float>(run);
       const Rect r = view.ToPixels(b);
@@ -182,20 +197,21 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
     const int last = std::min(x1, static_cast<int>(row.size()) - 1);
     for (int x = x0; x <= last; ++x) {
       const unsigned char c = static_cast<unsigned char>(row[static_cast<size_t>(x)]);
-      const TileInfo* tile = c == static_cast<unsigned char>(EMPTY) ? nullptr : lookup[c];
-      if (tile != nullptr && !tile->sprite) DrawEdges(list, view, x, y, *tile);
+      const TileInfo* tile = c == static_cast<unsigned char>(EMPTY) ? nullptr : setup.lookup[c];
+      if (tile != nullptr && !tile->sprite) DrawEdges(list, view, x, y, *tile, setup);
     }
   }
 }
 
-void TileMap::DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile) const {
-  const bool openTop = GetTile(x, y - 1) == nullptr;
-  const bool openBottom = GetTile(x, y + 1) == nullptr;
-  const bool openLeft = GetTile(x - 1, y) == nullptr;
-  const bool openRight = GetTile(x + 1, y) == nullptr;
+void TileMap::DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile,
+                        const DrawSetup& setup) const {
+  const bool openTop = setup.TileAt(*this, x, y - 1) == nullptr;
+  const bool openBottom = setup.TileAt(*this, x, y + 1) == nullptr;
+  const bool openLeft = setup.TileAt(*this, x - 1, y) == nullptr;
+  const bool openRight = setup.TileAt(*this, x + 1, y) == nullptr;
   const Color base = MultiplyColors(tile.color, color);
-  const SortKey key = sortKey();
-  const Rect cell = view.ToPixels(CellBounds(x, y));
+  const SortKey key = setup.key;
+  const Rect cell = view.ToPixels(setup.CellBox(x, y));
   const float edge = std::min(edgeWidth, 0.5f) * cell.height;
   const float side = edge * 0.5f;
   if (openLeft) list.FillRect({cell.x, cell.y, side, cell.height}, Darken(base, SIDE_DARKEN), key);

@@ -12,6 +12,7 @@
 // surface; `edgeWidth` (fraction of a cell, 0 for flat tiles) sizes them. Tiles with a sprite draw
 // the sprite only. Edges are drawn only: the cells, their bounds and the collider are unchanged.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,7 +74,18 @@ class TileMap final : public Drawable {
   static void Reflect(TypeBuilder<TileMap>& t);
 
  private:
-  void DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile) const;
+  // What one Draw reads for every cell, looked up once: palette entries by character, the sort
+  // key, the cell size and the map's origin.
+  struct DrawSetup {
+    std::array<const TileInfo*, 256> lookup{};
+    SortKey key;
+    Vector2 cell;
+    Vector2 origin;
+    const TileInfo* TileAt(const TileMap& map, int x, int y) const;
+    Bounds CellBox(int x, int y) const;
+  };
+  void DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile,
+                 const DrawSetup& setup) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -38,13 +39,18 @@ void UIDrawContext::Freeze() {
   const Transform* t = rectTransform->transform();
   const float s = canvas->scaleFactor();
   const Vector2 half{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
-  const auto toScreen = [&](Vector3 local) {
-    const Vector2 c = canvas->WorldToCanvasPoint(t->TransformPoint(local));
+  // Canvas::WorldToCanvasPoint, with the root canvas's frame looked up once.
+  const Transform* frame = canvas->rootCanvas()->transform()->parent();
+  constexpr std::array<Vector3, 3> LOCAL{Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{0, 1, 0}};
+  std::array<Vector3, 3> world;
+  t->TransformPoints(LOCAL.data(), world.data(), LOCAL.size());
+  const auto toScreen = [&](Vector3 w) {
+    const Vector2 c = frame != nullptr ? Vector2(frame->InverseTransformPoint(w)) : Vector2(w);
     return Vector2{half.x + c.x * s, half.y - c.y * s};
   };
-  mapOrigin = toScreen({0, 0, 0});
-  mapX = toScreen({1, 0, 0}) - mapOrigin;
-  mapY = toScreen({0, 1, 0}) - mapOrigin;
+  mapOrigin = toScreen(world[0]);
+  mapX = toScreen(world[1]) - mapOrigin;
+  mapY = toScreen(world[2]) - mapOrigin;
 }
 
 Rect UIDrawContext::localRect() const {

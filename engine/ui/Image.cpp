@@ -100,7 +100,7 @@ void Image::DrawRadial(const UIDrawContext& ctx, Color c, float fill) const {
   points.push_back(ctx.LocalToScreen(centre));
   for (int i = 0; i <= steps; ++i)
     points.push_back(ctx.LocalToScreen(border(sweep * static_cast<float>(i) / steps)));
-  ctx.list->FillPolygon(std::move(points), c, ctx.key);
+  ctx.list->FillPolygon(points, c, ctx.key);
 }
 
 }  // namespace engine

@@ -28,7 +28,9 @@ namespace {
 // Fractions of the free space before the run: x from the left, y from the top.
 Vector2 AlignmentFractions(TextAnchor a) {
   const int i = static_cast<int>(a);
-  return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+  const int column = i % 3;
+  const int row = i / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace

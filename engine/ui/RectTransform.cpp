@@ -18,7 +18,16 @@ ENGINE_REGISTER_TYPE(RectTransform)
 
 namespace {
 uint64_t g_memoStamps = 0;
+uint64_t g_passes = 0;
+bool g_inPass = false;
 }  // namespace
+
+void RectTransform::BeginLayoutPass() {
+  ++g_passes;
+  g_inPass = true;
+}
+
+void RectTransform::EndLayoutPass() { g_inPass = false; }
 
 const RectTransform::Memo& RectTransform::Current() const {
   Memo& m = _memo;
@@ -28,7 +37,8 @@ const RectTransform::Memo& RectTransform::Current() const {
   Rect parentRect;
   uint64_t parentStamp = 0;
   if (parentRt != nullptr) {
-    const Memo& pm = parentRt->Current();
+    const bool checked = g_inPass && parentRt->_memo.valid && parentRt->_memo.pass == g_passes;
+    const Memo& pm = checked ? parentRt->_memo : parentRt->Current();
     parentRect = pm.rect;
     parentStamp = pm.stamp;
   } else if (auto* canvas = GetComponent<Canvas>()) {
@@ -41,6 +51,7 @@ const RectTransform::Memo& RectTransform::Current() const {
                     (parentRt != nullptr ? m.parentStamp == parentStamp : m.parentRect == parentRect) &&
                     m.anchorMin == anchorMin && m.anchorMax == anchorMax && m.pivot == pivot &&
                     m.sizeDelta == sizeDelta;
+  if (g_inPass) m.pass = g_passes;
   if (same) return m;
   m.valid = true;
   m.parent = parentRt;

@@ -56,6 +56,13 @@ class RectTransform final : public Component {
   // Brings the Transform's local position in line (see above); the UI calls it every pass.
   void SyncTransform();
 
+  // Between these two calls (the UI's layout and drawing, which visit parents before children
+  // and run no game code), a rectangle already checked since Begin is taken as it is by its
+  // children, instead of each query checking its whole chain up to the canvas again. Its own
+  // fields are still compared on every query.
+  static void BeginLayoutPass();
+  static void EndLayoutPass();
+
   static void Reflect(TypeBuilder<RectTransform>& t);
 
  private:
@@ -71,6 +78,7 @@ class RectTransform final : public Component {
     Rect rect;
     Vector2 anchorReference;
     uint64_t stamp = 0;  // unique per computation
+    uint64_t pass = 0;   // the layout pass it was last checked in
   };
   const Memo& Current() const;
 

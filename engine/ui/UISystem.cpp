@@ -27,6 +27,14 @@ std::vector<uint64_t> HierarchyPath(const Transform* t) {
   return path;
 }
 
+// Holds a layout pass open for a scope that runs no game code.
+struct LayoutPass {
+  LayoutPass() { RectTransform::BeginLayoutPass(); }
+  ~LayoutPass() { RectTransform::EndLayoutPass(); }
+  LayoutPass(const LayoutPass&) = delete;
+  LayoutPass& operator=(const LayoutPass&) = delete;
+};
+
 template <class T>
 void PruneDead(std::vector<Ref<T>>& refs) {
   std::erase_if(refs, [](const Ref<T>& r) { return r.get() == nullptr; });
@@ -49,6 +57,7 @@ void UISystem::RegisterCanvas(Canvas& canvas) {
   if (std::none_of(_canvases.begin(), _canvases.end(),
                    [&](const Ref<Canvas>& c) { return c.get() == &canvas; })) {
     _canvases.emplace_back(&canvas);
+    _treeValid = false;
   }
 }
 
@@ -65,12 +74,16 @@ void UISystem::OnComponentDestroyed(Component& component) {
   if (dynamic_cast<Graphic*>(&component) != nullptr) {
     std::erase_if(_elements, [&](const Element& e) { return e.graphic.get() == &component; });
   }
+  _treeValid = false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Layout and drawing order
 
-void UISystem::UpdateLayout() { Collect(World::Current().GetSystem<Renderer>().screen()); }
+void UISystem::UpdateLayout() {
+  const LayoutPass pass;
+  Collect(World::Current().GetSystem<Renderer>().screen());
+}
 
 size_t UISystem::OpenBatch(int order) {
   // Batches are reused frame to frame, so their element lists keep their room.
@@ -82,14 +95,32 @@ size_t UISystem::OpenBatch(int order) {
   return _batchCount++;
 }
 
-void UISystem::Collect(const ScreenInfo& screen) {
+bool UISystem::TreeCurrent() {
+  const World& world = World::Current();
+  if (!_treeValid || _treeHierarchyVersion != world.hierarchyVersion() ||
+      _treeEnableVersion != world.enableVersion()) {
+    return false;
+  }
+  // With the hierarchy unchanged, every remembered canvas is still alive.
+  return std::all_of(_sortings.begin(), _sortings.end(), [](const CanvasSorting& s) {
+    return s.canvas->sortingOrder == s.sortingOrder && s.canvas->overrideSorting == s.overrideSorting;
+  });
+}
+
+void UISystem::RebuildTree() {
   _batchCount = 0;
   _elements.clear();
+  _nodes.clear();
+  _nodeGroups.clear();
+  _nodeLayouts.clear();
+  _sortings.clear();
   PruneDead(_canvases);
   _roots.clear();
   for (const Ref<Canvas>& ref : _canvases) {
     Canvas* c = ref.get();
-    if (c == nullptr || c->doomed() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    if (c == nullptr) continue;
+    _sortings.push_back({c, c->sortingOrder, c->overrideSorting});
+    if (c->doomed() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     _roots.push_back(c);
   }
   if (_roots.size() > 1) {
@@ -99,7 +130,7 @@ void UISystem::Collect(const ScreenInfo& screen) {
   }
   for (Canvas* canvas : _roots) {
     const size_t batch = OpenBatch(canvas->sortingOrder);
-    Visit(*canvas->gameObject(), batch, GroupState{}, *canvas, true, screen);
+    Visit(*canvas->gameObject(), batch, -1, *canvas, true);
   }
   _batchOrder.clear();
   for (size_t i = 0; i < _batchCount; ++i) _batchOrder.push_back(&_batches[i]);
@@ -115,10 +146,13 @@ void UISystem::Collect(const ScreenInfo& screen) {
     }
     batch->elements.clear();
   }
+  const World& world = World::Current();
+  _treeHierarchyVersion = world.hierarchyVersion();
+  _treeEnableVersion = world.enableVersion();
+  _treeValid = true;
 }
 
-void UISystem::Visit(GameObject& go, size_t batch, GroupState state, const Canvas& root, bool isBatchRoot,
-                     const ScreenInfo& screen) {
+void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot) {
   if (go.doomed() || !go.activeInHierarchy()) return;
   if (!isBatchRoot) {
     if (auto* nested = go.GetComponent<Canvas>()) {
@@ -126,53 +160,79 @@ void UISystem::Visit(GameObject& go, size_t batch, GroupState state, const Canva
       if (nested->overrideSorting) batch = OpenBatch(nested->sortingOrder);
     }
   }
-  auto* rt = go.GetComponent<RectTransform>();
-  if (rt != nullptr) {
-    if (&go == root.gameObject()) {
-      // A root canvas always covers the screen.
-      rt->anchorMin = {0, 0};
-      rt->anchorMax = {1, 1};
-      rt->sizeDelta = {0, 0};
-    }
-    rt->SyncTransform();
-  }
-  go.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
-    if (!g->enabled()) return;
-    if (g->ignoreParentGroups) state = GroupState{};
-    state.alpha *= g->alpha();
-    state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-  });
-  if (go.GetComponent<LayoutGroup>() != nullptr) {
-    // Arranging may touch other objects' components; walk a list, not the live lookup.
-    for (LayoutGroup* layout : go.GetComponents<LayoutGroup>()) {
-      if (layout->enabled()) layout->Arrange();
-    }
-  }
-  if (rt != nullptr) {
+  Node node;
+  node.go = &go;
+  node.rt = go.GetComponent<RectTransform>();
+  node.parent = parent;
+  node.isRoot = &go == root.gameObject();
+  node.groupsBegin = static_cast<uint32_t>(_nodeGroups.size());
+  go.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) { _nodeGroups.push_back(g); });
+  node.groupsEnd = static_cast<uint32_t>(_nodeGroups.size());
+  node.layoutsBegin = static_cast<uint32_t>(_nodeLayouts.size());
+  go.ForEachComponent<LayoutGroup>([&](LayoutGroup* l) { _nodeLayouts.push_back(l); });
+  node.layoutsEnd = static_cast<uint32_t>(_nodeLayouts.size());
+  const auto index = static_cast<uint32_t>(_nodes.size());
+  _nodes.push_back(node);
+  if (node.rt != nullptr) {
     go.ForEachComponent<Graphic>([&](Graphic* g) {
       if (!g->enabled() || g->doomed()) return;
       Element e;
       e.graphic = g;
-      e.ctx.alpha = state.alpha;
-      e.ctx.rectTransform = rt;
+      e.ctx.rectTransform = node.rt;
       e.ctx.canvas = &root;
-      e.ctx.screen = screen;
-      e.blocksRaycasts = state.blocksRaycasts;
+      e.node = index;
       _batches[batch].elements.push_back(std::move(e));
     });
   }
-  // Index walk: the hooks above do not reparent, and an index survives a grown list.
   const Transform* t = go.transform();
-  for (size_t i = 0; i < t->children().size(); ++i) {
-    Visit(*t->children()[i]->gameObject(), batch, state, root, false, screen);
+  for (Transform* child : t->children())
+    Visit(*child->gameObject(), batch, static_cast<int>(index), root, false);
+}
+
+void UISystem::Collect(const ScreenInfo& screen) {
+  if (!TreeCurrent()) RebuildTree();
+  // Parents come before their children, so each node starts from its parent's group state.
+  for (Node& n : _nodes) {
+    if (n.go->doomed()) continue;
+    if (n.rt != nullptr) {
+      if (n.isRoot) {
+        // A root canvas always covers the screen.
+        n.rt->anchorMin = {0, 0};
+        n.rt->anchorMax = {1, 1};
+        n.rt->sizeDelta = {0, 0};
+      }
+      n.rt->SyncTransform();
+    }
+    GroupState state = n.parent >= 0 ? _nodes[static_cast<size_t>(n.parent)].state : GroupState{};
+    for (uint32_t i = n.groupsBegin; i < n.groupsEnd; ++i) {
+      const CanvasGroup* g = _nodeGroups[i];
+      if (!g->enabled()) continue;
+      if (g->ignoreParentGroups) state = GroupState{};
+      state.alpha *= g->alpha();
+      state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    }
+    n.state = state;
+    for (uint32_t i = n.layoutsBegin; i < n.layoutsEnd; ++i) {
+      if (_nodeLayouts[i]->enabled()) _nodeLayouts[i]->Arrange();
+    }
+  }
+  for (Element& e : _elements) {
+    const Graphic* g = e.graphic.get();
+    const Node& n = _nodes[e.node];
+    e.live = g != nullptr && g->enabled() && !g->doomed() && !n.go->doomed();
+    e.ctx.alpha = n.state.alpha;
+    e.ctx.screen = screen;
+    e.blocksRaycasts = n.state.blocksRaycasts;
   }
 }
 
 void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
+  // Drawing hooks are const and move nothing, so the pass stays open over them.
+  const LayoutPass pass;
   Collect(screen);
   for (Element& e : _elements) {
     Graphic* g = e.graphic.get();
-    if (g == nullptr) continue;
+    if (g == nullptr || !e.live) continue;
     e.ctx.list = &list;
     e.ctx.Freeze();
     g->Draw(e.ctx);
@@ -184,7 +244,8 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
 std::vector<Graphic*> UISystem::drawOrder() const {
   std::vector<Graphic*> out;
   for (const Element& e : _elements) {
-    if (Graphic* g = e.graphic.get()) out.push_back(g);
+    Graphic* g = e.graphic.get();
+    if (g != nullptr && e.live) out.push_back(g);
   }
   return out;
 }
@@ -196,7 +257,8 @@ std::vector<Graphic*> UISystem::RaycastAll(Vector2 screenPoint) const {
   std::vector<Graphic*> hits;
   for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
     Graphic* g = it->graphic.get();
-    if (g == nullptr || !g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled()) continue;
+    if (g == nullptr || !it->live || !g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled())
+      continue;
     if (g->HitTest(it->ctx, screenPoint)) hits.push_back(g);
   }
   return hits;
@@ -205,7 +267,8 @@ std::vector<Graphic*> UISystem::RaycastAll(Vector2 screenPoint) const {
 Graphic* UISystem::Raycast(Vector2 screenPoint) const {
   for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
     Graphic* g = it->graphic.get();
-    if (g == nullptr || !g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled()) continue;
+    if (g == nullptr || !it->live || !g->raycastTarget || !it->blocksRaycasts || !g->isActiveAndEnabled())
+      continue;
     if (g->HitTest(it->ctx, screenPoint)) return g;
   }
   return nullptr;
@@ -275,7 +338,10 @@ GameObject* UISystem::pressed(int pointerId) const {
 }
 
 void UISystem::OnInput() {
-  Collect(World::Current().GetSystem<Renderer>().screen());
+  {
+    const LayoutPass pass;
+    Collect(World::Current().GetSystem<Renderer>().screen());
+  }
   _pointers = Input::pointers();
   for (const PointerState& p : _pointers) HandlePointer(p);
   HandleKeys();

@@ -4,11 +4,12 @@
 // Canvas or Button; get it with World::Current().GetSystem<UISystem>().
 //
 // Each pass (before input and before drawing): root canvases are stretched over the screen, layout
-// groups place their children, every RectTransform under a canvas syncs its Transform (parents
-// first), and the drawing order is rebuilt: canvases by sorting order (then hierarchy order),
-// elements depth first. Hits take the last-drawn raycast target under the point whose canvas
-// groups all block raycasts; see PointerHandler for the event order and Button for keys and
-// virtual buttons.
+// groups place their children and every RectTransform under a canvas syncs its Transform (parents
+// first). The drawing order (canvases by sorting order, then hierarchy order; elements depth
+// first) is remembered and rebuilt only when the hierarchy, an enabled flag or a canvas's sorting
+// changes; group alphas and raycast blocking are read afresh on every pass. Hits take the last-drawn raycast
+// target under the point whose canvas groups all block raycasts; see PointerHandler for the event order and
+// Button for keys and virtual buttons.
 
 #include <map>
 #include <string>
@@ -25,7 +26,9 @@ namespace engine {
 
 class Button;
 class Canvas;
+class CanvasGroup;
 class GameObject;
+class LayoutGroup;
 class RectTransform;
 
 class UISystem final : public System, public CanvasDrawer {
@@ -66,6 +69,8 @@ class UISystem final : public System, public CanvasDrawer {
     Ref<Graphic> graphic;
     UIDrawContext ctx;
     bool blocksRaycasts = true;
+    bool live = true;  // enabled and not doomed as of the last pass
+    uint32_t node = 0;
   };
   struct Batch {
     int order = 0;
@@ -75,6 +80,22 @@ class UISystem final : public System, public CanvasDrawer {
   struct GroupState {
     float alpha = 1;
     bool blocksRaycasts = true;
+  };
+  // One object of the remembered tree, in depth-first order; its components are ranges of the
+  // flat lists below.
+  struct Node {
+    GameObject* go = nullptr;
+    RectTransform* rt = nullptr;
+    int parent = -1;  // node index; -1 starts from a fresh group state (a root canvas)
+    bool isRoot = false;
+    uint32_t groupsBegin = 0, groupsEnd = 0;
+    uint32_t layoutsBegin = 0, layoutsEnd = 0;
+    GroupState state;
+  };
+  struct CanvasSorting {
+    const Canvas* canvas = nullptr;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
   };
   struct PointerTrack {
     Ref<GameObject> hovered;
@@ -89,9 +110,10 @@ class UISystem final : public System, public CanvasDrawer {
   };
 
   void Collect(const ScreenInfo& screen);
+  bool TreeCurrent();
+  void RebuildTree();
   size_t OpenBatch(int order);
-  void Visit(GameObject& go, size_t batch, GroupState state, const Canvas& root, bool isBatchRoot,
-             const ScreenInfo& screen);
+  void Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot);
   void HandlePointer(const PointerState& pointer);
   void SetHover(PointerTrack& track, GameObject* target, PointerEventData& e);
   void HandleKeys();
@@ -109,6 +131,13 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<Canvas*> _roots;
   std::vector<PointerState> _pointers;
   std::vector<Element> _elements;
+  std::vector<Node> _nodes;
+  std::vector<CanvasGroup*> _nodeGroups;
+  std::vector<LayoutGroup*> _nodeLayouts;
+  std::vector<CanvasSorting> _sortings;
+  bool _treeValid = false;
+  uint64_t _treeHierarchyVersion = 0;
+  uint64_t _treeEnableVersion = 0;
   std::map<int, PointerTrack> _tracks;
   std::vector<KeyPress> _keyPresses;
   // Snapshots walked by the key pass, kept so their room is reused.

@@ -1,9 +1,15 @@
-// Rectangles are remembered between queries and drawing maps each element to the screen once;
-// both must follow every change that moves an element.
+// Rectangles are remembered between queries, drawing maps each element to the screen once, and
+// the UI remembers its tree and drawing order between passes; each must follow every change that
+// moves, hides or reorders an element.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -77,6 +83,69 @@ TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement) {
     EXPECT_NEAR(frozen.x, live[i].x, 1e-3f) << i;
     EXPECT_NEAR(frozen.y, live[i].y, 1e-3f) << i;
   }
+}
+
+std::string DrawnNames(engine::UISystem& ui) {
+  std::string out;
+  for (const engine::Graphic* g : ui.drawOrder()) out += g->gameObject()->name;
+  return out;
+}
+
+TEST_F(CachedLayout, DrawOrder_FollowsSiblingsEnablingSortingAndDestruction) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  auto* a = ui_test::MakeElement("a", canvas->gameObject(), {0, 0}, {10, 10});
+  auto* b = ui_test::MakeElement("b", canvas->gameObject(), {0, 0}, {10, 10});
+  engine::Canvas* nested = ui_test::MakeCanvas("n", 0, canvas->gameObject(), true);
+  ui_test::MakeElement("c", nested->gameObject(), {0, 0}, {10, 10});
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "abc");
+
+  b->transform()->SetAsFirstSibling();
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "bac");
+  nested->sortingOrder = -1;  // a plain field write
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "cba");
+  nested->overrideSorting = false;
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "bac");
+  a->SetEnabled(false);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "bc");
+  a->SetEnabled(true);
+  nested->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "ba");
+  // A destroyed element leaves the order as soon as it is doomed.
+  engine::Destroy(b);
+  ui().UpdateLayout();
+  EXPECT_EQ(DrawnNames(ui()), "a");
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "a");
+  ui_test::MakeElement("d", canvas->gameObject(), {0, 0}, {10, 10});
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "ad");
+}
+
+TEST_F(CachedLayout, GroupAlphaAndBlocking_AreReadOnEveryPass) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {0, 0}, {400, 400});
+  auto* button = ui_test::MakeElement("button", panel->gameObject(), {0, 0}, {100, 100});
+  auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+  Step();
+  const Vector2 centre{ui_test::SCREEN_W / 2.0f, ui_test::SCREEN_H / 2.0f};
+  EXPECT_EQ(ui().Raycast(centre), button);
+
+  group->blocksRaycasts = false;  // plain field writes, no structural change
+  group->SetAlpha(0.25f);
+  ui().UpdateLayout();
+  EXPECT_EQ(ui().Raycast(centre), nullptr);
+  const engine::DrawList& frame = world->GetSystem<engine::Renderer>().BuildFrame();
+  std::vector<float> alphas;
+  for (const engine::DrawCommand& c : frame.commands()) {
+    if (c.key.group == engine::DrawGroup::Canvas) alphas.push_back(c.color.a);
+  }
+  EXPECT_EQ(alphas, (std::vector<float>{0.25f, 0.25f}));
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// The draw list reuses its commands from frame to frame and sorts by moving indices only: a
+// reused command must start from its defaults, and the order must be that of a stable sort.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::Rect;
+using engine::SortKey;
+
+namespace {
+
+TEST(DrawListSort, OrdersLikeAStableSortByKey) {
+  // Each case lists (layer, order) per command in adding order: sorted already, runs in
+  // reverse, a run drawing at several keys, equal keys in separate runs, many small runs.
+  const std::vector<std::vector<std::pair<int, int>>> cases = {
+      {{0, 0}, {0, 1}, {1, 0}},
+      {{2, 0}, {2, 0}, {1, 0}, {1, 0}, {0, 5}},
+      {{0, 3}, {0, 1}, {0, 2}, {0, 9}, {0, 0}, {0, 4}},
+      {{1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}},
+      {{0, 5}, {0, 1}, {0, 4}, {0, 2}, {0, 3}, {0, 0}, {0, -1}, {0, 7}, {0, 6}, {0, 1}},
+  };
+  for (size_t c = 0; c < cases.size(); ++c) {
+    DrawList list;
+    std::vector<std::pair<SortKey, int>> want;
+    for (size_t i = 0; i < cases[c].size(); ++i) {
+      const SortKey key = SortKey::World(cases[c][i].first, cases[c][i].second);
+      list.FillRect({static_cast<float>(i), 0, 1, 1}, engine::Color::white(), key);
+      want.emplace_back(key, static_cast<int>(i));
+    }
+    std::stable_sort(want.begin(), want.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    list.Sort();
+    ASSERT_EQ(list.size(), want.size()) << c;
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(static_cast<int>(list.commands()[i].rect.x), want[i].second) << "case " << c << " at " << i;
+    }
+  }
+  // Hundreds of commands in an order far from sorted take the full sort and stay stable.
+  DrawList big;
+  std::vector<std::pair<SortKey, int>> want;
+  for (int i = 0; i < 600; ++i) {
+    const SortKey key = SortKey::World((i * 7919) % 13, (i * 104729) % 5);
+    big.FillRect({static_cast<float>(i), 0, 1, 1}, engine::Color::white(), key);
+    want.emplace_back(key, i);
+  }
+  std::stable_sort(want.begin(), want.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  big.Sort();
+  std::vector<int> got;
+  for (const DrawCommand& cmd : big.commands()) got.push_back(static_cast<int>(cmd.rect.x));
+  std::vector<int> expected;
+  for (const auto& w : want) expected.push_back(w.second);
+  EXPECT_EQ(got, expected);
+}
+
+TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
+  DrawList list;
+  list.PushClip({0, 0, 10, 10});
+  DrawCommand& image = list.Image({1, 2, 3, 4}, engine::Color::white(), SortKey::World(0, 0));
+  image.imagePath = "assets/sprites/a-rather-long-image-name.png";
+  image.flipX = true;
+  image.source = Rect{0, 0, 0.5f, 1};
+  list.Text("a text long enough to leave the small-string room", {0, 0, 5, 5}, 30, engine::Color::white(),
+            engine::TextAnchor::UpperLeft, SortKey::World(0, 1));
+  list.FillPolygon({{0, 0}, {1, 0}, {0, 1}}, engine::Color::white(), SortKey::World(0, 2));
+  list.PopClip();
+  list.Sort();
+  list.Clear();
+  EXPECT_TRUE(list.empty());
+
+  list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
+  list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
+  list.Line({0, 0}, {1, 1}, engine::Color::black(), 2, SortKey::World(0, 0));
+  const DrawCommand fresh;
+  for (size_t i = 0; i < 2; ++i) {
+    const DrawCommand& cmd = list.commands()[i];
+    EXPECT_EQ(cmd.kind, engine::DrawKind::FilledRect);
+    EXPECT_TRUE(cmd.imagePath.empty());
+    EXPECT_TRUE(cmd.text.empty());
+    EXPECT_TRUE(cmd.points.empty());
+    EXPECT_FALSE(cmd.clip.has_value());
+    EXPECT_FALSE(cmd.source.has_value());
+    EXPECT_FALSE(cmd.flipX);
+    EXPECT_EQ(cmd.fontSize, fresh.fontSize);
+    EXPECT_EQ(cmd.anchor, fresh.anchor);
+  }
+  EXPECT_EQ(list.commands()[2].points.size(), 2u);
+  EXPECT_EQ(list.commands()[2].kind, engine::DrawKind::Polyline);
+}
+
+}  // namespace
