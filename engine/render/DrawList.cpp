@@ -8,6 +8,8 @@ namespace {
 constexpr size_t SLOT_POINTS = 4;
 constexpr size_t SLOT_PATH = 128;
 constexpr size_t SLOT_BLOCK = 64;
+// The first block holds a busy level frame (a few hundred commands) with room to spare.
+constexpr size_t FIRST_BLOCK = 1024;
 
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x);
@@ -28,12 +30,16 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
   if (index == _pool.size()) {
     // Slots come in blocks, each with room for the usual polygon and image path, so a frame a
     // little busier than the last seldom allocates.
-    const size_t grown = index + std::max(SLOT_BLOCK, index / 4);
+    const size_t grown = index == 0 ? FIRST_BLOCK : index + std::max(SLOT_BLOCK, index / 4);
     _pool.resize(grown);
     for (size_t i = index; i < grown; ++i) {
       _pool[i].points.reserve(SLOT_POINTS);
       _pool[i].imagePath.reserve(SLOT_PATH);
     }
+    // The sort's index lists trade buffers: each holds every slot, so no sort allocates.
+    _order.reserve(grown);
+    _scratch.reserve(grown);
+    _runs.reserve(grown);
   }
   DrawCommand& cmd = _pool[index];
   _order.push_back(static_cast<uint32_t>(index));
