@@ -62,9 +62,32 @@ int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
 
 }  // namespace
 
+void TransformSync::WakeOverlapping(const ColliderRecord& record) {
+  if (!_sleepersFresh) {
+    _sleepers.clear();
+    for (b2Body* b = _state.world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+      if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+      for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+          _sleepers.push_back({f->GetAABB(child), b});
+        }
+      }
+    }
+    _sleepersFresh = true;
+  }
+  for (b2Fixture* f : record.fixtures) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    for (const Sleeper& sleeper : _sleepers) {
+      if (b2TestOverlap(sleeper.box, box)) sleeper.body->SetAwake(true);
+    }
+  }
+}
+
 void TransformSync::ReadIn() {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
+  _sleepersFresh = false;
   for (BodySlot& slot : bodies.slots()) {
     if (!slot.inUse) continue;
     Transform* t = slot.transform;
@@ -80,8 +103,9 @@ void TransformSync::ReadIn() {
     slot.body->SetTransform(position, angle);
     if (slot.body->GetType() != b2_staticBody) {
       slot.body->SetAwake(true);
+      _sleepersFresh = false;  // its broad-phase boxes may have moved
     } else {
-      for (int index : slot.colliders) colliders.WakeOverlapping(colliders.RecordAt(index));
+      for (int index : slot.colliders) WakeOverlapping(colliders.RecordAt(index));
     }
     slot.syncedPosition = position;
     slot.syncedAngle = angle;

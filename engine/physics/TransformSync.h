@@ -4,12 +4,15 @@
 // queued for a rebuild; after it, moved bodies write their transforms (parents first), and
 // kinematic bodies that ask for full contacts get the touches Box2D does not report.
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
 #include <vector>
 
 namespace engine::detail {
 
 class PhysicsState;
+struct ColliderRecord;
 
 class TransformSync final {
  public:
@@ -21,7 +24,20 @@ class TransformSync final {
   void KinematicPass();
 
  private:
+  // A body that can sleep, by one of its broad-phase boxes.
+  struct Sleeper {
+    b2AABB box;
+    b2Body* body;
+  };
+
+  // Wakes what a static collider moved onto: every body that can sleep whose broad-phase box
+  // overlaps a piece of the collider, the same bodies a broad-phase query would report, tested
+  // against the few bodies that can sleep rather than the whole tree once per moved piece.
+  void WakeOverlapping(const ColliderRecord& record);
+
   PhysicsState& _state;
+  std::vector<Sleeper> _sleepers;  // gathered at the first static move of a pass
+  bool _sleepersFresh = false;
   std::vector<uint32_t> _writes;
   std::vector<uint64_t> _ordered;    // depth and slot of each write, when parents must go first
   std::vector<uint32_t> _kinematic;  // enabled kinematic bodies seen by the last write-out

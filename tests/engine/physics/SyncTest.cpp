@@ -66,6 +66,27 @@ TEST_F(SyncTest, BodylessCollider_FollowsItsTransformAndJoinsABodyWhenReparented
   EXPECT_NEAR(Pos(carrier).y - Pos(marker).y, 5, 1e-3f);
 }
 
+TEST_F(SyncTest, StaticTriggerMovedOntoASleepingBody_WakesItAndOnlyIt) {
+  Ground();
+  auto* near = Make("near", {0, 0.25f}, RigidbodyType2D::Dynamic);
+  AddBox(near, {0.5f, 0.5f});
+  auto* far = Make("far", {8, 0.25f}, RigidbodyType2D::Dynamic);
+  AddBox(far, {0.5f, 0.5f});
+  auto* coin = Make("coin", {0, 3});
+  AddBox(coin, {0.5f, 0.5f}, true);
+  auto* log = coin->AddComponent<ContactLog>();
+  Steps(100);  // both boxes come to rest and fall asleep
+  auto* nearBody = near->GetComponent<engine::Rigidbody2D>();
+  auto* farBody = far->GetComponent<engine::Rigidbody2D>();
+  ASSERT_FALSE(nearBody->IsAwake());
+  ASSERT_FALSE(farBody->IsAwake());
+  coin->transform()->SetPosition({0, 0.4f, 0});  // a bobbing pick-up lowered onto the box
+  Steps(1);
+  EXPECT_TRUE(nearBody->IsAwake()) << "the body under the moved trigger is woken";
+  EXPECT_FALSE(farBody->IsAwake()) << "one elsewhere sleeps on";
+  EXPECT_EQ(log->Count("TriggerEnter"), 1) << "and the touch is heard";
+}
+
 TEST_F(SyncTest, ChildColliderMovedUnderItsBody_IsRebuiltAtTheNewOffset) {
   auto* body = Make("body", {0, 0}, RigidbodyType2D::Kinematic);
   auto* arm = Make("arm", {1, 0}, std::nullopt, body->transform());
