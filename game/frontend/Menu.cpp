@@ -216,9 +216,9 @@ void Menu::ApplyResult(const GameResult& result) {
   CurrencyManager* counters = CurrencyManager::Instance();
   engine::Transform* source = currentSkin ? currentSkin->transform() : nullptr;
   auto credit = [&](Currency currency, int amount, CurrencyUi::ValueCallback onUpdate,
-                    CurrencyUi::Callback complete) {
+                    const CurrencyUi::Callback& complete) {
     if (counters != nullptr) {
-      counters->UpdateCurrency(currency, amount, source, std::move(onUpdate), std::move(complete));
+      counters->UpdateCurrency(currency, amount, source, std::move(onUpdate), complete);
     } else {
       data->UpdateCurrency(currency, amount);
     }

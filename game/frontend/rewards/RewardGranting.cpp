@@ -36,10 +36,10 @@ void RewardGranting::Grant(const RewardData& reward, bool doubled, engine::Trans
   }
 }
 
-void RewardGranting::UpdateCurrency(Currency currency, int change, engine::Transform* from, Callback complete,
-                                    Callback notComplete) {
+void RewardGranting::UpdateCurrency(Currency currency, int change, engine::Transform* from,
+                                    const Callback& complete, const Callback& notComplete) {
   if (CurrencyManager* counters = CurrencyManager::Instance()) {
-    counters->UpdateCurrency(currency, change, from, nullptr, std::move(complete), std::move(notComplete));
+    counters->UpdateCurrency(currency, change, from, nullptr, complete, notComplete);
     return;
   }
   GameDataManager* data = Data();

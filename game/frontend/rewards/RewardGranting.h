@@ -24,8 +24,8 @@ class RewardGranting final {
   static void Grant(const RewardData& reward, bool doubled, engine::Transform* from);
   // A signed change of a counter. A change that would take the balance below 0 runs notComplete and
   // changes nothing; an accepted change is saved, then complete runs at once.
-  static void UpdateCurrency(Currency currency, int change, engine::Transform* from, Callback complete = {},
-                             Callback notComplete = {});
+  static void UpdateCurrency(Currency currency, int change, engine::Transform* from,
+                             const Callback& complete = {}, const Callback& notComplete = {});
   static void UpdateLife(int change, engine::Transform* from);
   static void UpdateInfinityLife(int minutes, engine::Transform* from);
 };
