@@ -26,8 +26,8 @@ class TransformSync final {
  private:
   // A body that can sleep, by one of its broad-phase boxes.
   struct Sleeper {
-    b2AABB box;
-    b2Body* body;
+    b2AABB box{};
+    b2Body* body = nullptr;
   };
 
   // Wakes what a static collider moved onto: every body that can sleep whose broad-phase box
