@@ -27,6 +27,13 @@ Color Lighten(Color c, float t) {
 }
 Color Darken(Color c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a}; }
 
+// The world box of cell (x, y) of a map whose top-left corner is at `origin`.
+Bounds CellBox(Vector2 origin, Vector2 cell, int x, int y) {
+  const Vector2 center{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
+                       origin.y - (static_cast<float>(y) + 0.5f) * cell.y};
+  return {center, cell};
+}
+
 // A fixed scatter per cell, so the pebbles stay where they are from frame to frame.
 unsigned CellHash(int x, int y) {
   unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
@@ -102,11 +109,7 @@ Vector2 TileMap::worldCellSize() const {
 }
 
 Bounds TileMap::CellBounds(int x, int y) const {
-  const Vector2 cell = worldCellSize();
-  const Vector2 origin = Vector2(transform()->position());
-  const Vector2 center{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
-                       origin.y - (static_cast<float>(y) + 0.5f) * cell.y};
-  return {center, cell};
+  return CellBox(Vector2(transform()->position()), worldCellSize(), x, y);
 }
 
 Vector2 TileMap::CellCenter(int x, int y) const { return CellBounds(x, y).center; }
@@ -129,17 +132,15 @@ bool TileMap::GetWorldBounds(Bounds& out) const {
   return true;
 }
 
-const TileInfo* TileMap::DrawSetup::TileAt(const TileMap& map, int x, int y) const {
-  const char c = map.GetCell(x, y);
+const TileInfo* TileMap::DrawSetup::Tile(char c) const {
   return c == EMPTY ? nullptr : lookup[static_cast<unsigned char>(c)];
 }
 
-Bounds TileMap::DrawSetup::CellBox(int x, int y) const {
-  // The arithmetic of CellBounds, on the values read once.
-  const Vector2 center{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
-                       origin.y - (static_cast<float>(y) + 0.5f) * cell.y};
-  return {center, cell};
+const TileInfo* TileMap::DrawSetup::TileAt(const TileMap& map, int x, int y) const {
+  return Tile(map.GetCell(x, y));
 }
+
+Bounds TileMap::DrawSetup::CellBox(int x, int y) const { return engine::CellBox(origin, cell, x, y); }
 
 void TileMap::Draw(DrawList& list, const WorldView& view) const {
   DrawSetup setup;
@@ -165,8 +166,8 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
     const std::string& row = rows[static_cast<size_t>(y)];
     const int last = std::min(x1, static_cast<int>(row.size()) - 1);
     for (int x = x0; x <= last;) {
-      const unsigned char c = static_cast<unsigned char>(row[static_cast<size_t>(x)]);
-      const TileInfo* tile = c == static_cast<unsigned char>(EMPTY) ? nullptr : setup.lookup[c];
+      const char c = row[static_cast<size_t>(x)];
+      const TileInfo* tile = setup.Tile(c);
       if (tile == nullptr) {
         ++x;
         continue;
@@ -174,9 +175,7 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
       // Runs of one plain colour draw as a single rect, so large terrain stays cheap.
       int run = 1;
       if (!tile->sprite) {
-        while (x + run <= last &&
-               static_cast<unsigned char>(row[static_cast<size_t>(x) + static_cast<size_t>(run)]) == c)
-          ++run;
+        while (x + run <= last && row[static_cast<size_t>(x) + static_cast<size_t>(run)] == c) ++run;
       }
       Bounds b = setup.CellBox(x, y);
       b.center.x += cell.x * static_cast<float>(run - 1) / 2;
@@ -196,8 +195,7 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
     const std::string& row = rows[static_cast<size_t>(y)];
     const int last = std::min(x1, static_cast<int>(row.size()) - 1);
     for (int x = x0; x <= last; ++x) {
-      const unsigned char c = static_cast<unsigned char>(row[static_cast<size_t>(x)]);
-      const TileInfo* tile = c == static_cast<unsigned char>(EMPTY) ? nullptr : setup.lookup[c];
+      const TileInfo* tile = setup.Tile(row[static_cast<size_t>(x)]);
       if (tile != nullptr && !tile->sprite) DrawEdges(list, view, x, y, *tile, setup);
     }
   }

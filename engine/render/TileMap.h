@@ -81,6 +81,8 @@ class TileMap final : public Drawable {
     SortKey key;
     Vector2 cell;
     Vector2 origin;
+    // The palette entry of a cell's character, or nullptr for empty or unknown ones.
+    const TileInfo* Tile(char c) const;
     const TileInfo* TileAt(const TileMap& map, int x, int y) const;
     Bounds CellBox(int x, int y) const;
   };
