@@ -80,13 +80,7 @@ std::string StateHash(World& world) {
 
 int RunHeadless(const AppOptions& options) {
   std::optional<Replay> replay;
-  if (!options.replay.empty()) {
-    replay = Replay::Load(options.replay);
-    if (!replay) {
-      std::cerr << "platformer: cannot read replay " << options.replay << " (missing or malformed)\n";
-      return 1;
-    }
-  }
+  if (!Replay::LoadGiven(options.replay, replay)) return 1;
   if (options.dt != AppOptions::DT_UNSET && !Replay::IsFrameTimeInRange(options.dt)) {
     std::cerr << "platformer: --dt " << options.dt << " is out of range: give seconds from "
               << Replay::MIN_FRAME_TIME << " to " << Replay::MAX_FRAME_TIME << "\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -45,6 +46,14 @@ void Replay::AdvanceClock(double frameTime) { Clock::Advance(TimeSpan::FromSecon
 
 bool Replay::IsFrameTimeInRange(double seconds) {
   return seconds >= MIN_FRAME_TIME && seconds <= MAX_FRAME_TIME;  // false for NaN
+}
+
+bool Replay::LoadGiven(const std::string& path, std::optional<Replay>& out) {
+  out.reset();
+  if (path.empty()) return true;
+  out = Load(path);
+  if (!out) std::cerr << "platformer: cannot read replay " << path << " (missing or malformed)\n";
+  return out.has_value();
 }
 
 std::optional<Replay> Replay::Load(const std::string& path) {

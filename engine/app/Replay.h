@@ -80,6 +80,9 @@ class Replay final {
 
   // A missing or malformed file logs its path and the reason and gives nothing.
   static std::optional<Replay> Load(const std::string& path);
+  // The replay a runner is given on its command line: nothing for an empty path; false, said on
+  // stderr, when the file cannot be read.
+  static bool LoadGiven(const std::string& path, std::optional<Replay>& out);
   // The same from text; `origin` names it in messages.
   static std::optional<Replay> Parse(std::string_view text, const std::string& origin);
   // Time of the last event (0 for none).

@@ -126,13 +126,7 @@ bool PumpEvents(SdlWindowBackend& backend, WindowState& state) {
 
 int RunWindow(const AppOptions& options) {
   std::optional<Replay> replay;
-  if (!options.replay.empty()) {
-    replay = Replay::Load(options.replay);
-    if (!replay) {
-      std::cerr << "platformer: cannot read replay " << options.replay << " (missing or malformed)\n";
-      return 1;
-    }
-  }
+  if (!Replay::LoadGiven(options.replay, replay)) return 1;
   auto owned = std::make_unique<SdlWindowBackend>(WINDOW_TITLE, ScreenInfo{options.width, options.height});
   if (!owned->ok()) {
     std::cerr << "platformer: the window could not be opened; run with --headless instead\n";
