@@ -1,6 +1,5 @@
 import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level import Level, Script
-from chapter1 import timed_replay
+from level import Level, Script, replay
 # 1-01 "First steps": the first level a new player meets. Each thing it teaches comes alone first,
 # in this order: run, jump (a low wall, then a gap), double jump (a wall too tall for one jump),
 # coins, a brick, a checkpoint and a gentle walker to stomp in a shallow pit; then they come
@@ -94,4 +93,4 @@ tap(50.50); tap(50.90)     # the second tall wall
 tap(53.85)                # the gap past it; the last walker is stomped
 tap(61.20)               # the low wall and the last spikes
 s.release(75, "Right")
-timed_replay("1-01", s.events(), (60, 80), stars=1)
+replay("1-01", s.events(), (60, 80), stars=1)
