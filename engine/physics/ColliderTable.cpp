@@ -117,6 +117,8 @@ void ColliderTable::DestroyFixtures(ColliderRecord& rec) {
     for (b2Fixture* f : rec.fixtures) slot->body->DestroyFixture(f);  // touching contacts end here
     if (!rec.fixtures.empty()) _state.bodies.QueueMass(rec.owner);
   }
+  for (uint32_t entry : rec.entries) _state.index.Remove(entry);
+  rec.entries.clear();
   rec.fixtures.clear();
   rec.shapes.clear();
   rec.shapeOfFixture.clear();
@@ -158,6 +160,7 @@ bool ColliderTable::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeDe
   // fixtures, and so their contacts, stay.
   b2Body* body = rec.fixtures.front()->GetBody();
   body->SetTransform(body->GetPosition(), body->GetAngle());
+  for (uint32_t entry : rec.entries) _state.index.Moved(entry);
   BodyTable::WakeNeighbours(*body);
   return true;
 }
@@ -170,10 +173,14 @@ void ColliderTable::CreateFixture(ColliderRecord& rec, b2Body& body, const Shape
   def.isSensor = c._isTrigger;
   def.density = 1;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);  // NOLINT: Box2D's user word
+  // Rigid bodies move in every step: their few fixtures are tested one by one.
+  const BodySlot* owner = _state.Slot(rec.owner);
+  const bool holder = owner != nullptr && owner->rigidbody == nullptr;
   auto add = [&](const b2Shape& shape, float density) {
     def.shape = &shape;
     def.density = density;
     rec.fixtures.push_back(body.CreateFixture(&def));
+    rec.entries.push_back(_state.index.Insert(rec.fixtures.back(), !holder));
     rec.shapeOfFixture.Add(rec.fixtures.back(), static_cast<uint32_t>(rec.shapes.size()));
   };
   switch (desc.kind) {
@@ -309,6 +316,8 @@ void ColliderTable::DetachAll(BodySlot& slot) {
   // Box2D destroys the fixtures with the body; the colliders join their next owner at the flush.
   for (int index : slot.colliders) {
     ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+    for (uint32_t entry : rec.entries) _state.index.Remove(entry);
+    rec.entries.clear();
     rec.fixtures.clear();
     rec.shapes.clear();
     rec.shapeOfFixture.clear();

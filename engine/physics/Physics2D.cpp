@@ -91,7 +91,7 @@ template <class F>
 void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&& f) {
   BoxCandidates query(mask, CandidateScratch());
   query._state = &state;
-  state.world.QueryAABB(&query, box);
+  state.index.Query(box, [&query](b2Fixture* fixture) { query.ReportFixture(fixture); });
   query.Finish();
   const std::vector<Candidate>& found = query.found;
   for (size_t i = 0; i < found.size();) {
@@ -360,7 +360,29 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   };
   static std::vector<RayFound> found;  // queries never nest
   Ray ray(mask, all, inside, found);
-  state.world.RayCast(&ray, o, o + length * ToB2(dir));
+  // Each fixture near the segment is traced as Box2D's own ray cast would: a report clips the
+  // rest of the ray to its fraction, and a hit at the very start ends the search.
+  b2RayCastInput input;
+  input.p1 = o;
+  input.p2 = o + length * ToB2(dir);
+  input.maxFraction = 1;
+  b2AABB segment;
+  segment.lowerBound = b2Min(input.p1, input.p2);
+  segment.upperBound = b2Max(input.p1, input.p2);
+  bool stopped = false;
+  state.index.Query(segment, [&](b2Fixture* fixture) {
+    if (stopped) return;
+    b2RayCastOutput output;
+    if (!fixture->RayCast(&output, input, 0)) return;
+    const float fraction = output.fraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    const float value = ray.ReportFixture(fixture, point, output.normal, fraction);
+    if (value == 0) {
+      stopped = true;
+    } else if (value > 0) {
+      input.maxFraction = value;
+    }
+  });
   for (const auto& f : ray.found) {
     RaycastHit2D hit;
     hit.collider = f.collider;

@@ -83,6 +83,7 @@ struct ColliderRecord {
   BodyHandle owner;
   uint64_t stamp = 0;  // transform stamp at the last check
   std::vector<b2Fixture*> fixtures;
+  std::vector<uint32_t> entries;   // each fixture's in the query index
   std::vector<QueryShape> shapes;  // exact outline in the owner body's space
   // Which shape each fixture belongs to, so a query tests only the pieces its box touched (a
   // merged terrain has thousands).

@@ -19,6 +19,7 @@
 #include "engine/physics/JointTable.h"
 #include "engine/physics/ListenerCache.h"
 #include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/QueryIndex.h"
 #include "engine/physics/TransformSync.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ class PhysicsState final {
   ContactFilter filter;
   JointTable joints;
   EffectorSet effectors;
+  QueryIndex index;
   int64_t steps = 0;
 };
 

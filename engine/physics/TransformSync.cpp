@@ -65,21 +65,35 @@ int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
 void TransformSync::WakeOverlapping(const ColliderRecord& record) {
   if (!_sleepersFresh) {
     _sleepers.clear();
+    _sleeperBodies.clear();
     for (b2Body* b = _state.world.GetBodyList(); b != nullptr; b = b->GetNext()) {
       if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+      SleeperBody group{{}, b, static_cast<uint32_t>(_sleepers.size()), 0};
       for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-          _sleepers.push_back({f->GetAABB(child), b});
+          const b2AABB& box = f->GetAABB(child);
+          if (group.count == 0) {
+            group.bounds = box;
+          } else {
+            group.bounds.Combine(box);
+          }
+          ++group.count;
+          _sleepers.push_back({box, b});
         }
       }
+      if (group.count > 0) _sleeperBodies.push_back(group);
     }
     _sleepersFresh = true;
   }
   for (b2Fixture* f : record.fixtures) {
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-    for (const Sleeper& sleeper : _sleepers) {
-      if (b2TestOverlap(sleeper.box, box)) sleeper.body->SetAwake(true);
+    // The box Box2D placed the fixture under when its body was re-placed.
+    const b2AABB& box = f->GetAABB(0);
+    for (const SleeperBody& group : _sleeperBodies) {
+      // Most moved statics are far from every body that can sleep: one test per body settles them.
+      if (!b2TestOverlap(group.bounds, box)) continue;
+      for (uint32_t k = group.first; k < group.first + group.count; ++k) {
+        if (b2TestOverlap(_sleepers[k].box, box)) group.body->SetAwake(true);
+      }
     }
   }
 }
@@ -105,7 +119,11 @@ void TransformSync::ReadIn() {
       slot.body->SetAwake(true);
       _sleepersFresh = false;  // its broad-phase boxes may have moved
     } else {
-      for (int index : slot.colliders) WakeOverlapping(colliders.RecordAt(index));
+      for (int index : slot.colliders) {
+        const ColliderRecord& rec = colliders.RecordAt(index);
+        for (uint32_t entry : rec.entries) _state.index.Moved(entry);
+        WakeOverlapping(rec);
+      }
     }
     slot.syncedPosition = position;
     slot.syncedAngle = angle;

@@ -29,6 +29,13 @@ class TransformSync final {
     b2AABB box{};
     b2Body* body = nullptr;
   };
+  // The sleepers of one body, with the union of their boxes.
+  struct SleeperBody {
+    b2AABB bounds{};
+    b2Body* body = nullptr;
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
 
   // Wakes what a static collider moved onto: every body that can sleep whose broad-phase box
   // overlaps a piece of the collider, the same bodies a broad-phase query would report, tested
@@ -37,6 +44,7 @@ class TransformSync final {
 
   PhysicsState& _state;
   std::vector<Sleeper> _sleepers;  // gathered at the first static move of a pass
+  std::vector<SleeperBody> _sleeperBodies;
   bool _sleepersFresh = false;
   std::vector<uint32_t> _writes;
   std::vector<uint64_t> _ordered;    // depth and slot of each write, when parents must go first

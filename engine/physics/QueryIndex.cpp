@@ -1,0 +1,88 @@
+#include "engine/physics/QueryIndex.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
+  uint32_t index;
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
+  } else {
+    index = static_cast<uint32_t>(_entries.size());
+    _entries.emplace_back();
+  }
+  Entry& e = _entries[index];
+  e = Entry{};
+  e.fixture = fixture;
+  e.loose = loose;
+  if (loose) {
+    _loose.push_back(index);
+  } else {
+    Place(index);
+  }
+  return index;
+}
+
+void QueryIndex::Remove(uint32_t entry) {
+  if (entry >= _entries.size() || _entries[entry].fixture == nullptr) return;
+  Unplace(entry);
+  _entries[entry] = Entry{};
+  _free.push_back(entry);
+}
+
+void QueryIndex::Moved(uint32_t entry) {
+  if (entry >= _entries.size()) return;
+  Entry& e = _entries[entry];
+  if (e.fixture == nullptr || e.loose || e.box.Contains(e.fixture->GetAABB(0))) return;
+  // Out of its cells: a holder that moves is tested one by one from now on.
+  Unplace(entry);
+  e.loose = true;
+  _loose.push_back(entry);
+}
+
+void QueryIndex::Place(uint32_t index) {
+  Entry& e = _entries[index];
+  const b2AABB& box = e.fixture->GetAABB(0);
+  e.box.lowerBound = box.lowerBound - b2Vec2(SLACK, SLACK);
+  e.box.upperBound = box.upperBound + b2Vec2(SLACK, SLACK);
+  e.x0 = CellOf(e.box.lowerBound.x);
+  e.y0 = CellOf(e.box.lowerBound.y);
+  e.x1 = CellOf(e.box.upperBound.x);
+  e.y1 = CellOf(e.box.upperBound.y);
+  const double span = (static_cast<double>(e.x1) - e.x0 + 1) * (static_cast<double>(e.y1) - e.y0 + 1);
+  if (span > MAX_CELLS_PER_ENTRY) {
+    e.loose = true;
+    _loose.push_back(index);
+    return;
+  }
+  for (int32_t y = e.y0; y <= e.y1; ++y) {
+    for (int32_t x = e.x0; x <= e.x1; ++x) _cells[Key(x, y)].push_back(index);
+  }
+}
+
+void QueryIndex::Unplace(uint32_t index) {
+  const Entry& e = _entries[index];
+  if (e.loose) {
+    auto at = std::find(_loose.begin(), _loose.end(), index);
+    if (at != _loose.end()) {
+      *at = _loose.back();
+      _loose.pop_back();
+    }
+    return;
+  }
+  for (int32_t y = e.y0; y <= e.y1; ++y) {
+    for (int32_t x = e.x0; x <= e.x1; ++x) {
+      auto it = _cells.find(Key(x, y));
+      if (it == _cells.end()) continue;
+      std::vector<uint32_t>& cell = it->second;
+      auto at = std::find(cell.begin(), cell.end(), index);
+      if (at == cell.end()) continue;
+      *at = cell.back();
+      cell.pop_back();
+    }
+  }
+}
+
+}  // namespace engine::detail

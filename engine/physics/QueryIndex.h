@@ -1,0 +1,116 @@
+#pragma once
+// Internal to engine/physics: where queries find the fixtures near them. The fixtures of static
+// holders (terrain, pickups, hazards: most of a level, and seldom moving) sit in a uniform grid of
+// cells, each under its box widened by SLACK so that a pickup bobbing in place keeps its cells;
+// the few loose ones (rigid bodies', and a holder's that moved out of its cells) are tested one by
+// one. A query hears each fixture of an enabled body whose box, as of now, meets the query's box
+// widened by MARGIN, once: it costs what is near it, whatever the size of the level. Every fixture
+// the colliders build has one child (circle, polygon or edge).
+//
+// Cells are made when first needed and kept, and an entry never moves to new cells once placed,
+// so a steady frame allocates nothing here.
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::detail {
+
+class QueryIndex final {
+ public:
+  static constexpr float CELL_SIZE = 4.0f;
+  static constexpr float SLACK = 0.5f;
+  // Queries take in fixtures this near their box. No query accepts a piece farther from its box
+  // than a shape cast that starts within two skins of it (2 * b2_polygonRadius).
+  static constexpr float MARGIN = 0.05f;
+  // A fixture that would span more cells than this is loose instead.
+  static constexpr double MAX_CELLS_PER_ENTRY = 1024;
+
+  // A new fixture joins (its entry number returned), leaves, or may have moved (its body re-placed
+  // or its shape changed in place).
+  uint32_t Insert(b2Fixture* fixture, bool loose);
+  void Remove(uint32_t entry);
+  void Moved(uint32_t entry);
+
+  // Calls report(fixture) once for each fixture of an enabled body near the box.
+  template <class F>
+  void Query(const b2AABB& box, F&& report);
+
+  size_t entryCount() const { return _entries.size() - _free.size(); }
+  size_t looseCount() const { return _loose.size(); }
+
+ private:
+  struct Entry {
+    b2Fixture* fixture = nullptr;
+    b2AABB box{};                            // the fixture's box when placed, widened by SLACK
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells it is listed in
+    uint32_t mark = 0;                       // the last query that heard it
+    bool loose = false;                      // in _loose rather than in cells
+  };
+  static int32_t CellOf(float v);
+  static uint64_t Key(int32_t x, int32_t y) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+  }
+  void Place(uint32_t entry);
+  void Unplace(uint32_t entry);
+  template <class F>
+  void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report);
+
+  std::vector<Entry> _entries;
+  std::vector<uint32_t> _free;
+  std::unordered_map<uint64_t, std::vector<uint32_t>> _cells;
+  std::vector<uint32_t> _loose;
+  uint32_t _mark = 0;
+};
+
+inline int32_t QueryIndex::CellOf(float v) {
+  constexpr float LIMIT = 1e8f;  // far outside any level; also catches NaN
+  float c = std::floor(v / CELL_SIZE);
+  if (!(c > -LIMIT)) return static_cast<int32_t>(-LIMIT);
+  if (c > LIMIT) return static_cast<int32_t>(LIMIT);
+  return static_cast<int32_t>(c);
+}
+
+template <class F>
+void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report) {
+  for (uint32_t index : list) {
+    Entry& e = _entries[index];
+    if (e.mark == _mark) continue;
+    e.mark = _mark;
+    // A disabled body's fixtures keep their entries but have left Box2D's broad-phase.
+    if (b2TestOverlap(e.fixture->GetAABB(0), wide) && e.fixture->GetBody()->IsEnabled()) report(e.fixture);
+  }
+}
+
+template <class F>
+void QueryIndex::Query(const b2AABB& box, F&& report) {
+  if (++_mark == 0) {
+    for (Entry& e : _entries) e.mark = 0;
+    _mark = 1;
+  }
+  b2AABB wide;
+  wide.lowerBound = box.lowerBound - b2Vec2(MARGIN, MARGIN);
+  wide.upperBound = box.upperBound + b2Vec2(MARGIN, MARGIN);
+  const int32_t x0 = CellOf(wide.lowerBound.x);
+  const int32_t y0 = CellOf(wide.lowerBound.y);
+  const int32_t x1 = CellOf(wide.upperBound.x);
+  const int32_t y1 = CellOf(wide.upperBound.y);
+  const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
+  if (span > static_cast<double>(_cells.size())) {
+    // A long ray or a wide box: it covers more cells than exist.
+    for (const auto& [key, cell] : _cells) Visit(cell, wide, report);
+  } else {
+    for (int32_t y = y0; y <= y1; ++y) {
+      for (int32_t x = x0; x <= x1; ++x) {
+        auto it = _cells.find(Key(x, y));
+        if (it != _cells.end()) Visit(it->second, wide, report);
+      }
+    }
+  }
+  Visit(_loose, wide, report);
+}
+
+}  // namespace engine::detail
