@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace physics_test {
@@ -171,6 +172,90 @@ TEST_F(QueryTest, Queries_SeeCollidersAddedOrResizedThisFrame) {
   EXPECT_TRUE(box->OverlapPoint({0.2f, 0}));
   box->SetEnabled(false);
   EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0}), nullptr);
+}
+
+// Queries look only near themselves; a collider that moved far from where it was built, one wider
+// than any neighbourhood, a ray longer than the level and a body taken out of the simulation are
+// the cases where looking near could miss or see too much.
+TEST_F(QueryTest, Queries_FollowAStaticTriggerMovedFarAndStillMeetTheBodyThere) {
+  Ground(0, 80);
+  auto* box = Make("box", {30, 0.25f}, RigidbodyType2D::Dynamic);
+  AddBox(box, {0.5f, 0.5f});
+  auto* coin = AddBox(Make("coin", {0, 3}), {0.5f, 0.5f}, true);
+  coin->gameObject()->SetLayer(8);
+  auto* log = coin->gameObject()->AddComponent<ContactLog>();
+  Steps(100);  // the box comes to rest and falls asleep
+  ASSERT_FALSE(box->GetComponent<engine::Rigidbody2D>()->IsAwake());
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 3}, 1 << 8), coin);
+
+  coin->transform()->SetPosition({30, 0.4f, 0});  // far outside the box it was first filed under
+  Steps(1);
+  EXPECT_EQ(log->Count("TriggerEnter"), 1) << "the sleeping box under it is woken and touched";
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 3}, 1 << 8), nullptr) << "gone from its old place";
+  EXPECT_EQ(Physics2D::OverlapPoint({30, 0.5f}, 1 << 8), coin);
+  RaycastHit2D hit = Physics2D::Raycast({20, 0.4f}, {1, 0}, 20, 1 << 8);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, coin);
+  EXPECT_TRUE(hit.isTrigger);
+  EXPECT_NEAR(hit.distance, 9.75f, 1e-4f);
+  RaycastHit2D cast = Physics2D::CircleCast({30, 5}, 0.25f, {0, -1}, 10, 1 << 8);
+  ASSERT_TRUE(cast);
+  EXPECT_NEAR(cast.distance, 5 - 0.65f - 0.25f, CAST_TOLERANCE);
+
+  // Small moves after the far one (a pick-up bobbing) are followed as well.
+  coin->transform()->SetPosition({30, 0.6f, 0});
+  Steps(1);
+  EXPECT_EQ(Physics2D::OverlapPoint({30, 0.8f}, 1 << 8), coin);
+  EXPECT_EQ(Physics2D::OverlapPoint({30, 0.3f}, 1 << 8), nullptr);
+}
+
+TEST_F(QueryTest, Queries_SeeWideCollidersAtEitherEndLongRaysAndOnlySimulatedBodies) {
+  auto* ground = Ground(0, 20000);
+  ground->gameObject()->SetLayer(8);
+  EXPECT_EQ(Physics2D::OverlapPoint({9000, -0.1f}, 1 << 8), ground);
+  EXPECT_EQ(Physics2D::OverlapPoint({-9000, -0.1f}, 1 << 8), ground);
+  auto* wall = AddBox(Make("wall", {600.5f, 2}), {1, 2});
+  wall->gameObject()->SetLayer(9);
+  RaycastHit2D far = Physics2D::Raycast({0, 2}, {1, 0}, Physics2D::INFINITE_DISTANCE, 1 << 9);
+  ASSERT_TRUE(far) << "a ray with no end reaches a wall 600 units away";
+  EXPECT_EQ(far.collider, wall);
+  EXPECT_NEAR(far.distance, 600, 1e-2f);
+  std::vector<RaycastHit2D> down = Physics2D::RaycastAll({600.5f, 10}, {0, -1}, 20, (1 << 8) | (1 << 9));
+  ASSERT_EQ(down.size(), 2u);
+  EXPECT_EQ(down[0].collider, wall);
+  EXPECT_EQ(down[1].collider, ground);
+
+  auto* crate = Make("crate", {5, 5}, RigidbodyType2D::Dynamic);
+  AddBox(crate, {1, 1})->gameObject()->SetLayer(9);
+  Steps(1);
+  auto* body = crate->GetComponent<engine::Rigidbody2D>();
+  body->SetSimulated(false);
+  EXPECT_EQ(Physics2D::OverlapPoint(Pos(crate), 1 << 9), nullptr) << "not simulated: not seen";
+  body->SetPosition({40, 5});
+  body->SetSimulated(true);
+  EXPECT_NE(Physics2D::OverlapPoint({40, 5}, 1 << 9), nullptr) << "seen again where it was put";
+}
+
+TEST_F(QueryTest, QueriesMaskedByLayer_FindTheRightPieceOfATerrainAndSkipWhatIsMaskedOut) {
+  // Two floor stretches with a pit between; a trigger of another layer sits in the pit.
+  auto* terrain = Make("terrain", {0, 0})->AddComponent<engine::TilemapCollider2D>();
+  terrain->rows = {std::string(40, '#') + std::string(4, '.') + std::string(40, '#')};
+  terrain->Rebuild();
+  terrain->gameObject()->SetLayer(8);
+  auto* pitTrigger = AddBox(Make("pit", {42, -0.5f}), {4, 1}, true);
+  pitTrigger->gameObject()->SetLayer(9);
+  Steps(1);
+  RaycastHit2D floor = Physics2D::Raycast({70.5f, 3}, {0, -1}, 10, 1 << 8);
+  ASSERT_TRUE(floor);
+  EXPECT_EQ(floor.collider, terrain);
+  EXPECT_NEAR(floor.distance, 3, 1e-4f) << "the far stretch's top face";
+  EXPECT_FALSE(Physics2D::Raycast({42, 3}, {0, -1}, 10, 1 << 8)) << "the pit, its trigger masked out";
+  RaycastHit2D trigger = Physics2D::Raycast({42, 3}, {0, -1}, 10, 1 << 9);
+  ASSERT_TRUE(trigger);
+  EXPECT_EQ(trigger.collider, pitTrigger);
+  EXPECT_EQ(Physics2D::OverlapCircle({42, -0.5f}, 2.5f, 1 << 8), terrain) << "reaches both edges";
+  EXPECT_EQ(Physics2D::OverlapCircle({42, -0.5f}, 2.5f), terrain) << "solid before trigger";
+  EXPECT_EQ(Physics2D::OverlapCircle({42, -0.5f}, 1.5f), pitTrigger);
 }
 
 }  // namespace
