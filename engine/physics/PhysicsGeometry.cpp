@@ -190,7 +190,89 @@ b2DistanceOutput ShapeDistance(const QueryShape& a, const b2Transform& xa, const
   return output;
 }
 
+namespace {
+
+// The quick answers below are given only where the gap is this far from touching, well above
+// both OVERLAP_TOLERANCE and float error at level-sized coordinates, so that they always agree
+// with the exact test; nearer cases go to it.
+constexpr float CLEAR_BAND = 1e-3f;
+
+enum class Quick { No, Yes, Unsure };
+
+Quick FromGap(float gap) {
+  if (gap >= CLEAR_BAND) return Quick::No;
+  if (gap <= -CLEAR_BAND) return Quick::Yes;
+  return Quick::Unsure;
+}
+
+// How far `p` (in the polygon's own space) lies past the farthest of its edge lines, less its
+// radius: at most its distance to the polygon, and negative exactly inside. False when the
+// outline is not strictly convex (then only the exact test knows).
+bool PolygonGap(const QueryShape& poly, b2Vec2 p, float& gap) {
+  const int n = poly.count;
+  float orientation = 0;
+  float farthest = -std::numeric_limits<float>::infinity();
+  for (int i = 0; i < n; ++i) {
+    const b2Vec2& a = poly.v[static_cast<size_t>(i)];
+    const b2Vec2& b = poly.v[static_cast<size_t>((i + 1) % n)];
+    const b2Vec2& c = poly.v[static_cast<size_t>((i + 2) % n)];
+    const b2Vec2 edge = b - a;
+    const float turn = b2Cross(edge, c - b);
+    if (turn == 0 || (orientation != 0 && (turn > 0) != (orientation > 0))) return false;
+    orientation = turn;
+    const float length = edge.Length();
+    if (!(length > 0)) return false;
+    const float past = -b2Cross(edge, p - a) / length;
+    farthest = std::max(farthest, orientation > 0 ? past : -past);
+  }
+  gap = farthest - poly.radius;
+  return true;
+}
+
+// Circle (or point) against a polygon or another circle, without the general distance search
+// where the answer is clear.
+Quick QuickOverlap(const QueryShape& a, const b2Transform& xfa, const QueryShape& b, const b2Transform& xfb) {
+  if (a.count != 1) return b.count == 1 ? QuickOverlap(b, xfb, a, xfa) : Quick::Unsure;
+  const b2Vec2 centre = b2Mul(xfa, a.v[0]);
+  if (b.count == 1) return FromGap(b2Distance(centre, b2Mul(xfb, b.v[0])) - a.radius - b.radius);
+  if (b.count < 3) return Quick::Unsure;
+  const b2Vec2 local = b2MulT(xfb, centre);
+  float gap;
+  if (!PolygonGap(b, local, gap)) return Quick::Unsure;
+  if (gap - a.radius >= CLEAR_BAND) return Quick::No;
+  if (gap <= -CLEAR_BAND) return Quick::Yes;  // the centre is inside
+  if (gap <= 0) return Quick::Unsure;
+  // Outside a convex polygon, the nearest point lies on one of its edges.
+  float nearest = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < b.count; ++i) {
+    const b2Vec2& p = b.v[static_cast<size_t>(i)];
+    const b2Vec2 edge = b.v[static_cast<size_t>((i + 1) % b.count)] - p;
+    const float along = std::clamp(b2Dot(local - p, edge) / b2Dot(edge, edge), 0.0f, 1.0f);
+    nearest = std::min(nearest, b2Distance(local, p + along * edge));
+  }
+  return FromGap(nearest - b.radius - a.radius);
+}
+
+}  // namespace
+
 bool Overlaps(const QueryShape& a, const b2Transform& xfa, const QueryShape& b, const b2Transform& xfb) {
+  switch (QuickOverlap(a, xfa, b, xfb)) {
+    case Quick::Yes:
+      return true;
+    case Quick::No:
+      return false;
+    case Quick::Unsure:
+      break;
+  }
+  if (a.count >= 3 && b.count >= 3) {
+    const b2AABB boxA = ComputeAABB(a, xfa);
+    const b2AABB boxB = ComputeAABB(b, xfb);
+    const b2Vec2 band(CLEAR_BAND, CLEAR_BAND);
+    b2AABB wideA;
+    wideA.lowerBound = boxA.lowerBound - band;
+    wideA.upperBound = boxA.upperBound + band;
+    if (!b2TestOverlap(wideA, boxB)) return false;
+  }
   return ShapeDistance(a, xfa, b, xfb, true).distance < OVERLAP_TOLERANCE;
 }
 
