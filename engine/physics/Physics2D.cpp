@@ -86,12 +86,9 @@ std::vector<Candidate>& CandidateScratch() {
   return scratch;
 }
 
-// Calls f(collider, record, body transform, first piece, piece count) per collider in the box.
+// Calls f(collider, record, body transform, first piece, piece count) per collider found.
 template <class F>
-void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&& f) {
-  BoxCandidates query(mask, CandidateScratch());
-  query._state = &state;
-  state.index.Query(box, [&query](b2Fixture* fixture) { query.ReportFixture(fixture); });
+void ForEachFound(PhysicsState& state, BoxCandidates& query, F&& f) {
   query.Finish();
   const std::vector<Candidate>& found = query.found;
   for (size_t i = 0; i < found.size();) {
@@ -103,6 +100,15 @@ void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&
     if (body != nullptr) f(c, *rec, body->GetTransform(), &found[i], end - i);
     i = end;
   }
+}
+
+// The same, per collider in the box.
+template <class F>
+void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&& f) {
+  BoxCandidates query(mask, CandidateScratch());
+  query._state = &state;
+  state.index.Query(box, [&query](b2Fixture* fixture) { query.ReportFixture(fixture); });
+  ForEachFound(state, query, f);
 }
 
 void OverlapAll(const QueryShape& shape, const b2Transform& xf, QueryMask mask,
@@ -302,29 +308,50 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   float requested = std::isfinite(distance) && distance > 0 ? distance : length;
   b2Vec2 o = ToB2(origin);
 
-  // Rays that start inside a collider report it at once.
   b2AABB at;
   at.lowerBound = o - b2Vec2(EPSILON, EPSILON);
   at.upperBound = o + b2Vec2(EPSILON, EPSILON);
+  b2RayCastInput input;
+  input.p1 = o;
+  input.p2 = o + length * ToB2(dir);
+  input.maxFraction = 1;
+  b2AABB segment;
+  segment.lowerBound = b2Min(at.lowerBound, b2Min(input.p1, input.p2));
+  segment.upperBound = b2Max(at.upperBound, b2Max(input.p1, input.p2));
+  // One look in the index serves both passes: what is near the segment includes what is near
+  // its start.
+  static std::vector<b2Fixture*> near;  // queries never nest
+  near.clear();
+  state.index.Query(segment, [](b2Fixture* fixture) { near.push_back(fixture); });
+
+  // Rays that start inside a collider report it at once.
+  b2AABB atWide;
+  atWide.lowerBound = at.lowerBound - b2Vec2(detail::QueryIndex::MARGIN, detail::QueryIndex::MARGIN);
+  atWide.upperBound = at.upperBound + b2Vec2(detail::QueryIndex::MARGIN, detail::QueryIndex::MARGIN);
+  BoxCandidates atStart(mask, CandidateScratch());
+  atStart._state = &state;
+  for (b2Fixture* fixture : near) {
+    if (b2TestOverlap(fixture->GetAABB(0), atWide)) atStart.ReportFixture(fixture);
+  }
   static std::vector<Collider2D*> inside;  // queries never nest
   inside.clear();
-  ForEachCandidate(state, at, mask,
-                   [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& xf,
-                       const Candidate* pieces, size_t count) {
-                     for (size_t k = 0; k < count; ++k) {
-                       if (detail::ContainsPoint(rec.shapes[pieces[k].shape], xf, o)) {
-                         inside.push_back(c);
-                         RaycastHit2D hit;
-                         hit.collider = c;
-                         hit.point = origin;
-                         hit.centroid = origin;
-                         hit.normal = -dir;
-                         hit.isTrigger = c->isTrigger();
-                         hits.push_back(hit);
-                         break;
-                       }
-                     }
-                   });
+  ForEachFound(state, atStart,
+               [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& xf,
+                   const Candidate* pieces, size_t count) {
+                 for (size_t k = 0; k < count; ++k) {
+                   if (detail::ContainsPoint(rec.shapes[pieces[k].shape], xf, o)) {
+                     inside.push_back(c);
+                     RaycastHit2D hit;
+                     hit.collider = c;
+                     hit.point = origin;
+                     hit.centroid = origin;
+                     hit.normal = -dir;
+                     hit.isTrigger = c->isTrigger();
+                     hits.push_back(hit);
+                     break;
+                   }
+                 }
+               });
   if (!all && !hits.empty()) {
     hits.resize(1);
     return;
@@ -362,27 +389,15 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   Ray ray(mask, all, inside, found);
   // Each fixture near the segment is traced as Box2D's own ray cast would: a report clips the
   // rest of the ray to its fraction, and a hit at the very start ends the search.
-  b2RayCastInput input;
-  input.p1 = o;
-  input.p2 = o + length * ToB2(dir);
-  input.maxFraction = 1;
-  b2AABB segment;
-  segment.lowerBound = b2Min(input.p1, input.p2);
-  segment.upperBound = b2Max(input.p1, input.p2);
-  bool stopped = false;
-  state.index.Query(segment, [&](b2Fixture* fixture) {
-    if (stopped) return;
+  for (b2Fixture* fixture : near) {
     b2RayCastOutput output;
-    if (!fixture->RayCast(&output, input, 0)) return;
+    if (!fixture->RayCast(&output, input, 0)) continue;
     const float fraction = output.fraction;
     const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
     const float value = ray.ReportFixture(fixture, point, output.normal, fraction);
-    if (value == 0) {
-      stopped = true;
-    } else if (value > 0) {
-      input.maxFraction = value;
-    }
-  });
+    if (value == 0) break;
+    if (value > 0) input.maxFraction = value;
+  }
   for (const auto& f : ray.found) {
     RaycastHit2D hit;
     hit.collider = f.collider;
