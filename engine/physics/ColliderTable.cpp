@@ -28,7 +28,7 @@ void ColliderTable::Add(Collider2D& collider) {
     _colliders.emplace_back();
   }
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-  rec = ColliderRecord{};
+  rec.Reset();
   rec.collider = &collider;
   rec.object = collider.gameObject();
   rec.transform = rec.object->transform();
@@ -50,7 +50,7 @@ void ColliderTable::Remove(Collider2D& collider) {
   _state.contacts.RemoveCollider(collider);
   Detach(index);
   rec = &_colliders[static_cast<size_t>(index)];
-  *rec = ColliderRecord{};
+  rec->Reset();
   _free.push_back(index);
   collider._record = -1;
   _state.listeners.Invalidate();

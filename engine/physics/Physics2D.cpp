@@ -18,6 +18,17 @@ using detail::PhysicsState;
 using detail::QueryShape;
 using detail::ToB2;
 
+// The queries' scratch lists hold room for a crowded spot from the start, so that one met for
+// the first time in a steady frame does not grow them.
+constexpr size_t SCRATCH_RESERVE = 128;
+
+template <class T>
+std::vector<T> Reserved() {
+  std::vector<T> list;
+  list.reserve(SCRATCH_RESERVE);
+  return list;
+}
+
 // Below this a shape cast's refinement step is not worth taking.
 constexpr float GAP_TOLERANCE = 1e-4f;
 
@@ -82,7 +93,7 @@ class BoxCandidates final : public b2QueryCallback {
 
 // Queries never nest, so one list serves them all and a steady frame allocates nothing here.
 std::vector<Candidate>& CandidateScratch() {
-  static std::vector<Candidate> scratch;
+  static std::vector<Candidate> scratch = Reserved<Candidate>();
   return scratch;
 }
 
@@ -129,7 +140,7 @@ void OverlapAll(const QueryShape& shape, const b2Transform& xf, QueryMask mask,
 
 // The single-result overlaps share one list: they never nest.
 std::vector<Collider2D*>& OverlapScratch() {
-  static std::vector<Collider2D*> found;
+  static std::vector<Collider2D*> found = Reserved<Collider2D*>();
   return found;
 }
 
@@ -320,7 +331,7 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   segment.upperBound = b2Max(at.upperBound, b2Max(input.p1, input.p2));
   // One look in the index serves both passes: what is near the segment includes what is near
   // its start.
-  static std::vector<b2Fixture*> near;  // queries never nest
+  static std::vector<b2Fixture*> near = Reserved<b2Fixture*>();  // queries never nest
   near.clear();
   state.index.Query(segment, [](b2Fixture* fixture) { near.push_back(fixture); });
 
@@ -333,7 +344,7 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   for (b2Fixture* fixture : near) {
     if (b2TestOverlap(fixture->GetAABB(0), atWide)) atStart.ReportFixture(fixture);
   }
-  static std::vector<Collider2D*> inside;  // queries never nest
+  static std::vector<Collider2D*> inside = Reserved<Collider2D*>();  // queries never nest
   inside.clear();
   ForEachFound(state, atStart,
                [&](Collider2D* c, const detail::ColliderRecord& rec, const b2Transform& xf,
@@ -385,7 +396,7 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
     bool _all;
     const std::vector<Collider2D*>& _skip;
   };
-  static std::vector<RayFound> found;  // queries never nest
+  static std::vector<RayFound> found = Reserved<RayFound>();  // queries never nest
   Ray ray(mask, all, inside, found);
   // Each fixture near the segment is traced as Box2D's own ray cast would: a report clips the
   // rest of the ray to its fraction, and a hit at the very start ends the search.
@@ -415,7 +426,7 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
 
 // The single-hit queries share one list: they never nest, and a steady frame allocates nothing.
 std::vector<RaycastHit2D>& SingleHitScratch() {
-  static std::vector<RaycastHit2D> hits;
+  static std::vector<RaycastHit2D> hits = Reserved<RaycastHit2D>();
   return hits;
 }
 

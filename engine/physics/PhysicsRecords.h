@@ -99,6 +99,23 @@ struct ColliderRecord {
   bool hasListeners = false;
   bool asksForStay = false;   // one of the listeners has a stay hook
   SharedListeners listeners;  // own object's first
+
+  // Back to a fresh record, keeping the lists' storage for the next collider that takes it.
+  void Reset() {
+    std::vector<b2Fixture*> keptFixtures = std::move(fixtures);
+    std::vector<uint32_t> keptEntries = std::move(entries);
+    std::vector<QueryShape> keptShapes = std::move(shapes);
+    FixtureShapes keptShapeOfFixture = std::move(shapeOfFixture);
+    *this = ColliderRecord{};
+    fixtures = std::move(keptFixtures);
+    entries = std::move(keptEntries);
+    shapes = std::move(keptShapes);
+    shapeOfFixture = std::move(keptShapeOfFixture);
+    fixtures.clear();
+    entries.clear();
+    shapes.clear();
+    shapeOfFixture.clear();
+  }
 };
 
 }  // namespace engine::detail

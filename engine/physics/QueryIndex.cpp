@@ -12,12 +12,15 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   } else {
     index = static_cast<uint32_t>(_entries.size());
     _entries.emplace_back();
+    // Room for every entry to be freed, so that removing one never allocates.
+    if (_free.capacity() < _entries.capacity()) _free.reserve(_entries.capacity());
   }
   Entry& e = _entries[index];
   e = Entry{};
   e.fixture = fixture;
-  e.loose = loose;
-  if (loose) {
+  // A fixture made on a disabled body has no box to file it under yet.
+  e.loose = loose || !fixture->GetBody()->IsEnabled();
+  if (e.loose) {
     _loose.push_back(index);
   } else {
     Place(index);

@@ -28,6 +28,11 @@ class QueryIndex final {
   static constexpr float MARGIN = 0.05f;
   // A fixture that would span more cells than this is loose instead.
   static constexpr double MAX_CELLS_PER_ENTRY = 1024;
+  // Loose entries the list holds room for from the start (bodies and shots that appear later in a
+  // level then do not grow it in a steady frame).
+  static constexpr size_t LOOSE_RESERVE = 128;
+
+  QueryIndex() { _loose.reserve(LOOSE_RESERVE); }
 
   // A new fixture joins (its entry number returned), leaves, or may have moved (its body re-placed
   // or its shape changed in place).
@@ -80,8 +85,9 @@ void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F&
     Entry& e = _entries[index];
     if (e.mark == _mark) continue;
     e.mark = _mark;
-    // A disabled body's fixtures keep their entries but have left Box2D's broad-phase.
-    if (b2TestOverlap(e.fixture->GetAABB(0), wide) && e.fixture->GetBody()->IsEnabled()) report(e.fixture);
+    // A disabled body's fixtures keep their entries but have left Box2D's broad-phase (and have
+    // no box).
+    if (e.fixture->GetBody()->IsEnabled() && b2TestOverlap(e.fixture->GetAABB(0), wide)) report(e.fixture);
   }
 }
 

@@ -86,8 +86,8 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
     _sleepersFresh = true;
   }
   for (b2Fixture* f : record.fixtures) {
-    // The box Box2D placed the fixture under when its body was re-placed.
-    const b2AABB& box = f->GetAABB(0);
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
     for (const SleeperBody& group : _sleeperBodies) {
       // Most moved statics are far from every body that can sleep: one test per body settles them.
       if (!b2TestOverlap(group.bounds, box)) continue;

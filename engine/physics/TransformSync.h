@@ -16,7 +16,12 @@ struct ColliderRecord;
 
 class TransformSync final {
  public:
-  explicit TransformSync(PhysicsState& state) : _state(state) {}
+  explicit TransformSync(PhysicsState& state) : _state(state) {
+    // Room for a busy level's bodies from the start, so that bodies appearing later in a level do
+    // not grow the lists in a steady frame.
+    _sleepers.reserve(RESERVED_SLEEPERS);
+    _sleeperBodies.reserve(RESERVED_SLEEPERS);
+  }
 
   void ReadIn();
   void WriteOut();
@@ -24,6 +29,7 @@ class TransformSync final {
   void KinematicPass();
 
  private:
+  static constexpr size_t RESERVED_SLEEPERS = 256;
   // A body that can sleep, by one of its broad-phase boxes.
   struct Sleeper {
     b2AABB box{};
