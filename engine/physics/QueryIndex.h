@@ -61,7 +61,9 @@ class QueryIndex final {
   }
   void Place(uint32_t entry);
   void Unplace(uint32_t entry);
-  template <class F>
+  // Cells hold only fixtures of enabled bodies (static holders are never disabled); the loose
+  // list may hold a disabled body's.
+  template <bool MAY_BE_DISABLED, class F>
   void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report);
 
   std::vector<Entry> _entries;
@@ -79,7 +81,7 @@ inline int32_t QueryIndex::CellOf(float v) {
   return static_cast<int32_t>(c);
 }
 
-template <class F>
+template <bool MAY_BE_DISABLED, class F>
 void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report) {
   for (uint32_t index : list) {
     Entry& e = _entries[index];
@@ -87,7 +89,10 @@ void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F&
     e.mark = _mark;
     // A disabled body's fixtures keep their entries but have left Box2D's broad-phase (and have
     // no box).
-    if (e.fixture->GetBody()->IsEnabled() && b2TestOverlap(e.fixture->GetAABB(0), wide)) report(e.fixture);
+    if constexpr (MAY_BE_DISABLED) {
+      if (!e.fixture->GetBody()->IsEnabled()) continue;
+    }
+    if (b2TestOverlap(e.fixture->GetAABB(0), wide)) report(e.fixture);
   }
 }
 
@@ -107,16 +112,16 @@ void QueryIndex::Query(const b2AABB& box, F&& report) {
   const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
   if (span > static_cast<double>(_cells.size())) {
     // A long ray or a wide box: it covers more cells than exist.
-    for (const auto& [key, cell] : _cells) Visit(cell, wide, report);
+    for (const auto& [key, cell] : _cells) Visit<false>(cell, wide, report);
   } else {
     for (int32_t y = y0; y <= y1; ++y) {
       for (int32_t x = x0; x <= x1; ++x) {
         auto it = _cells.find(Key(x, y));
-        if (it != _cells.end()) Visit(it->second, wide, report);
+        if (it != _cells.end()) Visit<false>(it->second, wide, report);
       }
     }
   }
-  Visit(_loose, wide, report);
+  Visit<true>(_loose, wide, report);
 }
 
 }  // namespace engine::detail

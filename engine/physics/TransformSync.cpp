@@ -86,8 +86,13 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
     _sleepersFresh = true;
   }
   for (b2Fixture* f : record.fixtures) {
+    // An enabled body's fixture already has the box of its new place (a disabled one has none).
     b2AABB box;
-    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    if (f->GetBody()->IsEnabled()) {
+      box = f->GetAABB(0);
+    } else {
+      f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    }
     for (const SleeperBody& group : _sleeperBodies) {
       // Most moved statics are far from every body that can sleep: one test per body settles them.
       if (!b2TestOverlap(group.bounds, box)) continue;
