@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,9 @@ int NestingDepth(std::string_view text, int limit) {
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view origin) {
+  // Well-formed text (all authored data) takes the fast reader; anything it refuses goes through the
+  // general parser, which gives the same value or names the fault.
+  if (std::optional<Json> read = ReadWellFormedJson(text, MAX_JSON_DEPTH)) return read;
   if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) {
     Debug::LogError("{}: malformed JSON: nested deeper than {} levels", origin, MAX_JSON_DEPTH);
     return std::nullopt;
