@@ -38,12 +38,13 @@ TypeInfo& TypeRegistry::Insert(std::type_index type, std::string name) {
   _byType[type] = std::move(info);
   auto [it, inserted] = _byName.emplace(raw->name, raw);
   if (!inserted) Debug::LogError("two registered types share the name \"{}\"", raw->name);
+  _lookup.emplace(raw->name, it->second);
   return *raw;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  auto it = _byName.find(name);
-  return it != _byName.end() ? it->second : nullptr;
+  auto it = _lookup.find(name);
+  return it != _lookup.end() ? it->second : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
@@ -62,8 +63,8 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
 }
 
 const TypeInfo* TypeInfo::base() const {
-  if (!baseType) return nullptr;
-  return TypeRegistry::Get().Find(baseType());
+  if (_base == nullptr && baseType) _base = TypeRegistry::Get().Find(baseType());
+  return _base;
 }
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {

@@ -38,7 +38,7 @@ std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& name) {
     prefab->root = Json::object();
     prefab->root["name"] = LogExcerpt(name);
   } else {
-    prefab->root = *json;
+    prefab->root = std::move(*json);
   }
   return prefab;
 }
@@ -69,33 +69,85 @@ Vector3 ReadVec3(const Json& j, Vector3 fallback, ReadContext& ctx) {
   return v;
 }
 
+// The members of an object entry, found in one pass over it; absent ones are null.
+struct EntryMembers {
+  const Json* id = nullptr;
+  const Json* name = nullptr;
+  const Json* tag = nullptr;
+  const Json* layer = nullptr;
+  const Json* active = nullptr;
+  const Json* position = nullptr;
+  const Json* rotation = nullptr;
+  const Json* scale = nullptr;
+  const Json* components = nullptr;
+  const Json* children = nullptr;
+  const Json* prefab = nullptr;
+  const Json* overrides = nullptr;
+  bool anyUnknown = false;
+
+  using Slot = const Json* EntryMembers::*;
+  // The slot of a known member name, or nullptr.
+  static Slot SlotOf(std::string_view key) {
+    static constexpr std::pair<std::string_view, Slot> KNOWN[] = {
+        {"id", &EntryMembers::id},
+        {"name", &EntryMembers::name},
+        {"tag", &EntryMembers::tag},
+        {"layer", &EntryMembers::layer},
+        {"active", &EntryMembers::active},
+        {"position", &EntryMembers::position},
+        {"rotation", &EntryMembers::rotation},
+        {"scale", &EntryMembers::scale},
+        {"components", &EntryMembers::components},
+        {"children", &EntryMembers::children},
+        {"prefab", &EntryMembers::prefab},
+        {"overrides", &EntryMembers::overrides},
+    };
+    for (const auto& [name, slot] : KNOWN) {
+      if (name == key) return slot;
+    }
+    return nullptr;
+  }
+
+  explicit EntryMembers(const Json& entry) {
+    if (!entry.is_object()) return;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+      if (Slot slot = SlotOf(it.key())) {
+        this->*slot = &it.value();
+      } else {
+        anyUnknown = true;
+      }
+    }
+  }
+  static bool IsBool(const Json* j) { return j != nullptr && j->is_boolean(); }
+  static bool IsString(const Json* j) { return j != nullptr && j->is_string(); }
+};
+
 }  // namespace
 
 void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadContext& ctx) {
-  static const char* KNOWN[] = {"id",       "name",  "tag",        "layer",    "active", "position",
-                                "rotation", "scale", "components", "children", "prefab", "overrides"};
-  for (auto it = entry.begin(); it != entry.end(); ++it) {
-    bool known = false;
-    for (const char* k : KNOWN) known = known || it.key() == k;
-    if (!known) {
-      ReadContext::Scope s(ctx, it.key());
-      ctx.Error("unknown object member");
+  const EntryMembers m(entry);
+  if (m.anyUnknown) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+      if (EntryMembers::SlotOf(it.key()) == nullptr) {
+        ReadContext::Scope s(ctx, it.key());
+        ctx.Error("unknown object member");
+      }
     }
   }
-  if (entry.contains("name") && entry["name"].is_string()) go.name = entry["name"].get<std::string>();
-  if (entry.contains("tag")) {
+  if (EntryMembers::IsString(m.name)) go.name = m.name->get<std::string>();
+  if (m.tag != nullptr) {
     ReadContext::Scope s(ctx, "tag");
     std::string tag;
-    Serializer<std::string>::Read(entry["tag"], tag, ctx);
+    Serializer<std::string>::Read(*m.tag, tag, ctx);
     const auto& tags = Project::Settings().tags;
     if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) {
       ctx.Error("tag \"" + tag + "\" is not declared in the project");
     }
     if (!tag.empty()) go.tag = tag;
   }
-  if (entry.contains("layer")) {
+  if (m.layer != nullptr) {
     ReadContext::Scope s(ctx, "layer");
-    const Json& l = entry["layer"];
+    const Json& l = *m.layer;
     int layer = -1;
     if (l.is_string()) {
       layer = Project::LayerIndex(l.get<std::string>());
@@ -109,19 +161,19 @@ void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadCon
     }
   }
   Transform* t = go.transform();
-  if (entry.contains("position")) {
+  if (m.position != nullptr) {
     ReadContext::Scope s(ctx, "position");
-    t->SetLocalPosition(ReadVec3(entry["position"], t->localPosition(), ctx));
+    t->SetLocalPosition(ReadVec3(*m.position, t->localPosition(), ctx));
   }
-  if (entry.contains("rotation")) {
+  if (m.rotation != nullptr) {
     ReadContext::Scope s(ctx, "rotation");
     float r = t->localRotation();
-    Serializer<float>::Read(entry["rotation"], r, ctx);
+    Serializer<float>::Read(*m.rotation, r, ctx);
     t->SetLocalRotation(r);
   }
-  if (entry.contains("scale")) {
+  if (m.scale != nullptr) {
     ReadContext::Scope s(ctx, "scale");
-    const Json& sc = entry["scale"];
+    const Json& sc = *m.scale;
     if (sc.is_number()) {
       float f = t->localScale().x;
       Serializer<float>::Read(sc, f, ctx);
@@ -141,11 +193,19 @@ void SceneBuilder::ReadComponents(GameObject& go, const Json& list, ReadContext&
   size_t index = 0;
   for (const Json& entry : list) {
     ReadContext::Scope si(ctx, std::to_string(index++));
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    const Json* typeMember = nullptr;
+    const Json* enabledMember = nullptr;
+    if (entry.is_object()) {
+      for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() == "type") typeMember = &it.value();
+        if (it.key() == "enabled") enabledMember = &it.value();
+      }
+    }
+    if (typeMember == nullptr || !typeMember->is_string()) {
       ctx.Error("a component needs a \"type\"");
       continue;
     }
-    const std::string typeName = entry["type"].get<std::string>();
+    const std::string& typeName = typeMember->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
     if (type == nullptr || !type->createComponent) {
       ctx.Error("unknown component type \"" + typeName + "\"");
@@ -158,13 +218,12 @@ void SceneBuilder::ReadComponents(GameObject& go, const Json& list, ReadContext&
       c = go.AddComponent(*type);
     }
     if (c == nullptr) continue;
-    if (entry.contains("enabled") && entry["enabled"].is_boolean() && !entry["enabled"].get<bool>()) {
+    if (EntryMembers::IsBool(enabledMember) && !enabledMember->get<bool>()) {
       c->SetEnabled(false);
     }
-    Json fields = entry;
-    fields.erase("type");
-    fields.erase("enabled");
-    ReadFields(*type, c, fields, ctx);
+    // The entry is read in place: its "type" and "enabled" are the entry's, not the component's fields.
+    static constexpr std::string_view ENTRY_MEMBERS[] = {"type", "enabled"};
+    ReadFields(*type, c, entry, ctx, ENTRY_MEMBERS);
   }
 }
 
@@ -174,16 +233,17 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     ctx.Error("expected an object entry");
     return nullptr;
   }
-  std::string id = entry.contains("id") && entry["id"].is_string() ? entry["id"].get<std::string>() : "";
+  const EntryMembers m(entry);
+  std::string id = EntryMembers::IsString(m.id) ? m.id->get<std::string>() : "";
   GameObject* go = nullptr;
 
-  if (entry.contains("prefab")) {
+  if (m.prefab != nullptr) {
     ReadContext::Scope s(ctx, "prefab");
-    if (!entry["prefab"].is_string()) {
+    if (!m.prefab->is_string()) {
       ctx.Error("expected a template name");
       return nullptr;
     }
-    const std::string prefabName = entry["prefab"].get<std::string>();
+    const std::string prefabName = m.prefab->get<std::string>();
     if (std::find(_templates.begin(), _templates.end(), prefabName) != _templates.end()) {
       ctx.Error("template \"" + LogExcerpt(prefabName) + "\" instantiates itself (through " +
                 std::to_string(_templates.size()) + " template(s)); not built again");
@@ -202,10 +262,10 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     if (go == nullptr) return nullptr;
     if (!id.empty()) Register(idPrefix + id, go);
     ApplyObjectMembers(*go, entry, ctx);
-    if (entry.contains("components")) ReadComponents(*go, entry["components"], ctx);
-    if (entry.contains("overrides") && entry["overrides"].is_object()) {
+    if (m.components != nullptr) ReadComponents(*go, *m.components, ctx);
+    if (m.overrides != nullptr && m.overrides->is_object()) {
       ReadContext::Scope so(ctx, "overrides");
-      const Json& overrides = entry["overrides"];
+      const Json& overrides = *m.overrides;
       for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         ReadContext::Scope sk(ctx, it.key());
         const std::string& key = it.key();
@@ -223,11 +283,11 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
         ReadFields(*c->GetTypeInfo(), c, it.value(), ctx);
       }
     }
-    if (entry.contains("active") && entry["active"].is_boolean()) go->SetActive(entry["active"].get<bool>());
-    if (entry.contains("children")) {
+    if (EntryMembers::IsBool(m.active)) go->SetActive(m.active->get<bool>());
+    if (m.children != nullptr) {
       ReadContext::Scope sc(ctx, "children");
       size_t i = 0;
-      for (const Json& child : entry["children"]) {
+      for (const Json& child : *m.children) {
         ReadContext::Scope si(ctx, std::to_string(i++));
         BuildObject(child, go->transform(), idPrefix, ctx);
       }
@@ -235,23 +295,23 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     return go;
   }
 
-  std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>()
-                                                                         : (id.empty() ? "GameObject" : id);
+  std::string name =
+      EntryMembers::IsString(m.name) ? m.name->get<std::string>() : (id.empty() ? "GameObject" : id);
   go = World::Current().CreateGameObject(name, parent);
-  if (entry.contains("active") && entry["active"].is_boolean() && !entry["active"].get<bool>()) {
+  if (EntryMembers::IsBool(m.active) && !m.active->get<bool>()) {
     go->_activeSelf = false;  // before any component exists, so none wakes up
     go->RefreshActiveInHierarchy();
   }
   if (!id.empty()) Register(idPrefix + id, go);
   ApplyObjectMembers(*go, entry, ctx);
-  if (entry.contains("components")) ReadComponents(*go, entry["components"], ctx);
-  if (entry.contains("children")) {
+  if (m.components != nullptr) ReadComponents(*go, *m.components, ctx);
+  if (m.children != nullptr) {
     ReadContext::Scope sc(ctx, "children");
-    if (!entry["children"].is_array()) {
+    if (!m.children->is_array()) {
       ctx.Error("expected an array of objects");
     } else {
       size_t i = 0;
-      for (const Json& child : entry["children"]) {
+      for (const Json& child : *m.children) {
         ReadContext::Scope si(ctx, std::to_string(i++));
         BuildObject(child, go->transform(), idPrefix, ctx);
       }
