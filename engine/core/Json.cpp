@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/core/JsonReader.h"
@@ -79,16 +80,17 @@ std::optional<Json> LoadJsonFile(const std::string& path) {
     Debug::LogError("{}: larger than {} bytes; not read", path, MAX_JSON_FILE_BYTES);
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
+  // Plain unbuffered reads: the whole text in one call, none of a stream's set-up.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) {
     Debug::LogError("{}: cannot be opened", path);
     return std::nullopt;
   }
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
   // Read no more than the limit even if the file grew since its size was taken.
   std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (in.peek() != std::ifstream::traits_type::eof()) {
+  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  if (std::fgetc(in.get()) != EOF) {
     Debug::LogError("{}: grew past {} bytes while read; not read", path, size);
     return std::nullopt;
   }
