@@ -1,5 +1,6 @@
 #include "engine/core/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -85,14 +86,13 @@ class Reader {
       Json value;
       if (!Value(value, depth)) return Abandon(first);
       // A repeated member keeps its first place and takes the last value, as the general parser does.
-      bool repeated = false;
-      for (size_t i = first; i < _members.size() && !repeated; ++i) {
-        if (_members[i].first == key) {
-          _members[i].second = std::move(value);
-          repeated = true;
-        }
+      auto same = std::find_if(_members.begin() + static_cast<std::ptrdiff_t>(first), _members.end(),
+                               [&](const auto& member) { return member.first == key; });
+      if (same != _members.end()) {
+        same->second = std::move(value);
+      } else {
+        _members.emplace_back(std::move(key), std::move(value));
       }
-      if (!repeated) _members.emplace_back(std::move(key), std::move(value));
       SkipSpace();
       if (_p == _end) return Abandon(first);
       if (*_p == ',') {
