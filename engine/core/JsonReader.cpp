@@ -66,14 +66,11 @@ class Reader {
 
   bool Object(Json& out, int depth) {
     if (depth > _maxDepth) return false;
-    ++_p;  // '{'
-    const size_t first = _members.size();
-    SkipSpace();
-    if (_p != _end && *_p == '}') {
-      ++_p;
+    if (OpensEmpty('}')) {
       out = Json::object();
       return true;
     }
+    const size_t first = _members.size();
     for (;;) {
       SkipSpace();
       if (_p == _end || *_p != '"') return Abandon(first);
@@ -116,14 +113,11 @@ class Reader {
 
   bool Array(Json& out, int depth) {
     if (depth > _maxDepth) return false;
-    ++_p;  // '['
-    const size_t first = _items.size();
-    SkipSpace();
-    if (_p != _end && *_p == ']') {
-      ++_p;
+    if (OpensEmpty(']')) {
       out = Json::array();
       return true;
     }
+    const size_t first = _items.size();
     for (;;) {
       SkipSpace();
       Json value;
@@ -149,6 +143,15 @@ class Reader {
     items.reserve(_items.size() - first);
     for (size_t i = first; i < _items.size(); ++i) items.push_back(std::move(_items[i]));
     _items.resize(first);
+    return true;
+  }
+
+  // Steps past a container's opening bracket; true (and past `close` too) when it is empty.
+  bool OpensEmpty(char close) {
+    ++_p;
+    SkipSpace();
+    if (_p == _end || *_p != close) return false;
+    ++_p;
     return true;
   }
 

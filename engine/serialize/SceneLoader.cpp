@@ -1,6 +1,8 @@
 #include "engine/serialize/SceneLoader.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Project.h"
@@ -69,55 +71,50 @@ Vector3 ReadVec3(const Json& j, Vector3 fallback, ReadContext& ctx) {
   return v;
 }
 
+// The members an object entry may have, and their names in data.
+enum class Member {
+  Id,
+  Name,
+  Tag,
+  Layer,
+  Active,
+  Position,
+  Rotation,
+  Scale,
+  Components,
+  Children,
+  Prefab,
+  Overrides,
+  COUNT
+};
+constexpr std::string_view MEMBER_NAMES[] = {"id",         "name",     "tag",      "layer",
+                                             "active",     "position", "rotation", "scale",
+                                             "components", "children", "prefab",   "overrides"};
+static_assert(std::size(MEMBER_NAMES) == static_cast<size_t>(Member::COUNT));
+
 // The members of an object entry, found in one pass over it; absent ones are null.
 struct EntryMembers {
-  const Json* id = nullptr;
-  const Json* name = nullptr;
-  const Json* tag = nullptr;
-  const Json* layer = nullptr;
-  const Json* active = nullptr;
-  const Json* position = nullptr;
-  const Json* rotation = nullptr;
-  const Json* scale = nullptr;
-  const Json* components = nullptr;
-  const Json* children = nullptr;
-  const Json* prefab = nullptr;
-  const Json* overrides = nullptr;
+  std::array<const Json*, static_cast<size_t>(Member::COUNT)> found{};
   bool anyUnknown = false;
 
-  using Slot = const Json* EntryMembers::*;
-  // The slot of a known member name, or nullptr.
-  static Slot SlotOf(std::string_view key) {
-    static constexpr std::pair<std::string_view, Slot> KNOWN[] = {
-        {"id", &EntryMembers::id},
-        {"name", &EntryMembers::name},
-        {"tag", &EntryMembers::tag},
-        {"layer", &EntryMembers::layer},
-        {"active", &EntryMembers::active},
-        {"position", &EntryMembers::position},
-        {"rotation", &EntryMembers::rotation},
-        {"scale", &EntryMembers::scale},
-        {"components", &EntryMembers::components},
-        {"children", &EntryMembers::children},
-        {"prefab", &EntryMembers::prefab},
-        {"overrides", &EntryMembers::overrides},
-    };
-    for (const auto& [name, slot] : KNOWN) {
-      if (name == key) return slot;
-    }
-    return nullptr;
+  // The member a name stands for, or COUNT for a name no entry has.
+  static Member Of(std::string_view key) {
+    const auto* at = std::find(std::begin(MEMBER_NAMES), std::end(MEMBER_NAMES), key);
+    return static_cast<Member>(at - std::begin(MEMBER_NAMES));
   }
 
   explicit EntryMembers(const Json& entry) {
     if (!entry.is_object()) return;
     for (auto it = entry.begin(); it != entry.end(); ++it) {
-      if (Slot slot = SlotOf(it.key())) {
-        this->*slot = &it.value();
-      } else {
+      const Member member = Of(it.key());
+      if (member == Member::COUNT) {
         anyUnknown = true;
+      } else {
+        found[static_cast<size_t>(member)] = &it.value();
       }
     }
   }
+  const Json* operator[](Member member) const { return found[static_cast<size_t>(member)]; }
   static bool IsBool(const Json* j) { return j != nullptr && j->is_boolean(); }
   static bool IsString(const Json* j) { return j != nullptr && j->is_string(); }
 };
@@ -128,26 +125,26 @@ void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadCon
   const EntryMembers m(entry);
   if (m.anyUnknown) {
     for (auto it = entry.begin(); it != entry.end(); ++it) {
-      if (EntryMembers::SlotOf(it.key()) == nullptr) {
+      if (EntryMembers::Of(it.key()) == Member::COUNT) {
         ReadContext::Scope s(ctx, it.key());
         ctx.Error("unknown object member");
       }
     }
   }
-  if (EntryMembers::IsString(m.name)) go.name = m.name->get<std::string>();
-  if (m.tag != nullptr) {
+  if (EntryMembers::IsString(m[Member::Name])) go.name = m[Member::Name]->get<std::string>();
+  if (m[Member::Tag] != nullptr) {
     ReadContext::Scope s(ctx, "tag");
     std::string tag;
-    Serializer<std::string>::Read(*m.tag, tag, ctx);
+    Serializer<std::string>::Read(*m[Member::Tag], tag, ctx);
     const auto& tags = Project::Settings().tags;
     if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) {
       ctx.Error("tag \"" + tag + "\" is not declared in the project");
     }
     if (!tag.empty()) go.tag = tag;
   }
-  if (m.layer != nullptr) {
+  if (m[Member::Layer] != nullptr) {
     ReadContext::Scope s(ctx, "layer");
-    const Json& l = *m.layer;
+    const Json& l = *m[Member::Layer];
     int layer = -1;
     if (l.is_string()) {
       layer = Project::LayerIndex(l.get<std::string>());
@@ -161,19 +158,19 @@ void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadCon
     }
   }
   Transform* t = go.transform();
-  if (m.position != nullptr) {
+  if (m[Member::Position] != nullptr) {
     ReadContext::Scope s(ctx, "position");
-    t->SetLocalPosition(ReadVec3(*m.position, t->localPosition(), ctx));
+    t->SetLocalPosition(ReadVec3(*m[Member::Position], t->localPosition(), ctx));
   }
-  if (m.rotation != nullptr) {
+  if (m[Member::Rotation] != nullptr) {
     ReadContext::Scope s(ctx, "rotation");
     float r = t->localRotation();
-    Serializer<float>::Read(*m.rotation, r, ctx);
+    Serializer<float>::Read(*m[Member::Rotation], r, ctx);
     t->SetLocalRotation(r);
   }
-  if (m.scale != nullptr) {
+  if (m[Member::Scale] != nullptr) {
     ReadContext::Scope s(ctx, "scale");
-    const Json& sc = *m.scale;
+    const Json& sc = *m[Member::Scale];
     if (sc.is_number()) {
       float f = t->localScale().x;
       Serializer<float>::Read(sc, f, ctx);
@@ -234,16 +231,16 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     return nullptr;
   }
   const EntryMembers m(entry);
-  std::string id = EntryMembers::IsString(m.id) ? m.id->get<std::string>() : "";
+  std::string id = EntryMembers::IsString(m[Member::Id]) ? m[Member::Id]->get<std::string>() : "";
   GameObject* go = nullptr;
 
-  if (m.prefab != nullptr) {
+  if (m[Member::Prefab] != nullptr) {
     ReadContext::Scope s(ctx, "prefab");
-    if (!m.prefab->is_string()) {
+    if (!m[Member::Prefab]->is_string()) {
       ctx.Error("expected a template name");
       return nullptr;
     }
-    const std::string prefabName = m.prefab->get<std::string>();
+    const std::string prefabName = m[Member::Prefab]->get<std::string>();
     if (std::find(_templates.begin(), _templates.end(), prefabName) != _templates.end()) {
       ctx.Error("template \"" + LogExcerpt(prefabName) + "\" instantiates itself (through " +
                 std::to_string(_templates.size()) + " template(s)); not built again");
@@ -262,10 +259,10 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     if (go == nullptr) return nullptr;
     if (!id.empty()) Register(idPrefix + id, go);
     ApplyObjectMembers(*go, entry, ctx);
-    if (m.components != nullptr) ReadComponents(*go, *m.components, ctx);
-    if (m.overrides != nullptr && m.overrides->is_object()) {
+    if (m[Member::Components] != nullptr) ReadComponents(*go, *m[Member::Components], ctx);
+    if (m[Member::Overrides] != nullptr && m[Member::Overrides]->is_object()) {
       ReadContext::Scope so(ctx, "overrides");
-      const Json& overrides = *m.overrides;
+      const Json& overrides = *m[Member::Overrides];
       for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         ReadContext::Scope sk(ctx, it.key());
         const std::string& key = it.key();
@@ -283,11 +280,11 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
         ReadFields(*c->GetTypeInfo(), c, it.value(), ctx);
       }
     }
-    if (EntryMembers::IsBool(m.active)) go->SetActive(m.active->get<bool>());
-    if (m.children != nullptr) {
+    if (EntryMembers::IsBool(m[Member::Active])) go->SetActive(m[Member::Active]->get<bool>());
+    if (m[Member::Children] != nullptr) {
       ReadContext::Scope sc(ctx, "children");
       size_t i = 0;
-      for (const Json& child : *m.children) {
+      for (const Json& child : *m[Member::Children]) {
         ReadContext::Scope si(ctx, std::to_string(i++));
         BuildObject(child, go->transform(), idPrefix, ctx);
       }
@@ -295,23 +292,23 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     return go;
   }
 
-  std::string name =
-      EntryMembers::IsString(m.name) ? m.name->get<std::string>() : (id.empty() ? "GameObject" : id);
+  std::string name = EntryMembers::IsString(m[Member::Name]) ? m[Member::Name]->get<std::string>()
+                                                             : (id.empty() ? "GameObject" : id);
   go = World::Current().CreateGameObject(name, parent);
-  if (EntryMembers::IsBool(m.active) && !m.active->get<bool>()) {
+  if (EntryMembers::IsBool(m[Member::Active]) && !m[Member::Active]->get<bool>()) {
     go->_activeSelf = false;  // before any component exists, so none wakes up
     go->RefreshActiveInHierarchy();
   }
   if (!id.empty()) Register(idPrefix + id, go);
   ApplyObjectMembers(*go, entry, ctx);
-  if (m.components != nullptr) ReadComponents(*go, *m.components, ctx);
-  if (m.children != nullptr) {
+  if (m[Member::Components] != nullptr) ReadComponents(*go, *m[Member::Components], ctx);
+  if (m[Member::Children] != nullptr) {
     ReadContext::Scope sc(ctx, "children");
-    if (!m.children->is_array()) {
+    if (!m[Member::Children]->is_array()) {
       ctx.Error("expected an array of objects");
     } else {
       size_t i = 0;
-      for (const Json& child : *m.children) {
+      for (const Json& child : *m[Member::Children]) {
         ReadContext::Scope si(ctx, std::to_string(i++));
         BuildObject(child, go->transform(), idPrefix, ctx);
       }
