@@ -1,5 +1,7 @@
 #include "engine/serialize/SceneLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -353,7 +355,7 @@ GameObject* SceneLoader::Instantiate(const Prefab& prefab, Transform* parent) {
 namespace {
 
 void CaptureObject(GameObject& go, std::unordered_map<const Object*, std::string>& ids) {
-  ids[&go] = "o" + std::to_string(ids.size());
+  ids[&go] = fmt::format("o{}", ids.size());
   for (Transform* c : go.transform()->children()) CaptureObject(*c->gameObject(), ids);
 }
 
