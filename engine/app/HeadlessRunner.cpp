@@ -115,8 +115,10 @@ int RunHeadless(const AppOptions& options) {
     app.Frame(static_cast<float>(dt));
     if (replay) Replay::AdvanceClock(dt);
   }
+  // Sent at once, so a watching process learns when the frames were done, before the teardown.
   std::cout << "platformer: ran " << frames << " frames of scene \"" << app.world().activeSceneName()
-            << "\"\n";
+            << "\"\n"
+            << std::flush;
   if (options.stateHash) std::cout << "platformer: state hash " << StateHash(app.world()) << "\n";
   if (!options.screenshot.empty()) {
     if (!app.SaveScreenshot(options.screenshot)) {

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,9 @@ int NestingDepth(std::string_view text, int limit) {
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view origin) {
+  // Well-formed text (all authored data) takes the fast reader; anything it refuses goes through the
+  // general parser, which gives the same value or names the fault.
+  if (std::optional<Json> read = ReadWellFormedJson(text, MAX_JSON_DEPTH)) return read;
   if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) {
     Debug::LogError("{}: malformed JSON: nested deeper than {} levels", origin, MAX_JSON_DEPTH);
     return std::nullopt;
@@ -75,16 +80,17 @@ std::optional<Json> LoadJsonFile(const std::string& path) {
     Debug::LogError("{}: larger than {} bytes; not read", path, MAX_JSON_FILE_BYTES);
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
+  // Plain unbuffered reads: the whole text in one call, none of a stream's set-up.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) {
     Debug::LogError("{}: cannot be opened", path);
     return std::nullopt;
   }
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
   // Read no more than the limit even if the file grew since its size was taken.
   std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (in.peek() != std::ifstream::traits_type::eof()) {
+  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  if (std::fgetc(in.get()) != EOF) {
     Debug::LogError("{}: grew past {} bytes while read; not read", path, size);
     return std::nullopt;
   }

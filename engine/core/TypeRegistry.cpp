@@ -3,13 +3,43 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
+namespace {
+
+// The last name of a class named by plain names only ("N4game4CoinE", "4Coin"), read straight from
+// its mangled form; nothing for any other form (templates, std, qualifiers), which the demangler reads.
+std::optional<std::string_view> PlainClassName(std::string_view mangled) {
+  if (!mangled.empty() && mangled.front() == '*') mangled.remove_prefix(1);  // internal linkage
+  const bool nested = !mangled.empty() && mangled.front() == 'N';
+  if (nested) mangled.remove_prefix(1);
+  std::string_view last;
+  while (!mangled.empty() && mangled.front() >= '1' && mangled.front() <= '9') {
+    size_t length = 0;
+    size_t digits = 0;
+    while (digits < mangled.size() && mangled[digits] >= '0' && mangled[digits] <= '9') {
+      length = length * 10 + static_cast<size_t>(mangled[digits] - '0');
+      ++digits;
+    }
+    if (length == 0 || mangled.size() - digits < length) return std::nullopt;
+    last = mangled.substr(digits, length);
+    mangled.remove_prefix(digits + length);
+    if (!nested) break;
+  }
+  if (last.empty() || mangled != (nested ? "E" : "")) return std::nullopt;
+  return last;
+}
+
+}  // namespace
+
 std::string ShortTypeName(const std::type_info& type) {
+  if (std::optional<std::string_view> plain = PlainClassName(type.name())) return std::string(*plain);
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string full = status == 0 && demangled != nullptr ? demangled : type.name();
@@ -38,12 +68,13 @@ TypeInfo& TypeRegistry::Insert(std::type_index type, std::string name) {
   _byType[type] = std::move(info);
   auto [it, inserted] = _byName.emplace(raw->name, raw);
   if (!inserted) Debug::LogError("two registered types share the name \"{}\"", raw->name);
+  _lookup.emplace(raw->name, it->second);
   return *raw;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  auto it = _byName.find(name);
-  return it != _byName.end() ? it->second : nullptr;
+  auto it = _lookup.find(name);
+  return it != _lookup.end() ? it->second : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
@@ -62,8 +93,8 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
 }
 
 const TypeInfo* TypeInfo::base() const {
-  if (!baseType) return nullptr;
-  return TypeRegistry::Get().Find(baseType());
+  if (_base == nullptr && baseType) _base = TypeRegistry::Get().Find(baseType());
+  return _base;
 }
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {

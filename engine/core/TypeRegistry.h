@@ -50,12 +50,16 @@ struct TypeInfo {
   std::function<void(void*)> destroyRecord;
   int executionOrder = 0;
 
+  // The base's registered type; found once, as types are never unregistered.
   const TypeInfo* base() const;
   // Fields of the bases first, then own fields.
   std::vector<const FieldInfo*> AllFields() const;
   const FieldInfo* FindField(std::string_view fieldName) const;
   const MethodInfo* FindMethod(std::string_view methodName) const;
   bool IsA(const TypeInfo& other) const;
+
+ private:
+  mutable const TypeInfo* _base = nullptr;
 };
 
 class TypeRegistry final {
@@ -73,8 +77,14 @@ class TypeRegistry final {
   TypeInfo& Insert(std::type_index type, std::string name);
 
  private:
+  // Hashes a name given as any string form, so a lookup by std::string_view builds no string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> _byType;
-  std::map<std::string, TypeInfo*, std::less<>> _byName;
+  std::map<std::string, TypeInfo*, std::less<>> _byName;  // in name order, for All()
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> _lookup;
 };
 
 // Unqualified class name of a type ("game::Coin" -> "Coin").

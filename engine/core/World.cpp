@@ -146,7 +146,7 @@ void World::StartTracking(size_t slot, bool (*matches)(const Component&)) {
   for (const auto& go : _objects) {
     if (!IsAlive(go.get())) continue;
     for (const auto& c : go->_components) {
-      if (IsAlive(c.get()) && matches(*c)) tracker->items.push_back(c.get());
+      if (IsAlive(c.get()) && tracker->Matches(*c)) tracker->items.push_back(c.get());
     }
   }
   if (slot >= _trackersBySlot.size()) _trackersBySlot.resize(slot + 1, nullptr);
@@ -175,7 +175,7 @@ void World::OnComponentAttached(Component& c) {
   c._creationIndex = _nextCreationIndex++;
   c._hooks = OverriddenHooks(c);
   for (auto& tracker : _trackers) {
-    if (!tracker->matches(c)) continue;
+    if (!tracker->Matches(c)) continue;
     if (!tracker->items.empty() && !tracker->unsorted && TrackOrder(&c) < TrackOrder(tracker->items.back())) {
       tracker->unsorted = true;
     }
@@ -216,7 +216,7 @@ void World::RunAwake(Component& c) {
 
 void World::Enable(Component& c) {
   if (c._enabledCalled || !c._enabled || !c.gameObject()->activeInHierarchy()) return;
-  if (dynamic_cast<Transform*>(&c) != nullptr) return;
+  if (typeid(c) == typeid(Transform)) return;  // the class is final
   c._enabledCalled = true;
   c.OnEnable();
 }

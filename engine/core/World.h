@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -176,6 +177,13 @@ class World final {
     bool (*matches)(const Component&) = nullptr;
     std::vector<Component*> items;
     bool unsorted = false;
+    // The answer of `matches` by most derived class: it depends on nothing else.
+    std::unordered_map<const std::type_info*, bool> byClass;
+    bool Matches(const Component& c) {
+      auto [it, fresh] = byClass.try_emplace(&typeid(c), false);
+      if (fresh) it->second = matches(c);
+      return it->second;
+    }
   };
   void StartTracking(size_t slot, bool (*matches)(const Component&));
   void SortTracker(Tracker& tracker);

@@ -1,5 +1,6 @@
 #include "engine/serialize/Reflect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -35,13 +36,15 @@ void LogBadArguments(std::string_view method) {
 // ---------------------------------------------------------------------------------------------
 // Records
 
-void ReadFields(const TypeInfo& info, void* object, const Json& j, ReadContext& ctx) {
+void ReadFields(const TypeInfo& info, void* object, const Json& j, ReadContext& ctx,
+                std::span<const std::string_view> skipped) {
   if (j.is_null()) return;
   if (!j.is_object()) {
     ctx.Error("expected an object of type " + info.name);
     return;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::find(skipped.begin(), skipped.end(), it.key()) != skipped.end()) continue;
     const FieldInfo* field = info.FindField(it.key());
     if (field == nullptr) {
       if (ctx.reportUnknownMembers) {

@@ -393,8 +393,10 @@ struct Registrar {
 // ---------------------------------------------------------------------------------------------
 // Reading and writing reflected records.
 
-// Fills `object` (of type `info`) from a JSON object, member by member, in any order.
-void ReadFields(const TypeInfo& info, void* object, const Json& j, ReadContext& ctx);
+// Fills `object` (of type `info`) from a JSON object, member by member, in any order. Members named
+// in `skipped` belong to the caller (a component entry's "type", say) and are passed over.
+void ReadFields(const TypeInfo& info, void* object, const Json& j, ReadContext& ctx,
+                std::span<const std::string_view> skipped = {});
 // Writes every field, bases first, in declared order.
 Json WriteFields(const TypeInfo& info, const void* object, WriteContext& ctx);
 

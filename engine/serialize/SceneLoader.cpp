@@ -1,6 +1,10 @@
 #include "engine/serialize/SceneLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Project.h"
@@ -38,7 +42,7 @@ std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& name) {
     prefab->root = Json::object();
     prefab->root["name"] = LogExcerpt(name);
   } else {
-    prefab->root = *json;
+    prefab->root = std::move(*json);
   }
   return prefab;
 }
@@ -69,33 +73,80 @@ Vector3 ReadVec3(const Json& j, Vector3 fallback, ReadContext& ctx) {
   return v;
 }
 
+// The members an object entry may have, and their names in data.
+enum class Member {
+  Id,
+  Name,
+  Tag,
+  Layer,
+  Active,
+  Position,
+  Rotation,
+  Scale,
+  Components,
+  Children,
+  Prefab,
+  Overrides,
+  COUNT
+};
+constexpr std::string_view MEMBER_NAMES[] = {"id",         "name",     "tag",      "layer",
+                                             "active",     "position", "rotation", "scale",
+                                             "components", "children", "prefab",   "overrides"};
+static_assert(std::size(MEMBER_NAMES) == static_cast<size_t>(Member::COUNT));
+
+// The members of an object entry, found in one pass over it; absent ones are null.
+struct EntryMembers {
+  std::array<const Json*, static_cast<size_t>(Member::COUNT)> found{};
+  bool anyUnknown = false;
+
+  // The member a name stands for, or COUNT for a name no entry has.
+  static Member Of(std::string_view key) {
+    const auto* at = std::find(std::begin(MEMBER_NAMES), std::end(MEMBER_NAMES), key);
+    return static_cast<Member>(at - std::begin(MEMBER_NAMES));
+  }
+
+  explicit EntryMembers(const Json& entry) {
+    if (!entry.is_object()) return;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+      const Member member = Of(it.key());
+      if (member == Member::COUNT) {
+        anyUnknown = true;
+      } else {
+        found[static_cast<size_t>(member)] = &it.value();
+      }
+    }
+  }
+  const Json* operator[](Member member) const { return found[static_cast<size_t>(member)]; }
+  static bool IsBool(const Json* j) { return j != nullptr && j->is_boolean(); }
+  static bool IsString(const Json* j) { return j != nullptr && j->is_string(); }
+};
+
 }  // namespace
 
 void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadContext& ctx) {
-  static const char* KNOWN[] = {"id",       "name",  "tag",        "layer",    "active", "position",
-                                "rotation", "scale", "components", "children", "prefab", "overrides"};
-  for (auto it = entry.begin(); it != entry.end(); ++it) {
-    bool known = false;
-    for (const char* k : KNOWN) known = known || it.key() == k;
-    if (!known) {
-      ReadContext::Scope s(ctx, it.key());
-      ctx.Error("unknown object member");
+  const EntryMembers m(entry);
+  if (m.anyUnknown) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+      if (EntryMembers::Of(it.key()) == Member::COUNT) {
+        ReadContext::Scope s(ctx, it.key());
+        ctx.Error("unknown object member");
+      }
     }
   }
-  if (entry.contains("name") && entry["name"].is_string()) go.name = entry["name"].get<std::string>();
-  if (entry.contains("tag")) {
+  if (EntryMembers::IsString(m[Member::Name])) go.name = m[Member::Name]->get<std::string>();
+  if (m[Member::Tag] != nullptr) {
     ReadContext::Scope s(ctx, "tag");
     std::string tag;
-    Serializer<std::string>::Read(entry["tag"], tag, ctx);
+    Serializer<std::string>::Read(*m[Member::Tag], tag, ctx);
     const auto& tags = Project::Settings().tags;
     if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) {
       ctx.Error("tag \"" + tag + "\" is not declared in the project");
     }
     if (!tag.empty()) go.tag = tag;
   }
-  if (entry.contains("layer")) {
+  if (m[Member::Layer] != nullptr) {
     ReadContext::Scope s(ctx, "layer");
-    const Json& l = entry["layer"];
+    const Json& l = *m[Member::Layer];
     int layer = -1;
     if (l.is_string()) {
       layer = Project::LayerIndex(l.get<std::string>());
@@ -109,19 +160,19 @@ void SceneBuilder::ApplyObjectMembers(GameObject& go, const Json& entry, ReadCon
     }
   }
   Transform* t = go.transform();
-  if (entry.contains("position")) {
+  if (m[Member::Position] != nullptr) {
     ReadContext::Scope s(ctx, "position");
-    t->SetLocalPosition(ReadVec3(entry["position"], t->localPosition(), ctx));
+    t->SetLocalPosition(ReadVec3(*m[Member::Position], t->localPosition(), ctx));
   }
-  if (entry.contains("rotation")) {
+  if (m[Member::Rotation] != nullptr) {
     ReadContext::Scope s(ctx, "rotation");
     float r = t->localRotation();
-    Serializer<float>::Read(entry["rotation"], r, ctx);
+    Serializer<float>::Read(*m[Member::Rotation], r, ctx);
     t->SetLocalRotation(r);
   }
-  if (entry.contains("scale")) {
+  if (m[Member::Scale] != nullptr) {
     ReadContext::Scope s(ctx, "scale");
-    const Json& sc = entry["scale"];
+    const Json& sc = *m[Member::Scale];
     if (sc.is_number()) {
       float f = t->localScale().x;
       Serializer<float>::Read(sc, f, ctx);
@@ -141,11 +192,19 @@ void SceneBuilder::ReadComponents(GameObject& go, const Json& list, ReadContext&
   size_t index = 0;
   for (const Json& entry : list) {
     ReadContext::Scope si(ctx, std::to_string(index++));
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    const Json* typeMember = nullptr;
+    const Json* enabledMember = nullptr;
+    if (entry.is_object()) {
+      for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() == "type") typeMember = &it.value();
+        if (it.key() == "enabled") enabledMember = &it.value();
+      }
+    }
+    if (typeMember == nullptr || !typeMember->is_string()) {
       ctx.Error("a component needs a \"type\"");
       continue;
     }
-    const std::string typeName = entry["type"].get<std::string>();
+    const std::string& typeName = typeMember->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
     if (type == nullptr || !type->createComponent) {
       ctx.Error("unknown component type \"" + typeName + "\"");
@@ -158,13 +217,12 @@ void SceneBuilder::ReadComponents(GameObject& go, const Json& list, ReadContext&
       c = go.AddComponent(*type);
     }
     if (c == nullptr) continue;
-    if (entry.contains("enabled") && entry["enabled"].is_boolean() && !entry["enabled"].get<bool>()) {
+    if (EntryMembers::IsBool(enabledMember) && !enabledMember->get<bool>()) {
       c->SetEnabled(false);
     }
-    Json fields = entry;
-    fields.erase("type");
-    fields.erase("enabled");
-    ReadFields(*type, c, fields, ctx);
+    // The entry is read in place: its "type" and "enabled" are the entry's, not the component's fields.
+    static constexpr std::string_view ENTRY_MEMBERS[] = {"type", "enabled"};
+    ReadFields(*type, c, entry, ctx, ENTRY_MEMBERS);
   }
 }
 
@@ -174,16 +232,17 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     ctx.Error("expected an object entry");
     return nullptr;
   }
-  std::string id = entry.contains("id") && entry["id"].is_string() ? entry["id"].get<std::string>() : "";
+  const EntryMembers m(entry);
+  std::string id = EntryMembers::IsString(m[Member::Id]) ? m[Member::Id]->get<std::string>() : "";
   GameObject* go = nullptr;
 
-  if (entry.contains("prefab")) {
+  if (m[Member::Prefab] != nullptr) {
     ReadContext::Scope s(ctx, "prefab");
-    if (!entry["prefab"].is_string()) {
+    if (!m[Member::Prefab]->is_string()) {
       ctx.Error("expected a template name");
       return nullptr;
     }
-    const std::string prefabName = entry["prefab"].get<std::string>();
+    const std::string prefabName = m[Member::Prefab]->get<std::string>();
     if (std::find(_templates.begin(), _templates.end(), prefabName) != _templates.end()) {
       ctx.Error("template \"" + LogExcerpt(prefabName) + "\" instantiates itself (through " +
                 std::to_string(_templates.size()) + " template(s)); not built again");
@@ -202,10 +261,10 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     if (go == nullptr) return nullptr;
     if (!id.empty()) Register(idPrefix + id, go);
     ApplyObjectMembers(*go, entry, ctx);
-    if (entry.contains("components")) ReadComponents(*go, entry["components"], ctx);
-    if (entry.contains("overrides") && entry["overrides"].is_object()) {
+    if (m[Member::Components] != nullptr) ReadComponents(*go, *m[Member::Components], ctx);
+    if (m[Member::Overrides] != nullptr && m[Member::Overrides]->is_object()) {
       ReadContext::Scope so(ctx, "overrides");
-      const Json& overrides = entry["overrides"];
+      const Json& overrides = *m[Member::Overrides];
       for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         ReadContext::Scope sk(ctx, it.key());
         const std::string& key = it.key();
@@ -223,11 +282,11 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
         ReadFields(*c->GetTypeInfo(), c, it.value(), ctx);
       }
     }
-    if (entry.contains("active") && entry["active"].is_boolean()) go->SetActive(entry["active"].get<bool>());
-    if (entry.contains("children")) {
+    if (EntryMembers::IsBool(m[Member::Active])) go->SetActive(m[Member::Active]->get<bool>());
+    if (m[Member::Children] != nullptr) {
       ReadContext::Scope sc(ctx, "children");
       size_t i = 0;
-      for (const Json& child : entry["children"]) {
+      for (const Json& child : *m[Member::Children]) {
         ReadContext::Scope si(ctx, std::to_string(i++));
         BuildObject(child, go->transform(), idPrefix, ctx);
       }
@@ -235,23 +294,23 @@ GameObject* SceneBuilder::BuildObject(const Json& entry, Transform* parent, cons
     return go;
   }
 
-  std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>()
-                                                                         : (id.empty() ? "GameObject" : id);
+  std::string name = EntryMembers::IsString(m[Member::Name]) ? m[Member::Name]->get<std::string>()
+                                                             : (id.empty() ? "GameObject" : id);
   go = World::Current().CreateGameObject(name, parent);
-  if (entry.contains("active") && entry["active"].is_boolean() && !entry["active"].get<bool>()) {
+  if (EntryMembers::IsBool(m[Member::Active]) && !m[Member::Active]->get<bool>()) {
     go->_activeSelf = false;  // before any component exists, so none wakes up
     go->RefreshActiveInHierarchy();
   }
   if (!id.empty()) Register(idPrefix + id, go);
   ApplyObjectMembers(*go, entry, ctx);
-  if (entry.contains("components")) ReadComponents(*go, entry["components"], ctx);
-  if (entry.contains("children")) {
+  if (m[Member::Components] != nullptr) ReadComponents(*go, *m[Member::Components], ctx);
+  if (m[Member::Children] != nullptr) {
     ReadContext::Scope sc(ctx, "children");
-    if (!entry["children"].is_array()) {
+    if (!m[Member::Children]->is_array()) {
       ctx.Error("expected an array of objects");
     } else {
       size_t i = 0;
-      for (const Json& child : entry["children"]) {
+      for (const Json& child : *m[Member::Children]) {
         ReadContext::Scope si(ctx, std::to_string(i++));
         BuildObject(child, go->transform(), idPrefix, ctx);
       }
@@ -296,7 +355,7 @@ GameObject* SceneLoader::Instantiate(const Prefab& prefab, Transform* parent) {
 namespace {
 
 void CaptureObject(GameObject& go, std::unordered_map<const Object*, std::string>& ids) {
-  ids[&go] = "o" + std::to_string(ids.size());
+  ids[&go] = fmt::format("o{}", ids.size());
   for (Transform* c : go.transform()->children()) CaptureObject(*c->gameObject(), ids);
 }
 
