@@ -383,6 +383,7 @@ void World::DestroyNow(GameObject& root) {
     auto& siblings = p->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), root._transform), siblings.end());
     root._transform->_parent = nullptr;
+    root._transform->InvalidateWorld();
   }
   for (GameObject* g : subtree) {
     for (auto& c : g->_components) c->MarkDead();
