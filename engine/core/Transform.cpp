@@ -26,11 +26,6 @@ void Transform::InvalidateWorld() {
   }
 }
 
-uint64_t Transform::changeStamp() const {
-  WorldMatrix();
-  return _chainStamp;
-}
-
 void Transform::SetLocalPosition(Vector3 p) {
   _localPosition = p;
   Touch();

@@ -68,7 +68,10 @@ class Transform final : public Component {
   void DetachChildren();
 
   // Incremented by every write to this transform or to any ancestor's; lets systems notice moves.
-  uint64_t changeStamp() const;
+  uint64_t changeStamp() const {
+    WorldMatrix();
+    return _chainStamp;
+  }
 
  private:
   friend class World;
