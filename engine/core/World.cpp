@@ -517,6 +517,9 @@ void World::MergeNewComponents() {
   merge(_lateUpdates, HOOK_LATE_UPDATE);
 }
 
+// Component::isActiveAndEnabled without the call, for the passes' inner loops.
+bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
+
 void World::StartPass() {
   const size_t fresh = _newComponents.size();
   MergeNewComponents();
@@ -527,7 +530,7 @@ void World::StartPass() {
   bool anyStarted = false;
   for (size_t i = 0; i < _unstarted.size(); ++i) {
     Component* c = _unstarted[i];
-    if (c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
+    if (c->_started || c->_doomed || !RunsNow(*c)) continue;
     c->_started = true;
     anyStarted = true;
     c->Start();
@@ -538,7 +541,7 @@ void World::StartPass() {
 void World::UpdatePass(const std::vector<Component*>& list, void (Component::*hook)()) {
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (!c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
+    if (!c->_started || c->_doomed || !RunsNow(*c)) continue;
     (c->*hook)();
   }
 }

@@ -186,6 +186,7 @@ class World final {
   // The systems in priority order. Replaced, never changed, when a system is added, so a pass
   // holds its own snapshot without copying the list.
   std::shared_ptr<const std::vector<System*>> Systems() const { return _systemsSorted; }
+  static bool RunsNow(const Component& c);
   void StartPass();
   void UpdatePass(const std::vector<Component*>& list, void (Component::*hook)());
   template <class F>
