@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -12,12 +13,17 @@ uint64_t g_stampCounter = 0;
 constexpr float DEGENERATE = 1e-12f;
 }  // namespace
 
-void Transform::Touch() { _stamp = ++g_stampCounter; }
+void Transform::Touch() {
+  _stamp = ++g_stampCounter;
+  _localDirty = true;
+  if (!_worldDirty) InvalidateWorld();
+}
 
-uint64_t Transform::changeStamp() const {
-  uint64_t s = _stamp;
-  for (const Transform* p = _parent; p != nullptr; p = p->_parent) s = std::max(s, p->_stamp);
-  return s;
+void Transform::InvalidateWorld() {
+  _worldDirty = true;
+  for (Transform* c : _children) {
+    if (!c->_worldDirty) c->InvalidateWorld();
+  }
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -33,52 +39,42 @@ void Transform::SetLocalScale(Vector3 s) {
   Touch();
 }
 
-const Transform::Affine& Transform::LocalMatrix() const {
-  if (_localValid && _localStamp == _stamp) return _local;
-  float r = _localRotation * DEG2RAD;
-  float cs = std::cos(r);
-  float sn = std::sin(r);
+const Transform::Affine& Transform::RefreshWorld() const {
   Affine& m = _local;
-  m.a = cs * _localScale.x;
-  m.b = sn * _localScale.x;
-  m.c = -sn * _localScale.y;
-  m.d = cs * _localScale.y;
-  m.tx = _localPosition.x;
-  m.ty = _localPosition.y;
-  m.tz = _localPosition.z;
-  _localStamp = _stamp;
-  _localValid = true;
-  return m;
-}
-
-const Transform::Affine& Transform::WorldMatrix() const {
-  // Stamps come from one rising counter, so the chain's largest stamp changes with any write
-  // along it (re-parenting stamps the moved transform).
-  const uint64_t stamp = changeStamp();
-  if (_worldValid && _worldStamp == stamp) return _world;
-  const Affine& m = LocalMatrix();
+  if (_localDirty) {
+    // Most writes move or scale without turning: the angle's cosine and sine are kept for reuse
+    // (compared by bits, so that -0 and NaN angles give what a fresh sin and cos would).
+    if (std::bit_cast<uint32_t>(_builtRotation) != std::bit_cast<uint32_t>(_localRotation)) {
+      const float r = _localRotation * DEG2RAD;
+      _cos = std::cos(r);
+      _sin = std::sin(r);
+      _builtRotation = _localRotation;
+    }
+    m.a = _cos * _localScale.x;
+    m.b = _sin * _localScale.x;
+    m.c = -_sin * _localScale.y;
+    m.d = _cos * _localScale.y;
+    m.tx = _localPosition.x;
+    m.ty = _localPosition.y;
+    m.tz = _localPosition.z;
+    _localDirty = false;
+  }
   if (_parent == nullptr) {
     _world = m;
+    _chainStamp = _stamp;
   } else {
     const Affine& q = _parent->WorldMatrix();
-    Affine r;
-    r.a = q.a * m.a + q.c * m.b;
-    r.b = q.b * m.a + q.d * m.b;
-    r.c = q.a * m.c + q.c * m.d;
-    r.d = q.b * m.c + q.d * m.d;
-    r.tx = q.a * m.tx + q.c * m.ty + q.tx;
-    r.ty = q.b * m.tx + q.d * m.ty + q.ty;
-    r.tz = m.tz + q.tz;
-    _world = r;
+    _world.a = q.a * m.a + q.c * m.b;
+    _world.b = q.b * m.a + q.d * m.b;
+    _world.c = q.a * m.c + q.c * m.d;
+    _world.d = q.b * m.c + q.d * m.d;
+    _world.tx = q.a * m.tx + q.c * m.ty + q.tx;
+    _world.ty = q.b * m.tx + q.d * m.ty + q.ty;
+    _world.tz = m.tz + q.tz;
+    _chainStamp = std::max(_stamp, _parent->_chainStamp);
   }
-  _worldStamp = stamp;
-  _worldValid = true;
+  _worldDirty = false;
   return _world;
-}
-
-Vector3 Transform::position() const {
-  const Affine& m = WorldMatrix();
-  return {m.tx, m.ty, m.tz};
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -165,6 +161,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   bool wasActive = gameObject()->activeInHierarchy();
   _parent = newParent;
   if (_parent != nullptr) _parent->_children.push_back(this);
+  InvalidateWorld();
   gameObject()->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(worldPos);

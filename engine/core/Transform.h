@@ -1,8 +1,9 @@
 #pragma once
 // Position, z rotation (degrees) and scale of a GameObject, relative to its parent, with the
-// children in sibling order. World values are composed through the parents on each read. A zero
-// scale anywhere in the chain never yields NaN: the inverse of a degenerate parent falls back to
-// plain translation.
+// children in sibling order. World values are composed through the parents when first read after
+// a write to this transform or an ancestor (re-parenting included), and remembered until the next
+// such write. A zero scale anywhere in the chain never yields NaN: the inverse of a degenerate
+// parent falls back to plain translation.
 
 #include <cstddef>
 #include <string_view>
@@ -26,7 +27,10 @@ class Transform final : public Component {
   Vector3 localScale() const { return _localScale; }
   void SetLocalScale(Vector3 s);
 
-  Vector3 position() const;
+  Vector3 position() const {
+    const Affine& m = WorldMatrix();
+    return {m.tx, m.ty, m.tz};
+  }
   void SetPosition(Vector3 world);
   float rotation() const;  // world z angle in degrees
   void SetRotation(float worldDegrees);
@@ -64,7 +68,10 @@ class Transform final : public Component {
   void DetachChildren();
 
   // Incremented by every write to this transform or to any ancestor's; lets systems notice moves.
-  uint64_t changeStamp() const;
+  uint64_t changeStamp() const {
+    WorldMatrix();
+    return _chainStamp;
+  }
 
  private:
   friend class World;
@@ -72,10 +79,15 @@ class Transform final : public Component {
     float a = 1, b = 0, c = 0, d = 1;  // 2x2 linear part, column-major: x' = a*x + c*y
     float tx = 0, ty = 0, tz = 0;
   };
-  // Both are remembered until a write to this transform or an ancestor changes the stamps.
-  const Affine& LocalMatrix() const;
-  const Affine& WorldMatrix() const;
+  // Remembered with the chain's stamp until a write to this transform or an ancestor; the local
+  // part is rebuilt only after a write to this transform.
+  const Affine& WorldMatrix() const { return _worldDirty ? RefreshWorld() : _world; }
+  const Affine& RefreshWorld() const;
+  // Stamps the write and marks the world values of this subtree stale.
   void Touch();
+  // Marks the world values of this subtree stale. A stale transform's descendants are all stale
+  // (a refresh starts at the parent), so the walk stops at the first stale child.
+  void InvalidateWorld();
 
   Vector3 _localPosition;
   float _localRotation = 0;
@@ -85,10 +97,13 @@ class Transform final : public Component {
   uint64_t _stamp = 0;
   mutable Affine _local;
   mutable Affine _world;
-  mutable uint64_t _localStamp = 0;
-  mutable uint64_t _worldStamp = 0;
-  mutable bool _localValid = false;
-  mutable bool _worldValid = false;
+  mutable uint64_t _chainStamp = 0;  // the largest stamp from here to the root
+  // Cosine and sine of the rotation the local matrix was last built with (cos 0, sin 0 to start).
+  mutable float _builtRotation = 0;
+  mutable float _cos = 1;
+  mutable float _sin = 0;
+  mutable bool _localDirty = true;
+  mutable bool _worldDirty = true;
 };
 
 }  // namespace engine

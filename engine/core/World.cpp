@@ -230,6 +230,7 @@ void World::Disable(Component& c) {
 void World::OnComponentEnabledChanged(Component& c) {
   ++_enableVersion;
   if (c._enabled) {
+    ++_activationVersion;
     Enable(c);
   } else {
     Disable(c);
@@ -266,6 +267,7 @@ void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
   bool now = go.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
   if (now) {
+    ++_activationVersion;
     ActivateSubtree(go);
   } else {
     // The object itself is now inactive; walk as if it were still active to reach what was.
@@ -283,6 +285,7 @@ void World::OnHierarchyChanged(GameObject& go, bool wasActiveInHierarchy) {
   bool now = go.activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
   if (now) {
+    ++_activationVersion;
     ActivateSubtree(go);
   } else {
     DeactivateSubtree(go);
@@ -383,6 +386,7 @@ void World::DestroyNow(GameObject& root) {
     auto& siblings = p->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), root._transform), siblings.end());
     root._transform->_parent = nullptr;
+    root._transform->InvalidateWorld();
   }
   for (GameObject* g : subtree) {
     for (auto& c : g->_components) c->MarkDead();
@@ -513,18 +517,20 @@ void World::MergeNewComponents() {
   merge(_lateUpdates, HOOK_LATE_UPDATE);
 }
 
+// Component::isActiveAndEnabled without the call, for the passes' inner loops.
+bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
+
 void World::StartPass() {
   const size_t fresh = _newComponents.size();
   MergeNewComponents();
   // A waiting component starts once it is active and enabled: look again only when a component
-  // joined, or an object or component changed its activity, since the last look.
-  if (fresh == 0 && _startScanHierarchy == _hierarchyVersion && _startScanEnable == _enableVersion) return;
-  _startScanHierarchy = _hierarchyVersion;
-  _startScanEnable = _enableVersion;
+  // joined, or an object or component became active, since the last look.
+  if (fresh == 0 && _startScanActivation == _activationVersion) return;
+  _startScanActivation = _activationVersion;
   bool anyStarted = false;
   for (size_t i = 0; i < _unstarted.size(); ++i) {
     Component* c = _unstarted[i];
-    if (c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
+    if (c->_started || c->_doomed || !RunsNow(*c)) continue;
     c->_started = true;
     anyStarted = true;
     c->Start();
@@ -535,7 +541,7 @@ void World::StartPass() {
 void World::UpdatePass(const std::vector<Component*>& list, void (Component::*hook)()) {
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (!c->_started || c->_doomed || !c->isActiveAndEnabled()) continue;
+    if (!c->_started || c->_doomed || !RunsNow(*c)) continue;
     (c->*hook)();
   }
 }

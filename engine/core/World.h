@@ -194,6 +194,7 @@ class World final {
   // The systems in priority order. Replaced, never changed, when a system is added, so a pass
   // holds its own snapshot without copying the list.
   std::shared_ptr<const std::vector<System*>> Systems() const { return _systemsSorted; }
+  static bool RunsNow(const Component& c);
   void StartPass();
   void UpdatePass(const std::vector<Component*>& list, void (Component::*hook)());
   template <class F>
@@ -223,9 +224,11 @@ class World final {
   // hook, and the start pass only those not started yet.
   std::vector<Component*> _unstarted;
   uint64_t _enableVersion = 0;  // grows at each component enable or disable
-  // The versions as of the last look at the waiting components.
-  uint64_t _startScanHierarchy = 0;
-  uint64_t _startScanEnable = 0;
+  // Grows whenever a component may have become active and enabled: an object switched on or moved
+  // under an active parent, a component enabled. Switching off, moving among siblings or
+  // destroying never lets a waiting component start, so the start pass does not look again then.
+  uint64_t _activationVersion = 0;
+  uint64_t _startScanActivation = 0;  // as of the last look at the waiting components
   std::vector<Component*> _fixedUpdates;
   std::vector<Component*> _updates;
   std::vector<Component*> _lateUpdates;

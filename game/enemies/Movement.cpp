@@ -41,9 +41,10 @@ void Movement::Update() {
   }
   if (!rigidBody) return;
   const float dt = engine::Time::deltaTime();
-  UpdateShadow();
+  const engine::Bounds box = ColliderBox();
+  UpdateShadow(box);
 
-  if (CheckGround()) {
+  if (TestGround(box)) {
     _grounded = true;
     if (_lastGroundedTime < 0) {
       Jumping = false;
@@ -75,7 +76,7 @@ void Movement::Update() {
 
   Vector2 v = rigidBody->velocity();
   Animator* anim = Controller->animator.get();
-  if (CheckCollideWall()) {
+  if (TestWall(box)) {
     rigidBody->SetVelocity({0, v.y});
   } else if (moveDirection != MoveDirection::None) {
     rigidBody->SetVelocity({maxSpeed * Sign(moveDirection), v.y});
@@ -94,8 +95,8 @@ void Movement::Update() {
   }
 }
 
-void Movement::UpdateShadow() {
-  GroundProbe::DropShadow(shadow.get(), ColliderBox(), distanceCheckShadow, landLayer);
+void Movement::UpdateShadow(const engine::Bounds& box) {
+  GroundProbe::DropShadow(shadow.get(), box, distanceCheckShadow, landLayer);
 }
 
 void Movement::StartFalling() {
@@ -181,15 +182,19 @@ bool Movement::DetectUnder(Vector2 origin, float distance, engine::LayerMask lay
   return !hit || hit.isTrigger;
 }
 
-bool Movement::CheckGround() const {
+bool Movement::CheckGround() const { return TestGround(ColliderBox()); }
+
+bool Movement::TestGround(const engine::Bounds& box) const {
   if (!groundCheck) return false;
   const Vector3 p = groundCheck->position();
-  return GroundProbe::Ground({p.x, p.y}, ColliderBox(), GROUND_RADIUS_INSET, groundLayer);
+  return GroundProbe::Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
 }
 
-bool Movement::CheckCollideWall() const {
+bool Movement::CheckCollideWall() const { return TestWall(ColliderBox()); }
+
+bool Movement::TestWall(const engine::Bounds& box) const {
   const float distance = moveDirection == MoveDirection::None ? 0 : WALL_CAST_DISTANCE;
-  return GroundProbe::Wall(ColliderBox(), Sign(moveDirection), distance, groundLayer);
+  return GroundProbe::Wall(box, Sign(moveDirection), distance, groundLayer);
 }
 
 void Movement::Jump() {

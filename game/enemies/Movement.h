@@ -108,7 +108,11 @@ class Movement : public engine::Component, public GroundMoverState {
 
  private:
   void Steer(MoveDirection direction);
-  void UpdateShadow();
+  // The probes of one Update share one reading of the collider's box: nothing between them moves
+  // the body.
+  void UpdateShadow(const engine::Bounds& box);
+  bool TestGround(const engine::Bounds& box) const;
+  bool TestWall(const engine::Bounds& box) const;
   engine::Bounds ColliderBox() const;
 
   engine::Ref<engine::Transform> _playerPos;

@@ -81,6 +81,51 @@ TEST_F(Lifecycle, AuthoredInactive_AwakesOnFirstActivationBeforeSetActiveReturns
   EXPECT_THAT(Log(), ElementsAre("OnDisable b", "OnDisable b1"));
 }
 
+// A waiting component starts in the frame after whatever lets it run: its object switched on, moved
+// under an active parent, or the component enabled; changes that switch nothing on leave it waiting.
+TEST_F(Lifecycle, WaitingComponent_StartsOnTheFrameAfterAnyWayOfBecomingActive) {
+  GameObject* off = GameObject::Create("off");
+  off->SetActive(false);
+  GameObject* on = GameObject::Create("on");
+  Recorder* viaRoot = MakeRecorder("viaRoot", GameObject::Create("viaRoot", off->transform()));
+  Recorder* viaParent = MakeRecorder("viaParent", GameObject::Create("viaParent", off->transform()));
+  Recorder* viaEnable = MakeRecorder("viaEnable", GameObject::Create("viaEnable", on->transform()));
+  viaEnable->SetEnabled(false);
+  Step();
+  Log().clear();
+
+  // Nothing here switches any of them on.
+  GameObject::Create("sibling", off->transform())->transform()->SetAsFirstSibling();
+  on->SetActive(false);
+  on->SetActive(true);
+  Step();
+  EXPECT_THAT(Log(), ElementsAre());
+
+  viaRoot->transform()->SetParent(nullptr);
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("Awake viaRoot", "OnEnable viaRoot", "Start viaRoot", "Update viaRoot"));
+  Log().clear();
+  viaParent->transform()->SetParent(on->transform());
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("Awake viaParent", "OnEnable viaParent", "Start viaParent", "Update viaRoot",
+                                 "Update viaParent"));
+  Log().clear();
+  viaEnable->SetEnabled(true);
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("OnEnable viaEnable", "Start viaEnable", "Update viaRoot",
+                                 "Update viaParent", "Update viaEnable"));
+  Log().clear();
+  off->SetActive(true);  // an object switched on itself, not moved out
+  MakeRecorder("late", GameObject::Create("late", off->transform()));
+  off->SetActive(false);
+  Step();
+  Log().clear();
+  off->SetActive(true);
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("OnEnable late", "Start late", "Update viaRoot", "Update viaParent",
+                                 "Update viaEnable", "Update late"));
+}
+
 TEST_F(Lifecycle, DestroyRequestedInAwake_TakesEffectAtEndOfFrame_NeverStarts) {
   world->BeginBatch();
   Recorder* r = MakeRecorder("doomed");

@@ -78,4 +78,85 @@ TEST_F(TransformTest, SiblingOrderAndFindByPath) {
   EXPECT_EQ(a->GetSiblingIndex(), 1);
 }
 
+// Each read warms the remembered world values; every kind of write below must still show at once,
+// down to a grandchild whose parent was refreshed on its own in between.
+TEST_F(TransformTest, WorldValues_FreshAfterEveryWriteToSelfOrAncestor) {
+  auto* root = GameObject::Create("root")->transform();
+  auto* mid = GameObject::Create("mid", root)->transform();
+  auto* leaf = GameObject::Create("leaf", mid)->transform();
+  mid->SetLocalPosition({1, 0, 0});
+  leaf->SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf->position(), {2, 0, 0});
+
+  leaf->SetLocalPosition({0, 1, 0});
+  ExpectNear(leaf->position(), {1, 1, 0});
+  mid->SetLocalPosition({2, 0, 0});
+  ExpectNear(mid->position(), {2, 0, 0});  // only the middle refreshed; the leaf waits
+  root->SetLocalPosition({0, 10, 0});
+  ExpectNear(leaf->position(), {2, 11, 0});
+
+  // Turning after moves that kept the angle: the remembered cosine and sine are not reused.
+  root->SetLocalRotation(90);
+  ExpectNear(leaf->position(), {-1, 12, 0});
+  root->SetLocalPosition({0, 0, 0});
+  ExpectNear(leaf->position(), {-1, 2, 0});
+  root->SetLocalRotation(0);
+  ExpectNear(leaf->position(), {2, 1, 0});
+  mid->SetLocalScale({3, 3, 1});
+  ExpectNear(leaf->position(), {2, 3, 0});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {5, 3, 0});
+  ExpectNear(leaf->InverseTransformPoint({5, 3, 0}), {1, 0, 0});
+}
+
+TEST_F(TransformTest, WorldValues_FreshAfterReparenting) {
+  auto* a = GameObject::Create("a")->transform();
+  auto* b = GameObject::Create("b")->transform();
+  auto* mid = GameObject::Create("mid", a)->transform();
+  auto* leaf = GameObject::Create("leaf", mid)->transform();
+  a->SetLocalPosition({10, 0, 0});
+  b->SetLocalPosition({0, 20, 0});
+  leaf->SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf->position(), {11, 0, 0});
+
+  // The leaf's own chain changes although nothing of its own was written.
+  mid->SetParent(b, false);
+  ExpectNear(leaf->position(), {1, 20, 0});
+  a->SetLocalPosition({-5, 0, 0});
+  ExpectNear(leaf->position(), {1, 20, 0});  // the old parent no longer counts
+  b->SetLocalPosition({0, 30, 0});
+  ExpectNear(leaf->position(), {1, 30, 0});
+  mid->SetParent(nullptr, false);
+  ExpectNear(leaf->position(), {1, 0, 0});
+
+  // A child made under a parent whose world values are remembered.
+  ExpectNear(a->position(), {-5, 0, 0});
+  auto* late = GameObject::Create("late", a)->transform();
+  ExpectNear(late->position(), {-5, 0, 0});
+  a->SetLocalPosition({7, 0, 0});
+  ExpectNear(late->position(), {7, 0, 0});
+}
+
+TEST_F(TransformTest, ChangeStamp_RisesWithWritesUpTheChainOnly) {
+  auto* root = GameObject::Create("root")->transform();
+  auto* child = GameObject::Create("child", root)->transform();
+  auto* sibling = GameObject::Create("sibling", root)->transform();
+  auto* other = GameObject::Create("other")->transform();
+  uint64_t last = child->changeStamp();
+  EXPECT_EQ(child->changeStamp(), last);  // reading changes nothing
+  sibling->SetLocalPosition({1, 0, 0});
+  GameObject::Create("grandchild", child)->transform()->SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(child->changeStamp(), last);
+  root->SetLocalRotation(5);
+  EXPECT_GT(child->changeStamp(), last);
+  last = child->changeStamp();
+  child->SetParent(other);
+  EXPECT_GT(child->changeStamp(), last);
+  last = child->changeStamp();
+  other->SetLocalScale({2, 2, 1});
+  EXPECT_GT(child->changeStamp(), last);
+  last = child->changeStamp();
+  root->SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(child->changeStamp(), last);
+}
+
 }  // namespace
