@@ -29,15 +29,29 @@ bool PixelQuad::Contains(Vector2 p) const {
   return !(anyPositive && anyNegative);
 }
 
-void UIDrawContext::Freeze() {
+void UIDrawContext::Freeze() { Freeze(canvas != nullptr ? canvas->scaleFactor() : 1.0f); }
+
+void UIDrawContext::Freeze(float s) {
   frozen = false;
-  frozenRect = localRect();
-  mapOrigin = mapX = mapY = {};
-  frozen = true;
-  if (rectTransform == nullptr || canvas == nullptr) return;
-  // The steps of LocalToScreen, with the scale and the screen read once for the three points.
+  const Rect rect = localRect();
+  if (rectTransform == nullptr || canvas == nullptr) {
+    frozenRect = rect;
+    mapOrigin = mapX = mapY = {};
+    _freezeMemo.valid = false;
+    frozen = true;
+    return;
+  }
+  // The element lies below its root canvas, so the chain's stamp also follows the canvas's frame.
   const Transform* t = rectTransform->transform();
-  const float s = canvas->scaleFactor();
+  const uint64_t stamp = t->changeStamp();
+  FreezeMemo& m = _freezeMemo;
+  if (m.valid && m.stamp == stamp && m.scale == s && m.rectTransform == rectTransform && m.canvas == canvas &&
+      m.screen.width == screen.width && m.screen.height == screen.height && frozenRect == rect) {
+    frozen = true;
+    return;
+  }
+  frozenRect = rect;
+  // The steps of LocalToScreen, with the scale and the screen read once for the three points.
   const Vector2 half{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
   // Canvas::WorldToCanvasPoint, with the root canvas's frame looked up once.
   const Transform* frame = canvas->rootCanvas()->transform()->parent();
@@ -51,6 +65,8 @@ void UIDrawContext::Freeze() {
   mapOrigin = toScreen(world[0]);
   mapX = toScreen(world[1]) - mapOrigin;
   mapY = toScreen(world[2]) - mapOrigin;
+  m = {true, stamp, s, rectTransform, canvas, screen};
+  frozen = true;
 }
 
 Rect UIDrawContext::localRect() const {
