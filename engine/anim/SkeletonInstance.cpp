@@ -86,8 +86,8 @@ StandInPose SkeletonInstance::CurrentPose() const {
   return StandInPose::Of(entry->animationName(), entry->trackTime(), entry->duration());
 }
 
-void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen,
-                            Color tint, const Material* material, float fillPhase) const {
+void SkeletonInstance::Draw(DrawList& list, SortKey key, const ScreenMap& toScreen, Color tint,
+                            const Material* material, float fillPhase) const {
   FillParts(_partsScratch, tint, material, fillPhase);
   const StandInPose pose = CurrentPose();
   // One wing rect across the body flaps as two halves.
@@ -106,9 +106,9 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vec
   }
   for (const Part& p : parts) {
     if (p.color.a <= 0) continue;
-    const std::array<Vector2, 4> c = pose.Place(p.local, p.role, p.side);
-    const PixelQuad q =
-        PixelQuad::FromCorners({toScreen(c[0]), toScreen(c[1]), toScreen(c[2]), toScreen(c[3])});
+    std::array<Vector2, 4> c = pose.Place(p.local, p.role, p.side);
+    toScreen.ToScreen(c);
+    const PixelQuad q = PixelQuad::FromCorners(c);
     if (p.sprite != nullptr) {
       // The part colour already holds the sprite's tint chain; draw the sprite's image in it.
       DrawCommand& cmd = list.Image(q.rect, p.color, key);

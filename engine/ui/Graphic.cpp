@@ -38,6 +38,7 @@ void UIDrawContext::Freeze(float s) {
     frozenRect = rect;
     mapOrigin = mapX = mapY = {};
     _freezeMemo.valid = false;
+    _projectMemo.valid = false;
     frozen = true;
     return;
   }
@@ -66,6 +67,7 @@ void UIDrawContext::Freeze(float s) {
   mapX = toScreen(world[1]) - mapOrigin;
   mapY = toScreen(world[2]) - mapOrigin;
   m = {true, stamp, s, rectTransform, canvas, screen};
+  _projectMemo.valid = false;
   frozen = true;
 }
 
@@ -97,9 +99,12 @@ PixelQuad PixelQuad::FromCorners(const std::array<Vector2, 4>& corners) {
 }
 
 PixelQuad UIDrawContext::Project(const Rect& r) const {
-  return PixelQuad::FromCorners({LocalToScreen({r.x, r.y}), LocalToScreen({r.x, r.y + r.height}),
-                                 LocalToScreen({r.x + r.width, r.y + r.height}),
-                                 LocalToScreen({r.x + r.width, r.y})});
+  if (frozen && _projectMemo.valid && _projectMemo.local == r) return _projectMemo.quad;
+  const PixelQuad q = PixelQuad::FromCorners({LocalToScreen({r.x, r.y}), LocalToScreen({r.x, r.y + r.height}),
+                                              LocalToScreen({r.x + r.width, r.y + r.height}),
+                                              LocalToScreen({r.x + r.width, r.y})});
+  if (frozen) _projectMemo = {true, r, q};
+  return q;
 }
 
 float UIDrawContext::PixelScale() const {

@@ -51,7 +51,7 @@ struct UIDrawContext {
   void Freeze();
   // The same with the canvas's scale factor given (a drawing pass reads it once per canvas).
   // The map is remembered: while the rectangle, the transform chain, the scale and the screen
-  // are as they were, freezing again reuses it.
+  // are as they were, freezing again reuses it (and the last projection through it).
   void Freeze(float scaleFactor);
 
  private:
@@ -64,6 +64,13 @@ struct UIDrawContext {
     ScreenInfo screen;
   };
   FreezeMemo _freezeMemo;
+  // The last projection through the frozen map; forgotten whenever the map is made again.
+  struct ProjectMemo {
+    bool valid = false;
+    Rect local;
+    PixelQuad quad;
+  };
+  mutable ProjectMemo _projectMemo;
 
  public:
   Rect localRect() const;
