@@ -136,17 +136,19 @@ void DrawList::PopClip() {
 void DrawList::Sort() {
   // Packed keys are distinct and order ties by slot, which is the adding order: any sort of them
   // is a stable sort of the commands.
-  if (std::is_sorted(_order.begin(), _order.end())) return;
   // Producers add runs in key order (a drawable's commands, a tile map, the canvases): order the
-  // runs by their first command and keep the result if it is sorted, else sort it all.
+  // runs by their first command and keep the result if it is sorted, else sort it all. A list
+  // that is one run is sorted already.
   _runs.clear();
   size_t start = 0;
-  for (size_t i = 1; i <= _order.size(); ++i) {
-    if (i == _order.size() || _order[i] < _order[i - 1]) {
+  for (size_t i = 1; i < _order.size(); ++i) {
+    if (_order[i] < _order[i - 1]) {
       _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(i)});
       start = i;
     }
   }
+  if (_runs.empty()) return;
+  _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(_order.size())});
   std::sort(_runs.begin(), _runs.end(),
             [&](const Run& a, const Run& b) { return _order[a.begin] < _order[b.begin]; });
   _scratch.clear();
