@@ -64,17 +64,30 @@ void SkeletonInstance::FillParts(std::vector<Part>& parts, Color tint, const Mat
 }
 
 bool SkeletonInstance::LocalBounds(Rect& out) const {
-  std::vector<Part>& parts = _partsScratch;
-  FillParts(parts, Color::white(), nullptr, 0);
-  if (parts.empty()) return false;
-  float x0 = parts[0].local.x, y0 = parts[0].local.y;
-  float x1 = x0 + parts[0].local.width, y1 = y0 + parts[0].local.height;
-  for (const Part& p : parts) {
-    x0 = std::min(x0, p.local.x);
-    y0 = std::min(y0, p.local.y);
-    x1 = std::max(x1, p.local.x + p.local.width);
-    y1 = std::max(y1, p.local.y + p.local.height);
+  // The rects FillParts would make, without their colours and pose roles.
+  if (!_data) return false;
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const auto add = [&](const Rect& r) {
+    if (!any) {
+      x0 = r.x;
+      y0 = r.y;
+      x1 = r.x + r.width;
+      y1 = r.y + r.height;
+      any = true;
+      return;
+    }
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.width);
+    y1 = std::max(y1, r.y + r.height);
+  };
+  const Vector2 size = _skeleton.bodySize();
+  if (size.x > 0 && size.y > 0) add({-_data->pivot.x * size.x, -_data->pivot.y * size.y, size.x, size.y});
+  for (const Slot& slot : _skeleton.slots()) {
+    if (slot.data != nullptr && slot.data->rect) add(*slot.data->rect);
   }
+  if (!any) return false;
   out = {x0, y0, x1 - x0, y1 - y0};
   return true;
 }

@@ -74,7 +74,7 @@ class SkeletonInstance final {
   // States replaced from inside their own callbacks, kept until they have returned.
   std::vector<std::unique_ptr<AnimationState>> _replaced;
   bool _initialized = false;
-  mutable std::vector<Part> _partsScratch;  // bounds and drawing reuse its room every frame
+  mutable std::vector<Part> _partsScratch;  // drawing reuses its room every frame
 };
 
 }  // namespace engine
