@@ -181,8 +181,9 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
     const int left = std::max(x0 - 1, 0);
     const int right = std::min(x1 + 1, static_cast<int>(row.size()) - 1);
     if (left > right) continue;
-    const auto count = static_cast<size_t>(right - left + 1);
-    if (row.compare(static_cast<size_t>(left), count, seen, static_cast<size_t>(left), count) == 0) continue;
+    const auto from = static_cast<size_t>(left);
+    const size_t count = static_cast<size_t>(right) - from + 1;
+    if (row.compare(from, count, seen, from, count) == 0) continue;
     for (int x = left; x <= right; ++x) {
       if (row[static_cast<size_t>(x)] == seen[static_cast<size_t>(x)]) continue;
       seen[static_cast<size_t>(x)] = row[static_cast<size_t>(x)];

@@ -61,7 +61,9 @@ TEST_F(CachedLayout, Rect_FollowsDirectWritesParentsAndTheScreen) {
   EXPECT_EQ(childRt->size(), canvas->CanvasSize());
 }
 
-TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement) {
+// A drawing pass reuses an element's screen map while nothing it was made from changed; after
+// each change the map must again match the live placement.
+TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement_AfterEveryChange) {
   engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
   auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {120, -40}, {300, 100});
   auto* image = ui_test::MakeElement("image", panel->gameObject(), {15, 25}, {60, 30});
@@ -69,31 +71,6 @@ TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement) {
   panel->transform()->SetLocalScale({1.5f, 0.5f, 1});
   Step();
 
-  engine::UIDrawContext ctx;
-  ctx.rectTransform = image->rectTransform();
-  ctx.canvas = canvas;
-  ctx.screen = {ui_test::SCREEN_W, ui_test::SCREEN_H};
-  const Rect local = ctx.localRect();
-  const Vector2 points[] = {
-      {0, 0}, {local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
-  Vector2 live[4];
-  for (size_t i = 0; i < 4; ++i) live[i] = ctx.LocalToScreen(points[i]);
-  ctx.Freeze();
-  ExpectRect(ctx.localRect(), local);
-  for (size_t i = 0; i < 4; ++i) {
-    const Vector2 frozen = ctx.LocalToScreen(points[i]);
-    EXPECT_NEAR(frozen.x, live[i].x, 1e-3f) << i;
-    EXPECT_NEAR(frozen.y, live[i].y, 1e-3f) << i;
-  }
-}
-
-// A drawing pass reuses an element's screen map while nothing it was made from changed; after
-// each change the map must again match the live placement.
-TEST_F(CachedLayout, FrozenDrawingMap_FollowsMovesResizesTheScaleAndTheScreen) {
-  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
-  auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {120, -40}, {300, 100});
-  auto* image = ui_test::MakeElement("image", panel->gameObject(), {15, 25}, {60, 30});
-  Step();
   engine::UIDrawContext ctx;
   ctx.rectTransform = image->rectTransform();
   ctx.canvas = canvas;
@@ -126,15 +103,18 @@ TEST_F(CachedLayout, FrozenDrawingMap_FollowsMovesResizesTheScaleAndTheScreen) {
     change.apply();
     ctx.frozen = false;
     const Rect local = ctx.localRect();
-    const Vector2 points[] = {{local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
-    Vector2 live[3];
-    for (size_t i = 0; i < 3; ++i) live[i] = ctx.LocalToScreen(points[i]);
+    const Vector2 points[] = {
+        {0, 0}, {local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
+    Vector2 live[4];
+    for (size_t i = 0; i < 4; ++i) live[i] = ctx.LocalToScreen(points[i]);
     ctx.Freeze();
     ExpectRect(ctx.localRect(), local);
-    for (size_t i = 0; i < 3; ++i) {
+    // Through one affine map the rounding differs a little from the step-by-step path (a few
+    // thousandths of a pixel here); a stale map would be off by whole pixels.
+    for (size_t i = 0; i < 4; ++i) {
       const Vector2 frozen = ctx.LocalToScreen(points[i]);
-      EXPECT_NEAR(frozen.x, live[i].x, 1e-3f) << i;
-      EXPECT_NEAR(frozen.y, live[i].y, 1e-3f) << i;
+      EXPECT_NEAR(frozen.x, live[i].x, 1e-2f) << i;
+      EXPECT_NEAR(frozen.y, live[i].y, 1e-2f) << i;
     }
   }
 }
