@@ -18,6 +18,9 @@ void SkeletonInstance::Initialize(std::shared_ptr<SkeletonData> data, const std:
   _state = std::make_unique<AnimationState>(_data);
   _initialized = true;
   if (!_data) return;
+  // Room for the body, every slot and a split of each, so that drawing a skeleton for the first
+  // time, late in a level, does not allocate.
+  _partsScratch.reserve(2 * (_data->slots.size() + 1));
   if (!skin.empty()) _skeleton.SetSkin(skin);
   _skeleton.SetSlotsToSetupPose();
   if (!animation.empty()) _state->SetAnimation(0, animation, loop);

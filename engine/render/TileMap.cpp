@@ -66,6 +66,11 @@ void TileMap::Awake() {
     Debug::LogWarning("TileMap on \"{}\": no palette entry for \"{}\"; those cells stay empty", name(),
                       unknown);
   }
+  // The edges and palette lookup a first Draw would make, made now: a map that comes into view
+  // late in a level then draws without allocating.
+  DrawSetup setup;
+  LookUpPalette(setup);
+  RefreshEdges(setup, 0, 0, -1, -1);
 }
 
 int TileMap::width() const {
@@ -196,8 +201,8 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
   }
 }
 
-void TileMap::Draw(DrawList& list, const WorldView& view) const {
-  DrawSetup setup;
+void TileMap::LookUpPalette(DrawSetup& setup) const {
+  setup.lookup = {};
   _drawTiles.assign(1, nullptr);
   _drawColors.resize(1);
   for (const auto& [key, info] : palette) {
@@ -210,6 +215,11 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
                            Lighten(base, LIP_LIGHTEN)});
   }
   setup.lookup[static_cast<unsigned char>(EMPTY)] = 0;
+}
+
+void TileMap::Draw(DrawList& list, const WorldView& view) const {
+  DrawSetup setup;
+  LookUpPalette(setup);
   const Vector2 cell = worldCellSize();
   if (cell.x <= 0 || cell.y <= 0) return;
   setup.cell = cell;

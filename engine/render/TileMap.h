@@ -88,6 +88,8 @@ class TileMap final : public Drawable {
     Vector2 origin;
     Bounds CellBox(int x, int y) const;
   };
+  // Fills the lookup and the per-Draw palette lists below.
+  void LookUpPalette(DrawSetup& setup) const;
   // The open sides of a cell (bits below) and whether it carries a pebble.
   static constexpr uint8_t OPEN_TOP = 1, OPEN_BOTTOM = 2, OPEN_LEFT = 4, OPEN_RIGHT = 8, PEBBLE = 16;
   uint8_t WorkOutEdges(const DrawSetup& setup, int x, int y) const;
