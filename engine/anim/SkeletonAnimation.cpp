@@ -80,13 +80,19 @@ bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
 
 void SkeletonAnimation::Draw(DrawList& list, const WorldView& view) const {
   if (!_rendererEnabled) return;
-  const Transform* t = transform();
-  _instance.Draw(
-      list, sortKey(),
-      [&](Vector2 local) {
-        return view.WorldToPixel(Vector2(t->TransformPoint({local.x, local.y, 0})));
-      },
-      Color::white(), material.get(), fillPhase());
+  // Through the object's transform into the world, then through the view.
+  struct WorldMap final : SkeletonInstance::ScreenMap {
+    const Transform* t;
+    const WorldView* view;
+    WorldMap(const Transform* transform, const WorldView* worldView) : t(transform), view(worldView) {}
+    void ToScreen(std::array<Vector2, 4>& corners) const override {
+      std::array<Vector3, 4> world;
+      for (size_t i = 0; i < corners.size(); ++i) world[i] = {corners[i].x, corners[i].y, 0};
+      t->TransformPoints(world.data(), world.data(), world.size());
+      for (size_t i = 0; i < corners.size(); ++i) corners[i] = view->WorldToPixel(Vector2(world[i]));
+    }
+  };
+  _instance.Draw(list, sortKey(), WorldMap(transform(), &view), Color::white(), material.get(), fillPhase());
 }
 
 }  // namespace engine

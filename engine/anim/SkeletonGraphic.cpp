@@ -58,9 +58,17 @@ void SkeletonGraphic::Draw(const UIDrawContext& ctx) const {
   Color tint = color;
   tint.a *= ctx.alpha;
   auto mat = GetMaterialForRendering();
-  _instance.Draw(
-      *ctx.list, ctx.key, [&](Vector2 local) { return ctx.LocalToScreen(local * unit); }, tint, mat.get(),
-      mat ? mat->GetFloat(Material::FILL_PHASE) : 0.0f);
+  // Skeleton units scaled by the data's pixelsPerUnit, then through the element's frame.
+  struct ElementMap final : SkeletonInstance::ScreenMap {
+    const UIDrawContext* ctx;
+    float unit;
+    ElementMap(const UIDrawContext* context, float pixelsPerUnit) : ctx(context), unit(pixelsPerUnit) {}
+    void ToScreen(std::array<Vector2, 4>& corners) const override {
+      for (Vector2& c : corners) c = ctx->LocalToScreen(c * unit);
+    }
+  };
+  _instance.Draw(*ctx.list, ctx.key, ElementMap(&ctx, unit), tint, mat.get(),
+                 mat ? mat->GetFloat(Material::FILL_PHASE) : 0.0f);
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ void SkeletonInstance::Initialize(std::shared_ptr<SkeletonData> data, const std:
   _state = std::make_unique<AnimationState>(_data);
   _initialized = true;
   if (!_data) return;
+  // Room for the body, every slot and a split of each, so that drawing a skeleton for the first
+  // time, late in a level, does not allocate.
+  _partsScratch.reserve(2 * (_data->slots.size() + 1));
   if (!skin.empty()) _skeleton.SetSkin(skin);
   _skeleton.SetSlotsToSetupPose();
   if (!animation.empty()) _state->SetAnimation(0, animation, loop);
@@ -64,17 +67,30 @@ void SkeletonInstance::FillParts(std::vector<Part>& parts, Color tint, const Mat
 }
 
 bool SkeletonInstance::LocalBounds(Rect& out) const {
-  std::vector<Part>& parts = _partsScratch;
-  FillParts(parts, Color::white(), nullptr, 0);
-  if (parts.empty()) return false;
-  float x0 = parts[0].local.x, y0 = parts[0].local.y;
-  float x1 = x0 + parts[0].local.width, y1 = y0 + parts[0].local.height;
-  for (const Part& p : parts) {
-    x0 = std::min(x0, p.local.x);
-    y0 = std::min(y0, p.local.y);
-    x1 = std::max(x1, p.local.x + p.local.width);
-    y1 = std::max(y1, p.local.y + p.local.height);
+  // The rects FillParts would make, without their colours and pose roles.
+  if (!_data) return false;
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const auto add = [&](const Rect& r) {
+    if (!any) {
+      x0 = r.x;
+      y0 = r.y;
+      x1 = r.x + r.width;
+      y1 = r.y + r.height;
+      any = true;
+      return;
+    }
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.width);
+    y1 = std::max(y1, r.y + r.height);
+  };
+  const Vector2 size = _skeleton.bodySize();
+  if (size.x > 0 && size.y > 0) add({-_data->pivot.x * size.x, -_data->pivot.y * size.y, size.x, size.y});
+  for (const Slot& slot : _skeleton.slots()) {
+    if (slot.data != nullptr && slot.data->rect) add(*slot.data->rect);
   }
+  if (!any) return false;
   out = {x0, y0, x1 - x0, y1 - y0};
   return true;
 }
@@ -86,8 +102,8 @@ StandInPose SkeletonInstance::CurrentPose() const {
   return StandInPose::Of(entry->animationName(), entry->trackTime(), entry->duration());
 }
 
-void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen,
-                            Color tint, const Material* material, float fillPhase) const {
+void SkeletonInstance::Draw(DrawList& list, SortKey key, const ScreenMap& toScreen, Color tint,
+                            const Material* material, float fillPhase) const {
   FillParts(_partsScratch, tint, material, fillPhase);
   const StandInPose pose = CurrentPose();
   // One wing rect across the body flaps as two halves.
@@ -106,9 +122,9 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const std::function<Vec
   }
   for (const Part& p : parts) {
     if (p.color.a <= 0) continue;
-    const std::array<Vector2, 4> c = pose.Place(p.local, p.role, p.side);
-    const PixelQuad q =
-        PixelQuad::FromCorners({toScreen(c[0]), toScreen(c[1]), toScreen(c[2]), toScreen(c[3])});
+    std::array<Vector2, 4> c = pose.Place(p.local, p.role, p.side);
+    toScreen.ToScreen(c);
+    const PixelQuad q = PixelQuad::FromCorners(c);
     if (p.sprite != nullptr) {
       // The part colour already holds the sprite's tint chain; draw the sprite's image in it.
       DrawCommand& cmd = list.Image(q.rect, p.color, key);

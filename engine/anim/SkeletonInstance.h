@@ -4,7 +4,7 @@
 // slot that has a rectangle, in slot order, in the slot's colour), posed for the animation
 // playing (engine/anim/StandInPose.h). Bounds are those of the setup pose.
 
-#include <functional>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +55,17 @@ class SkeletonInstance final {
 
   // The pose of the animation track 0 plays now (the setup pose without one).
   StandInPose CurrentPose() const;
-  // Draws the parts in the current pose: `toScreen` maps skeleton units to pixels.
-  void Draw(DrawList& list, SortKey key, const std::function<Vector2(Vector2)>& toScreen, Color tint,
-            const Material* material, float fillPhase) const;
+  // Maps the corners of a placed part from skeleton units to pixels, in place.
+  class ScreenMap {
+   public:
+    virtual void ToScreen(std::array<Vector2, 4>& corners) const = 0;
+
+   protected:
+    ~ScreenMap() = default;
+  };
+  // Draws the parts in the current pose through `toScreen`.
+  void Draw(DrawList& list, SortKey key, const ScreenMap& toScreen, Color tint, const Material* material,
+            float fillPhase) const;
 
  private:
   std::shared_ptr<SkeletonData> _data;
@@ -66,7 +74,7 @@ class SkeletonInstance final {
   // States replaced from inside their own callbacks, kept until they have returned.
   std::vector<std::unique_ptr<AnimationState>> _replaced;
   bool _initialized = false;
-  mutable std::vector<Part> _partsScratch;  // bounds and drawing reuse its room every frame
+  mutable std::vector<Part> _partsScratch;  // drawing reuses its room every frame
 };
 
 }  // namespace engine

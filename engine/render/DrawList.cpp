@@ -42,7 +42,7 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
     _runs.reserve(grown);
   }
   DrawCommand& cmd = _pool[index];
-  _order.push_back(static_cast<uint32_t>(index));
+  _order.push_back(Packed::Of(key, static_cast<uint32_t>(index)));
   // Every field back to its default (see DrawCommand), the buffers emptied but keeping their room.
   cmd.rect = {};
   cmd.rotation = 0;
@@ -134,26 +134,23 @@ void DrawList::PopClip() {
 }
 
 void DrawList::Sort() {
-  // Stable by key: ties keep the adding order, which the slot index is, so (key, slot) orders
-  // every command strictly. Only the index list moves.
-  const auto before = [&](uint32_t a, uint32_t b) {
-    const SortKey& ka = _pool[a].key;
-    const SortKey& kb = _pool[b].key;
-    return ka < kb || (!(kb < ka) && a < b);
-  };
-  if (std::is_sorted(_order.begin(), _order.end(), before)) return;
+  // Packed keys are distinct and order ties by slot, which is the adding order: any sort of them
+  // is a stable sort of the commands.
   // Producers add runs in key order (a drawable's commands, a tile map, the canvases): order the
-  // runs by their first command and keep the result if it is sorted, else sort it all.
+  // runs by their first command and keep the result if it is sorted, else sort it all. A list
+  // that is one run is sorted already.
   _runs.clear();
   size_t start = 0;
-  for (size_t i = 1; i <= _order.size(); ++i) {
-    if (i == _order.size() || before(_order[i], _order[i - 1])) {
+  for (size_t i = 1; i < _order.size(); ++i) {
+    if (_order[i] < _order[i - 1]) {
       _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(i)});
       start = i;
     }
   }
+  if (_runs.empty()) return;
+  _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(_order.size())});
   std::sort(_runs.begin(), _runs.end(),
-            [&](const Run& a, const Run& b) { return before(_order[a.begin], _order[b.begin]); });
+            [&](const Run& a, const Run& b) { return _order[a.begin] < _order[b.begin]; });
   _scratch.clear();
   for (const Run& run : _runs)
     _scratch.insert(_scratch.end(), _order.begin() + run.begin, _order.begin() + run.end);
@@ -162,13 +159,13 @@ void DrawList::Sort() {
   // insertion moves them cheaply; past a budget of moves a full sort is cheaper.
   size_t budget = 4 * _order.size();
   for (size_t i = 1; i < _order.size(); ++i) {
-    const uint32_t item = _order[i];
+    const Packed item = _order[i];
     size_t j = i;
-    for (; j > 0 && before(item, _order[j - 1]); --j) {
+    for (; j > 0 && item < _order[j - 1]; --j) {
       _order[j] = _order[j - 1];
       if (--budget == 0) {
-        _order[j - 1] = item;  // keeps every index once; the sort below orders them
-        std::sort(_order.begin(), _order.end(), before);
+        _order[j - 1] = item;  // keeps every command once; the sort below orders them
+        std::sort(_order.begin(), _order.end());
         return;
       }
     }

@@ -8,7 +8,8 @@
 //   centre of the command's rect.
 // - Colours are multiplied by nothing further: a command's colour is what lands on the surface
 //   (alpha-blended). Channels outside 0..1 are clamped when drawn.
-// - Sort() is stable: commands with equal keys keep the order they were added in.
+// - Sort() is stable: commands with equal keys keep the order they were added in. A command's
+//   key is taken when it is added; writing `key` on a command afterwards does not move it.
 // - A command with a clip rect is drawn only inside that rect (pixels).
 // - A list keeps its commands' room from frame to frame: a frame like the one before adds its
 //   commands (points, image paths, texts included) without allocating.
@@ -144,7 +145,7 @@ class DrawList final {
       using reference = const DrawCommand&;
       Iterator() = default;
       Iterator(const DrawList* list, size_t index) : _list(list), _index(index) {}
-      reference operator*() const { return _list->_pool[_list->_order[_index]]; }
+      reference operator*() const { return _list->_pool[_list->_order[_index].slot()]; }
       pointer operator->() const { return &**this; }
       Iterator& operator++() {
         ++_index;
@@ -164,7 +165,7 @@ class DrawList final {
     explicit Commands(const DrawList& list) : _list(&list) {}
     size_t size() const { return _list->_order.size(); }
     bool empty() const { return _list->_order.empty(); }
-    const DrawCommand& operator[](size_t i) const { return _list->_pool[_list->_order[i]]; }
+    const DrawCommand& operator[](size_t i) const { return _list->_pool[_list->_order[i].slot()]; }
     Iterator begin() const { return {_list, 0}; }
     Iterator end() const { return {_list, size()}; }
 
@@ -206,10 +207,24 @@ class DrawList final {
   DrawCommand& Next(DrawKind kind, SortKey key, Color c);
   void ApplyClip(DrawCommand& command) const;
 
+  // A command's sort key and slot packed into two words, so that ordering compares integers:
+  // group and layer in the first, order and slot in the second (signed values offset to sort as
+  // unsigned). The slot makes every key distinct and keeps ties in adding order.
+  struct Packed {
+    uint64_t high = 0;
+    uint64_t low = 0;
+    static Packed Of(const SortKey& key, uint32_t slot) {
+      const auto bias = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) ^ 0x80000000u); };
+      return {(static_cast<uint64_t>(key.group) << 32) | bias(key.layer), (bias(key.order) << 32) | slot};
+    }
+    uint32_t slot() const { return static_cast<uint32_t>(low); }
+    bool operator<(const Packed& o) const { return high != o.high ? high < o.high : low < o.low; }
+  };
+
   // Slots, never shrunk; the first `_order.size()` hold this frame's commands, in adding order.
   std::vector<DrawCommand> _pool;
-  // Drawing order: indices into `_pool`.
-  std::vector<uint32_t> _order;
+  // Drawing order: the commands' packed keys, naming their slots in `_pool`.
+  std::vector<Packed> _order;
   std::vector<Rect> _clips;
   // Sort's working room, kept from frame to frame.
   struct Run {
@@ -217,7 +232,7 @@ class DrawList final {
     uint32_t end = 0;
   };
   std::vector<Run> _runs;
-  std::vector<uint32_t> _scratch;
+  std::vector<Packed> _scratch;
 };
 
 }  // namespace engine

@@ -26,15 +26,32 @@ class SpriteRenderer final : public Drawable {
   static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
  private:
-  // The world box, remembered until the transform chain, the sprite or its size or pivot change.
-  struct BoundsMemo {
-    uint64_t stamp = 0;
+  // Where the sprite lands in the world.
+  struct Placement {
+    Vector2 center;
+    Vector2 size;        // world units, always positive
+    float rotation = 0;  // world degrees, counter-clockwise
+    bool mirrorX = false;
+    bool mirrorY = false;
+  };
+  // The placement and world box, remembered with what they were computed from: while the
+  // transform chain is unchanged both are reused; when only positions moved (the chain's world
+  // scale and rotation as they were) the box keeps its offset from the object's position and its
+  // size; any other change, or a new sprite, size or pivot, computes them afresh.
+  struct PlacementMemo {
+    bool valid = false;
+    uint64_t stamp = 0;  // the transform chain's change stamp
+    Vector3 scale;       // world scale and rotation
+    float rotation = 0;
     const Sprite* sprite = nullptr;
     Vector2 size;
     Vector2 pivot;
-    Bounds bounds;
+    Vector2 offset;   // box centre minus the object's position
+    Vector2 extents;  // the world box's size
+    Placement placement;
   };
-  mutable BoundsMemo _memo;
+  const Placement& Current() const;
+  mutable PlacementMemo _memo;
 };
 
 }  // namespace engine

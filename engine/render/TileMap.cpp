@@ -66,6 +66,11 @@ void TileMap::Awake() {
     Debug::LogWarning("TileMap on \"{}\": no palette entry for \"{}\"; those cells stay empty", name(),
                       unknown);
   }
+  // The edges and palette lookup a first Draw would make, made now: a map that comes into view
+  // late in a level then draws without allocating.
+  DrawSetup setup;
+  LookUpPalette(setup);
+  RefreshEdges(setup, 0, 0, -1, -1);
 }
 
 int TileMap::width() const {
@@ -132,21 +137,89 @@ bool TileMap::GetWorldBounds(Bounds& out) const {
   return true;
 }
 
-const TileInfo* TileMap::DrawSetup::Tile(char c) const {
-  return c == EMPTY ? nullptr : lookup[static_cast<unsigned char>(c)];
-}
-
-const TileInfo* TileMap::DrawSetup::TileAt(const TileMap& map, int x, int y) const {
-  return Tile(map.GetCell(x, y));
-}
-
 Bounds TileMap::DrawSetup::CellBox(int x, int y) const { return engine::CellBox(origin, cell, x, y); }
+
+uint8_t TileMap::WorkOutEdges(const DrawSetup& setup, int x, int y) const {
+  const auto empty = [&](int cx, int cy) {
+    const char c = GetCell(cx, cy);
+    return c == EMPTY || setup.lookup[static_cast<unsigned char>(c)] == 0;
+  };
+  uint8_t edges = 0;
+  if (empty(x, y - 1)) edges |= OPEN_TOP;
+  if (empty(x, y + 1)) edges |= OPEN_BOTTOM;
+  if (empty(x - 1, y)) edges |= OPEN_LEFT;
+  if (empty(x + 1, y)) edges |= OPEN_RIGHT;
+  if (CellHash(x, y) % PEBBLE_EVERY == 0) edges |= PEBBLE;
+  return edges;
+}
+
+void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y1) const {
+  std::array<bool, 256> known{};
+  for (size_t i = 0; i < known.size(); ++i) known[i] = setup.lookup[i] != 0;
+  bool whole = !_edgesValid || known != _edgeKnown || _edgeRows.size() != rows.size();
+  const int top = std::max(y0 - 1, 0);
+  const int bottom = std::min(y1 + 1, height() - 1);
+  for (int y = top; !whole && y <= bottom; ++y) {
+    whole = rows[static_cast<size_t>(y)].size() != _edgeRows[static_cast<size_t>(y)].size();
+  }
+  if (whole) {
+    _edgeRows = rows;
+    _edgeKnown = known;
+    _edges.resize(rows.size());
+    for (int y = 0; y < height(); ++y) {
+      auto& line = _edges[static_cast<size_t>(y)];
+      line.resize(rows[static_cast<size_t>(y)].size());
+      for (int x = 0; x < static_cast<int>(line.size()); ++x)
+        line[static_cast<size_t>(x)] = WorkOutEdges(setup, x, y);
+    }
+    _edgesValid = true;
+    return;
+  }
+  const auto redo = [&](int x, int y) {
+    if (y < 0 || y >= height()) return;
+    auto& line = _edges[static_cast<size_t>(y)];
+    if (x >= 0 && x < static_cast<int>(line.size())) line[static_cast<size_t>(x)] = WorkOutEdges(setup, x, y);
+  };
+  for (int y = top; y <= bottom; ++y) {
+    const std::string& row = rows[static_cast<size_t>(y)];
+    std::string& seen = _edgeRows[static_cast<size_t>(y)];
+    const int left = std::max(x0 - 1, 0);
+    const int right = std::min(x1 + 1, static_cast<int>(row.size()) - 1);
+    if (left > right) continue;
+    const auto from = static_cast<size_t>(left);
+    const size_t count = static_cast<size_t>(right) - from + 1;
+    if (row.compare(from, count, seen, from, count) == 0) continue;
+    for (int x = left; x <= right; ++x) {
+      if (row[static_cast<size_t>(x)] == seen[static_cast<size_t>(x)]) continue;
+      seen[static_cast<size_t>(x)] = row[static_cast<size_t>(x)];
+      redo(x, y);
+      redo(x - 1, y);
+      redo(x + 1, y);
+      redo(x, y - 1);
+      redo(x, y + 1);
+    }
+  }
+}
+
+void TileMap::LookUpPalette(DrawSetup& setup) const {
+  setup.lookup = {};
+  _drawTiles.assign(1, nullptr);
+  _drawColors.resize(1);
+  for (const auto& [key, info] : palette) {
+    if (key.size() != 1) continue;
+    const Color base = MultiplyColors(info.color, color);
+    setup.lookup[static_cast<unsigned char>(key[0])] = static_cast<uint16_t>(_drawTiles.size());
+    _drawTiles.push_back(&info);
+    _drawColors.push_back({Darken(base, SIDE_DARKEN), Darken(base, UNDERSIDE_DARKEN),
+                           Darken(base, PEBBLE_DARKEN), Darken(base, LIP_LINE_DARKEN),
+                           Lighten(base, LIP_LIGHTEN)});
+  }
+  setup.lookup[static_cast<unsigned char>(EMPTY)] = 0;
+}
 
 void TileMap::Draw(DrawList& list, const WorldView& view) const {
   DrawSetup setup;
-  for (const auto& [key, info] : palette) {
-    if (key.size() == 1) setup.lookup[static_cast<unsigned char>(key[0])] = &info;
-  }
+  LookUpPalette(setup);
   const Vector2 cell = worldCellSize();
   if (cell.x <= 0 || cell.y <= 0) return;
   setup.cell = cell;
@@ -167,11 +240,12 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
     const int last = std::min(x1, static_cast<int>(row.size()) - 1);
     for (int x = x0; x <= last;) {
       const char c = row[static_cast<size_t>(x)];
-      const TileInfo* tile = setup.Tile(c);
-      if (tile == nullptr) {
+      const uint16_t slot = setup.lookup[static_cast<unsigned char>(c)];
+      if (slot == 0) {
         ++x;
         continue;
       }
+      const TileInfo* tile = _drawTiles[slot];
       // Runs of one plain colour draw as a single rect, so large terrain stays cheap.
       int run = 1;
       if (!tile->sprite) {
@@ -189,55 +263,51 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
       x += run;
     }
   }
-  if (edgeWidth <= 0) return;
+  if (edgeWidth <= 0 || y0 > y1) return;
+  RefreshEdges(setup, x0, y0, x1, y1);
   // Edges go over every base fill of the map, so a neighbour's run never covers them.
   for (int y = y0; y <= y1; ++y) {
     const std::string& row = rows[static_cast<size_t>(y)];
+    const std::vector<uint8_t>& edges = _edges[static_cast<size_t>(y)];
     const int last = std::min(x1, static_cast<int>(row.size()) - 1);
     for (int x = x0; x <= last; ++x) {
-      const TileInfo* tile = setup.Tile(row[static_cast<size_t>(x)]);
-      if (tile != nullptr && !tile->sprite) DrawEdges(list, view, x, y, *tile, setup);
+      const uint16_t slot = setup.lookup[static_cast<unsigned char>(row[static_cast<size_t>(x)])];
+      const uint8_t open = edges[static_cast<size_t>(x)];
+      if (slot == 0 || open == 0 || _drawTiles[slot]->sprite) continue;
+      DrawEdges(list, view, x, y, open, _drawColors[slot], setup);
     }
   }
 }
 
-void TileMap::DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile,
-                        const DrawSetup& setup) const {
-  const bool openTop = setup.TileAt(*this, x, y - 1) == nullptr;
-  const bool openBottom = setup.TileAt(*this, x, y + 1) == nullptr;
-  const bool openLeft = setup.TileAt(*this, x - 1, y) == nullptr;
-  const bool openRight = setup.TileAt(*this, x + 1, y) == nullptr;
-  const Color base = MultiplyColors(tile.color, color);
+void TileMap::DrawEdges(DrawList& list, const WorldView& view, int x, int y, uint8_t open,
+                        const EdgeColors& colors, const DrawSetup& setup) const {
   const SortKey key = setup.key;
   const Rect cell = view.ToPixels(setup.CellBox(x, y));
   const float edge = std::min(edgeWidth, 0.5f) * cell.height;
   const float side = edge * 0.5f;
-  if (openLeft) list.FillRect({cell.x, cell.y, side, cell.height}, Darken(base, SIDE_DARKEN), key);
-  if (openRight) {
-    list.FillRect({cell.x + cell.width - side, cell.y, side, cell.height}, Darken(base, SIDE_DARKEN), key);
+  if ((open & OPEN_LEFT) != 0) list.FillRect({cell.x, cell.y, side, cell.height}, colors.side, key);
+  if ((open & OPEN_RIGHT) != 0)
+    list.FillRect({cell.x + cell.width - side, cell.y, side, cell.height}, colors.side, key);
+  if ((open & OPEN_BOTTOM) != 0) {
+    list.FillRect({cell.x, cell.y + cell.height - side, cell.width, side}, colors.underside, key);
   }
-  if (openBottom) {
-    list.FillRect({cell.x, cell.y + cell.height - side, cell.width, side}, Darken(base, UNDERSIDE_DARKEN),
-                  key);
-  }
-  if (!openTop) {
-    if (CellHash(x, y) % PEBBLE_EVERY == 0) {
+  if ((open & OPEN_TOP) == 0) {
+    if ((open & PEBBLE) != 0) {
       const unsigned h = CellHash(y, x);
       const float px = cell.x + cell.width * (0.2f + 0.5f * static_cast<float>(h % 100) / 100);
       const float py = cell.y + cell.height * (0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100);
-      list.FillRect({px, py, cell.width * 0.14f, cell.height * 0.09f}, Darken(base, PEBBLE_DARKEN), key);
+      list.FillRect({px, py, cell.width * 0.14f, cell.height * 0.09f}, colors.pebble, key);
     }
     return;
   }
-  const Color lip = Lighten(base, LIP_LIGHTEN);
-  list.FillRect({cell.x, cell.y + edge, cell.width, edge * 0.3f}, Darken(base, LIP_LINE_DARKEN), key);
-  list.FillRect({cell.x, cell.y, cell.width, edge}, lip, key);
+  list.FillRect({cell.x, cell.y + edge, cell.width, edge * 0.3f}, colors.lipLine, key);
+  list.FillRect({cell.x, cell.y, cell.width, edge}, colors.lip, key);
   const float blade = cell.width / FRINGE_BLADES;
   for (int i = 0; i < FRINGE_BLADES; ++i) {
     const float bx = cell.x + blade * static_cast<float>(i);
     list.FillPolygon(
-        {{bx, cell.y + edge}, {bx + blade, cell.y + edge}, {bx + blade * 0.5f, cell.y + edge * 1.8f}}, lip,
-        key);
+        {{bx, cell.y + edge}, {bx + blade, cell.y + edge}, {bx + blade * 0.5f, cell.y + edge * 1.8f}},
+        colors.lip, key);
   }
 }
 

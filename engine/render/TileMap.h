@@ -13,6 +13,7 @@
 // the sprite only. Edges are drawn only: the cells, their bounds and the collider are unchanged.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,20 +75,40 @@ class TileMap final : public Drawable {
   static void Reflect(TypeBuilder<TileMap>& t);
 
  private:
-  // What one Draw reads for every cell, looked up once: palette entries by character, the sort
-  // key, the cell size and the map's origin.
+  // Edge colours of one palette entry, worked out once per Draw.
+  struct EdgeColors {
+    Color side, underside, pebble, lipLine, lip;
+  };
+  // What one Draw reads for every cell, looked up once: palette entries by character (an index
+  // into `_drawTiles`, 0 for none), the sort key, the cell size and the map's origin.
   struct DrawSetup {
-    std::array<const TileInfo*, 256> lookup{};
+    std::array<uint16_t, 256> lookup{};
     SortKey key;
     Vector2 cell;
     Vector2 origin;
-    // The palette entry of a cell's character, or nullptr for empty or unknown ones.
-    const TileInfo* Tile(char c) const;
-    const TileInfo* TileAt(const TileMap& map, int x, int y) const;
     Bounds CellBox(int x, int y) const;
   };
-  void DrawEdges(DrawList& list, const WorldView& view, int x, int y, const TileInfo& tile,
+  // Fills the lookup and the per-Draw palette lists below.
+  void LookUpPalette(DrawSetup& setup) const;
+  // The open sides of a cell (bits below) and whether it carries a pebble.
+  static constexpr uint8_t OPEN_TOP = 1, OPEN_BOTTOM = 2, OPEN_LEFT = 4, OPEN_RIGHT = 8, PEBBLE = 16;
+  uint8_t WorkOutEdges(const DrawSetup& setup, int x, int y) const;
+  // Brings the remembered open sides up to date for the drawn window [x0, x1] x [y0, y1].
+  void RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y1) const;
+  void DrawEdges(DrawList& list, const WorldView& view, int x, int y, uint8_t edges, const EdgeColors& colors,
                  const DrawSetup& setup) const;
+
+  // Per Draw: the palette entries in lookup order (slot 0 unused) and their edge colours.
+  mutable std::vector<const TileInfo*> _drawTiles;
+  mutable std::vector<EdgeColors> _drawColors;
+  // The open sides of every cell, with the characters and the set of palette characters they
+  // were worked out from. Each Draw compares the drawn window and one cell around it with those
+  // characters and works out again the cells beside any that changed; a change in the grid's
+  // shape or the palette's characters works out every cell again.
+  mutable std::vector<std::string> _edgeRows;
+  mutable std::vector<std::vector<uint8_t>> _edges;
+  mutable std::array<bool, 256> _edgeKnown{};
+  mutable bool _edgesValid = false;
 };
 
 }  // namespace engine

@@ -29,15 +29,30 @@ bool PixelQuad::Contains(Vector2 p) const {
   return !(anyPositive && anyNegative);
 }
 
-void UIDrawContext::Freeze() {
+void UIDrawContext::Freeze() { Freeze(canvas != nullptr ? canvas->scaleFactor() : 1.0f); }
+
+void UIDrawContext::Freeze(float s) {
   frozen = false;
-  frozenRect = localRect();
-  mapOrigin = mapX = mapY = {};
-  frozen = true;
-  if (rectTransform == nullptr || canvas == nullptr) return;
-  // The steps of LocalToScreen, with the scale and the screen read once for the three points.
+  const Rect rect = localRect();
+  if (rectTransform == nullptr || canvas == nullptr) {
+    frozenRect = rect;
+    mapOrigin = mapX = mapY = {};
+    _freezeMemo.valid = false;
+    _projectMemo.valid = false;
+    frozen = true;
+    return;
+  }
+  // The element lies below its root canvas, so the chain's stamp also follows the canvas's frame.
   const Transform* t = rectTransform->transform();
-  const float s = canvas->scaleFactor();
+  const uint64_t stamp = t->changeStamp();
+  FreezeMemo& m = _freezeMemo;
+  if (m.valid && m.stamp == stamp && m.scale == s && m.rectTransform == rectTransform && m.canvas == canvas &&
+      m.screen.width == screen.width && m.screen.height == screen.height && frozenRect == rect) {
+    frozen = true;
+    return;
+  }
+  frozenRect = rect;
+  // The steps of LocalToScreen, with the scale and the screen read once for the three points.
   const Vector2 half{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
   // Canvas::WorldToCanvasPoint, with the root canvas's frame looked up once.
   const Transform* frame = canvas->rootCanvas()->transform()->parent();
@@ -51,6 +66,9 @@ void UIDrawContext::Freeze() {
   mapOrigin = toScreen(world[0]);
   mapX = toScreen(world[1]) - mapOrigin;
   mapY = toScreen(world[2]) - mapOrigin;
+  m = {true, stamp, s, rectTransform, canvas, screen};
+  _projectMemo.valid = false;
+  frozen = true;
 }
 
 Rect UIDrawContext::localRect() const {
@@ -81,9 +99,12 @@ PixelQuad PixelQuad::FromCorners(const std::array<Vector2, 4>& corners) {
 }
 
 PixelQuad UIDrawContext::Project(const Rect& r) const {
-  return PixelQuad::FromCorners({LocalToScreen({r.x, r.y}), LocalToScreen({r.x, r.y + r.height}),
-                                 LocalToScreen({r.x + r.width, r.y + r.height}),
-                                 LocalToScreen({r.x + r.width, r.y})});
+  if (frozen && _projectMemo.valid && _projectMemo.local == r) return _projectMemo.quad;
+  const PixelQuad q = PixelQuad::FromCorners({LocalToScreen({r.x, r.y}), LocalToScreen({r.x, r.y + r.height}),
+                                              LocalToScreen({r.x + r.width, r.y + r.height}),
+                                              LocalToScreen({r.x + r.width, r.y})});
+  if (frozen) _projectMemo = {true, r, q};
+  return q;
 }
 
 float UIDrawContext::PixelScale() const {

@@ -49,7 +49,30 @@ struct UIDrawContext {
   Vector2 mapX;
   Vector2 mapY;
   void Freeze();
+  // The same with the canvas's scale factor given (a drawing pass reads it once per canvas).
+  // The map is remembered: while the rectangle, the transform chain, the scale and the screen
+  // are as they were, freezing again reuses it (and the last projection through it).
+  void Freeze(float scaleFactor);
 
+ private:
+  struct FreezeMemo {
+    bool valid = false;
+    uint64_t stamp = 0;
+    float scale = 0;
+    const RectTransform* rectTransform = nullptr;
+    const Canvas* canvas = nullptr;
+    ScreenInfo screen;
+  };
+  FreezeMemo _freezeMemo;
+  // The last projection through the frozen map; forgotten whenever the map is made again.
+  struct ProjectMemo {
+    bool valid = false;
+    Rect local;
+    PixelQuad quad;
+  };
+  mutable ProjectMemo _projectMemo;
+
+ public:
   Rect localRect() const;
   Vector2 LocalToScreen(Vector2 local) const;
   PixelQuad Project(const Rect& local) const;

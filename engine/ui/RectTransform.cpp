@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -29,11 +30,19 @@ void RectTransform::BeginLayoutPass() {
 
 void RectTransform::EndLayoutPass() { g_inPass = false; }
 
+void RectTransform::FindLinks() const {
+  const uint64_t version = World::Current().hierarchyVersion();
+  if (_linksVersion == version) return;
+  const Transform* parent = transform()->parent();
+  _parentRt = parent != nullptr ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  _ownCanvas = GetComponent<Canvas>();
+  _linksVersion = version;
+}
+
 const RectTransform::Memo& RectTransform::Current() const {
   Memo& m = _memo;
-  const RectTransform* parentRt = nullptr;
-  if (Transform* parent = transform()->parent())
-    parentRt = parent->gameObject()->GetComponent<RectTransform>();
+  FindLinks();
+  const RectTransform* parentRt = _parentRt;
   Rect parentRect;
   uint64_t parentStamp = 0;
   if (parentRt != nullptr) {
@@ -41,7 +50,7 @@ const RectTransform::Memo& RectTransform::Current() const {
     const Memo& pm = checked ? parentRt->_memo : parentRt->Current();
     parentRect = pm.rect;
     parentStamp = pm.stamp;
-  } else if (auto* canvas = GetComponent<Canvas>()) {
+  } else if (const Canvas* canvas = _ownCanvas) {
     // A root canvas spans the screen; anything else without a rectangle parent anchors to its
     // parent's origin.
     const Vector2 s = canvas->CanvasSize();

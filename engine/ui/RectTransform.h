@@ -25,6 +25,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class RectTransform final : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
@@ -81,6 +83,13 @@ class RectTransform final : public Component {
     uint64_t pass = 0;   // the layout pass it was last checked in
   };
   const Memo& Current() const;
+  // The parent's RectTransform and this object's Canvas, looked up again when the hierarchy
+  // changes (which it does whenever a component comes or goes).
+  void FindLinks() const;
+
+  mutable const RectTransform* _parentRt = nullptr;
+  mutable const Canvas* _ownCanvas = nullptr;
+  mutable uint64_t _linksVersion = 0;
 
   Vector2 _applied;  // the local x/y last written to the Transform
   Vector2 _lastRef;  // the anchor reference used for that write

@@ -230,11 +230,18 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   // Drawing hooks are const and move nothing, so the pass stays open over them.
   const LayoutPass pass;
   Collect(screen);
+  // Elements of one canvas come together; its scale is read once for them.
+  const Canvas* scaled = nullptr;
+  float scale = 1;
   for (Element& e : _elements) {
     Graphic* g = e.graphic.get();
     if (g == nullptr || !e.live) continue;
+    if (e.ctx.canvas != scaled && e.ctx.canvas != nullptr) {
+      scaled = e.ctx.canvas;
+      scale = scaled->scaleFactor();
+    }
     e.ctx.list = &list;
-    e.ctx.Freeze();
+    e.ctx.Freeze(scale);
     g->Draw(e.ctx);
     e.ctx.frozen = false;
     e.ctx.list = nullptr;

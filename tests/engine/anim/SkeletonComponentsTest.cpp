@@ -136,6 +136,16 @@ TEST_F(SkeletonComponents, WorldDrawing_BodyAndSlotsAtTheObject_FillPhaseFlashes
   EXPECT_EQ(commands[0].rect, (engine::Rect{550, 300, 100, 200}));
   EXPECT_EQ(commands[0].color, (engine::Color{0, 0, 1, 1}));
   EXPECT_EQ(commands[1].rect, (engine::Rect{575, 250, 50, 50}));
+  // The world box covers the body (x 0.5..1.5, y 0..2) and the head above it (up to y 2.5); the
+  // larger skin's body widens it.
+  engine::Bounds b;
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.center, (engine::Vector2{1, 1.25f}));
+  EXPECT_EQ(b.size, (engine::Vector2{1, 2.5f}));
+  hero->skeleton().SetSkin("gold");
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.size, (engine::Vector2{2, 2.5f}));
+  hero->skeleton().SetSkin("default");
 
   hero->SetFillPhase(1);
   hero->skeleton().color.a = 0.5f;

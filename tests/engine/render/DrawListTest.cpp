@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ TEST(DrawListSort, OrdersLikeAStableSortByKey) {
       {{0, 3}, {0, 1}, {0, 2}, {0, 9}, {0, 0}, {0, 4}},
       {{1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}},
       {{0, 5}, {0, 1}, {0, 4}, {0, 2}, {0, 3}, {0, 0}, {0, -1}, {0, 7}, {0, 6}, {0, 1}},
+      // The ends of the int range, negative and positive, in layers and orders.
+      {{-3, 2}, {0, INT_MIN}, {-3, INT_MAX}, {INT_MIN, 0}, {INT_MAX, -1}, {0, INT_MIN}, {-1, INT_MAX}},
   };
   for (size_t c = 0; c < cases.size(); ++c) {
     DrawList list;

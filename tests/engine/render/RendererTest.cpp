@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -114,6 +118,76 @@ TEST_F(Rendering, SpriteRenderer_PlacesScalesFlipsAndCulls) {
   EXPECT_TRUE(cmd.flipX);  // negative scale mirrors
   r->flipX = true;
   EXPECT_FALSE(renderer().BuildFrame().commands()[0].flipX);
+}
+
+// The world box is remembered between frames; each input it is made from must show in it.
+TEST_F(Rendering, SpriteRenderer_BoundsFollowTheChainTheSpriteAndItsSizeAndPivot) {
+  GameObject* parent = GameObject::Create("Parent");
+  parent->transform()->SetPosition({10, 0, 0});
+  SpriteRenderer* r = MakeSprite("Child", Color::white(), "Default", 0);
+  r->transform()->SetParent(parent->transform(), false);
+  r->transform()->SetLocalPosition({1, 1, 0});
+  auto own = std::make_shared<engine::Sprite>();
+  own->size = {2, 1};
+  own->pivot = {0, 0};  // bottom left: the box lies up and right of the object
+  r->sprite = own;
+  auto big = std::make_shared<engine::Sprite>();
+  big->size = {3, 3};
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    engine::Vector2 center;
+    engine::Vector2 size;
+  };
+  const std::vector<Step> steps = {
+      {"first look", [] {}, {12, 1.5f}, {2, 1}},
+      {"the parent moves",
+       [&] {
+         parent->transform()->SetPosition({20, 0, 0});
+       },
+       {22, 1.5f},
+       {2, 1}},
+      {"the parent scales",
+       [&] {
+         parent->transform()->SetLocalScale({2, 1, 1});
+       },
+       {24, 1.5f},
+       {4, 1}},
+      {"the object turns", [&] { r->transform()->SetLocalRotation(90); }, {21.5f, 3}, {1, 4}},
+      {"it turns back, the sprite shrinks in place",
+       [&] {
+         r->transform()->SetLocalRotation(0);
+         own->size = {1, 1};
+       },
+       {23, 1.5f},
+       {2, 1}},
+      {"the pivot moves to the centre",
+       [&] {
+         own->pivot = {0.5f, 0.5f};
+       },
+       {22, 1},
+       {2, 1}},
+      {"another sprite", [&] { r->sprite = big; }, {22, 1}, {6, 3}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    engine::Bounds b;
+    ASSERT_TRUE(r->GetWorldBounds(b));
+    EXPECT_NEAR(b.center.x, step.center.x, 1e-4f);
+    EXPECT_NEAR(b.center.y, step.center.y, 1e-4f);
+    EXPECT_NEAR(b.size.x, step.size.x, 1e-4f);
+    EXPECT_NEAR(b.size.y, step.size.y, 1e-4f);
+  }
+  // Drawing uses the same placement: the image covers the box.
+  r->transform()->SetPosition({0, 0, 0});
+  const engine::DrawList& list = renderer().BuildFrame();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_NEAR(list.commands()[0].rect.center().x, 640, 1e-3f);
+  EXPECT_NEAR(list.commands()[0].rect.width, 6 * 72, 1e-3f);
+  r->sprite = nullptr;
+  engine::Bounds none;
+  EXPECT_FALSE(r->GetWorldBounds(none));
 }
 
 TEST_F(Rendering, LineAndText_MapToPixels) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TileMap.h"
@@ -153,6 +156,82 @@ TEST_F(TileMapCells, Drawing_EdgesFollowTheOpenNeighbours_AndStayInsideTheirCell
 
   map->edgeWidth = 0;
   EXPECT_EQ(renderer.BuildFrame().size(), 3u) << "flat tiles: fills only";
+}
+
+// What the map draws, command by command.
+struct Drawn {
+  engine::DrawKind kind;
+  engine::Rect rect;
+  engine::Color color;
+  std::vector<engine::Vector2> points;
+  bool operator==(const Drawn&) const = default;
+};
+std::vector<Drawn> Snapshot(const engine::DrawList& list) {
+  std::vector<Drawn> out;
+  for (const engine::DrawCommand& c : list.commands()) out.push_back({c.kind, c.rect, c.color, c.points});
+  return out;
+}
+
+// Edges are remembered per cell between frames. After each change (through SetCell or the rows
+// themselves, in view or out of it, the palette's characters, the grid's shape) the map must draw
+// what a new map with the same cells draws.
+TEST_F(TileMapCells, Drawing_RememberedEdgesFollowEveryCellChange) {
+  map->rows = {"      ", "   ##   ##   ##   ####  ##   ##", "################################",
+               "################################"};
+  map->cellSize = {1, 1};
+  map->palette.erase(".");
+  map->transform()->SetPosition({-8, 2, 0});
+  GameObject* camObject = GameObject::Create("Cam");
+  camObject->transform()->SetPosition({0, 0, -10});
+  camObject->AddComponent<engine::Camera>();
+  auto& renderer = world->GetSystem<engine::Renderer>();
+  // Drawn by a map that has remembered nothing, beside the remembering one switched off.
+  const auto fresh = [&] {
+    map->SetEnabled(false);
+    GameObject* other = GameObject::Create("Fresh");
+    other->transform()->SetPosition(map->transform()->position());
+    auto* copy = other->AddComponent<TileMap>();
+    copy->rows = map->rows;
+    copy->palette = map->palette;
+    copy->cellSize = map->cellSize;
+    std::vector<Drawn> drawn = Snapshot(renderer.BuildFrame());
+    other->SetActive(false);
+    engine::Destroy(other);
+    map->SetEnabled(true);
+    return drawn;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"first frame", [] {}},
+      {"a cell dug out in view", [&] { map->SetCell(4, 2, ' '); }},
+      {"a cell filled through the rows", [&] { map->rows[1][6] = '#'; }},
+      {"a cell dug out out of view",
+       [&] {
+         map->SetCell(28, 2, ' ');
+         EXPECT_EQ(Snapshot(renderer.BuildFrame()), fresh());
+       }},
+      {"the camera brings it into view",
+       [&] {
+         camObject->transform()->SetPosition({14, 0, -10});
+       }},
+      {"a new palette character over empty cells",
+       [&] {
+         map->SetCell(20, 0, 'x');
+         map->palette["x"].color = engine::Color{0.2f, 0.4f, 0.6f, 1};
+       }},
+      {"the grid grows", [&] { map->SetCell(40, 1, '#'); }},
+      {"a row added below", [&] { map->SetCell(15, 4, '#'); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    const std::vector<Drawn> drawn = Snapshot(renderer.BuildFrame());
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn, fresh());
+  }
 }
 
 TEST_F(TileMapCells, SceneData_ReadsRowsPaletteAndWarnsAboutUnknownCharacters) {

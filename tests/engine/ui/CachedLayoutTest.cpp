@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -59,7 +61,9 @@ TEST_F(CachedLayout, Rect_FollowsDirectWritesParentsAndTheScreen) {
   EXPECT_EQ(childRt->size(), canvas->CanvasSize());
 }
 
-TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement) {
+// A drawing pass reuses an element's screen map while nothing it was made from changed; after
+// each change the map must again match the live placement.
+TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement_AfterEveryChange) {
   engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
   auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {120, -40}, {300, 100});
   auto* image = ui_test::MakeElement("image", panel->gameObject(), {15, 25}, {60, 30});
@@ -71,18 +75,63 @@ TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement) {
   ctx.rectTransform = image->rectTransform();
   ctx.canvas = canvas;
   ctx.screen = {ui_test::SCREEN_W, ui_test::SCREEN_H};
-  const Rect local = ctx.localRect();
-  const Vector2 points[] = {
-      {0, 0}, {local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
-  Vector2 live[4];
-  for (size_t i = 0; i < 4; ++i) live[i] = ctx.LocalToScreen(points[i]);
-  ctx.Freeze();
-  ExpectRect(ctx.localRect(), local);
-  for (size_t i = 0; i < 4; ++i) {
-    const Vector2 frozen = ctx.LocalToScreen(points[i]);
-    EXPECT_NEAR(frozen.x, live[i].x, 1e-3f) << i;
-    EXPECT_NEAR(frozen.y, live[i].y, 1e-3f) << i;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"first pass", [] {}},
+      {"nothing changed", [] {}},
+      {"the parent moves",
+       [&] {
+         panel->transform()->SetLocalPosition({-50, 70, 0});
+       }},
+      {"the parent turns", [&] { panel->transform()->SetLocalRotation(20); }},
+      {"the element is resized by a field write",
+       [&] {
+         image->rectTransform()->sizeDelta = {90, 10};
+       }},
+      {"the screen widens",
+       [&] {
+         SetScreen(ui_test::SCREEN_W * 2, ui_test::SCREEN_H);
+         ctx.screen = {ui_test::SCREEN_W * 2, ui_test::SCREEN_H};
+       }},
+      {"the canvas matches height instead", [&] { canvas->matchWidthOrHeight = 1; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    ctx.frozen = false;
+    const Rect local = ctx.localRect();
+    const Vector2 points[] = {
+        {0, 0}, {local.x, local.y}, {local.x + local.width, local.y + local.height}, {7, -3}};
+    Vector2 live[4];
+    for (size_t i = 0; i < 4; ++i) live[i] = ctx.LocalToScreen(points[i]);
+    ctx.Freeze();
+    ExpectRect(ctx.localRect(), local);
+    // Through one affine map the rounding differs a little from the step-by-step path (a few
+    // thousandths of a pixel here); a stale map would be off by whole pixels.
+    for (size_t i = 0; i < 4; ++i) {
+      const Vector2 frozen = ctx.LocalToScreen(points[i]);
+      EXPECT_NEAR(frozen.x, live[i].x, 1e-2f) << i;
+      EXPECT_NEAR(frozen.y, live[i].y, 1e-2f) << i;
+    }
   }
+}
+
+// A rectangle remembers its parent's RectTransform until the hierarchy changes: one added to the
+// parent later is found.
+TEST_F(CachedLayout, Rect_FindsAParentRectTransformAddedLater) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  engine::GameObject* plain = engine::GameObject::Create("plain", canvas->transform());
+  auto* child = ui_test::MakeElement("child", plain, {0, 0}, {0, 0});
+  RectTransform* childRt = child->rectTransform();
+  childRt->anchorMin = {0, 0};
+  childRt->anchorMax = {1, 1};
+  ExpectRect(childRt->rect(), {0, 0, 0, 0});  // no parent rectangle: nothing to stretch over
+  auto* parentRt = plain->AddComponent<RectTransform>();
+  parentRt->sizeDelta = {80, 40};
+  ExpectRect(childRt->rect(), {-40, -20, 80, 40});
 }
 
 std::string DrawnNames(engine::UISystem& ui) {
