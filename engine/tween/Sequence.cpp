@@ -59,12 +59,12 @@ std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
   return Me();
 }
 
-std::shared_ptr<Sequence> Sequence::AppendCallback(std::function<void()> callback) {
+std::shared_ptr<Sequence> Sequence::AppendCallback(TweenCallback callback) {
   Place(Item{nullptr, std::move(callback), duration()});
   return Me();
 }
 
-std::shared_ptr<Sequence> Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+std::shared_ptr<Sequence> Sequence::InsertCallback(float atSeconds, TweenCallback callback) {
   Place(Item{nullptr, std::move(callback), Clean(atSeconds)});
   return Me();
 }

@@ -34,11 +34,21 @@ void Tween::SetLoopsImpl(int loops, LoopType type) {
 
 void Tween::SetTargetImpl(const void* key, const Object* object) {
   _targetKey = key;
-  if (object != nullptr) _links.push_back(object->lifeToken());
+  if (object != nullptr) AddLink(object);
 }
 
 void Tween::SetOwnerImpl(const Object* owner) {
-  if (owner != nullptr) _links.push_back(owner->lifeToken());
+  if (owner != nullptr) AddLink(owner);
+}
+
+void Tween::AddLink(const Object* object) {
+  for (auto& link : _links) {
+    if (!link) {
+      link = object->lifeToken();
+      return;
+    }
+  }
+  _moreLinks.push_back(object->lifeToken());
 }
 
 float Tween::Duration(bool includeLoops) const {
@@ -49,6 +59,9 @@ float Tween::EaseAt(float progress) const { return Easing::Evaluate(_ease, progr
 
 bool Tween::LinksAlive() const {
   for (const auto& link : _links) {
+    if (link && link->object == nullptr) return false;
+  }
+  for (const auto& link : _moreLinks) {
     if (link->object == nullptr) return false;
   }
   return ChildrenAlive();
@@ -180,7 +193,7 @@ void Tween::Finish(bool standalone) {
   if (standalone) Die(false);
 }
 
-bool Tween::Fire(const std::function<void()>& callback) {
+bool Tween::Fire(const TweenCallback& callback) {
   if (_killed) return false;
   if (!callback) return true;
   if (!LinksAlive()) {
