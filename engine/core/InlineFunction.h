@@ -1,7 +1,8 @@
 #pragma once
 // A copyable callable like std::function whose target lives inside the object when it fits in
 // CAPACITY bytes, so that making, copying and calling one touches no heap. A larger target still
-// works: it is kept on the heap, as std::function would keep it.
+// works: it is kept on the heap, as std::function would keep it. Moving an InlineFunction never
+// throws: a target whose own move (or, for const captures, copy) throws ends the program instead.
 //
 //   InlineFunction<void(), 48> done = [this, index] { Finished(index); };
 //   if (done) done();
@@ -93,7 +94,7 @@ class InlineFunction<R(Args...), CAPACITY> {
 
   template <class D>
   static constexpr bool FitsInline() {
-    return sizeof(D) <= CAPACITY && alignof(D) <= alignof(void*) && std::is_nothrow_move_constructible_v<D>;
+    return sizeof(D) <= CAPACITY && alignof(D) <= alignof(void*);
   }
 
   template <class D>
