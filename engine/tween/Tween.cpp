@@ -147,7 +147,7 @@ void Tween::Advance(float dt) {
   }
   RenderCurrent();
   if (_killed) return;
-  Fire(_onUpdate);
+  if (_onUpdate) Fire(_onUpdate);
 }
 
 void Tween::GotoFromSequence(float position) {
