@@ -43,8 +43,10 @@ struct PoolAllocator {
   template <class U>
   PoolAllocator(const PoolAllocator<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
 
+  // NOLINTBEGIN(bugprone-sizeof-expression): T may well be a pointer type
   T* allocate(size_t n) { return static_cast<T*>(BlockPool::Allocate(n * sizeof(T))); }
   void deallocate(T* p, size_t n) noexcept { BlockPool::Release(p, n * sizeof(T)); }
+  // NOLINTEND(bugprone-sizeof-expression)
 
   template <class U>
   bool operator==(const PoolAllocator<U>& /*other*/) const noexcept {

@@ -20,15 +20,14 @@ class InlineFunction;
 template <class R, class... Args, size_t CAPACITY>
 class InlineFunction<R(Args...), CAPACITY> {
  public:
-  static constexpr size_t capacity = CAPACITY;
-
   InlineFunction() noexcept = default;
   InlineFunction(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor): like std::function
 
+  // Like std::function, implicit; the constraint keeps copies and moves to their own constructors.
   template <class F, class D = std::decay_t<F>>
   requires(!std::is_same_v<D, InlineFunction> && !std::is_same_v<D, std::nullptr_t> &&
            std::is_invocable_r_v<R, D&, Args...>)
-      InlineFunction(F&& f) {  // NOLINT(google-explicit-constructor): like std::function
+      InlineFunction(F&& f) {  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
     if constexpr (std::is_constructible_v<bool, const D&>) {
       if (!static_cast<bool>(f)) return;  // an empty std::function or a null pointer stays empty
     }
@@ -125,7 +124,7 @@ class InlineFunction<R(Args...), CAPACITY> {
   }
 
   static_assert(CAPACITY >= sizeof(void*), "the storage must at least hold a pointer");
-  alignas(void*) mutable unsigned char _storage[CAPACITY];
+  alignas(void*) mutable unsigned char _storage[CAPACITY]{};
   const Ops* _ops = nullptr;
 };
 
