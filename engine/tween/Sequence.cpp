@@ -26,6 +26,7 @@ bool Sequence::Adopt(const TweenHandle& tween) {
   }
   if (tween->_loops < 0) Debug::LogWarning("An endless tween in a sequence plays one loop");
   tween->_parent = this;
+  ++s_leaves;
   tween->_paused = false;
   return true;
 }

@@ -14,6 +14,10 @@ constexpr float TIME_EPSILON = 1e-5f;
 
 }  // namespace
 
+uint64_t Tween::s_leaves = 0;
+
+uint64_t Tween::LeaveCount() { return s_leaves; }
+
 Tween::Tween() : _createdFrame(Time::frameCount()) {}
 
 void Tween::SetEaseImpl(Ease ease, float overshoot) {
@@ -207,6 +211,7 @@ bool Tween::Fire(const TweenCallback& callback) {
 void Tween::Die(bool quietly) {
   if (_killed) return;
   _killed = true;
+  ++s_leaves;
   OnKilled(quietly);
   if (!quietly && _onKill && LinksAlive()) _onKill();
 }

@@ -15,6 +15,7 @@
 // - Scaled tweens stand still at time scale 0; SetUpdate(true) runs them on unscaled time.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -122,6 +123,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void RenderCurrent();
   void Finish(bool standalone);
   void Die(bool quietly);
+  // How many tweens ever died or joined a sequence (in any world): a running list needs compacting
+  // only when this has moved.
+  static uint64_t LeaveCount();
+  static uint64_t s_leaves;
   // Runs a callback unless the tween's objects are gone; false when the tween must stop now.
   bool Fire(const TweenCallback& callback);
   void AddLink(const Object* object);

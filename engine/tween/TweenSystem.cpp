@@ -33,7 +33,8 @@ void TweenSystem::OnAnimate() {
     if (t->_killed || t->_parent != nullptr || t->_createdFrame >= frame) continue;
     t->Advance(t->_unscaled ? unscaled : scaled);
   }
-  Compact();
+  // Nothing to let go unless some tween died or joined a sequence since the last compaction.
+  if (Tween::LeaveCount() != _compactedAtLeave) Compact();
 }
 
 void TweenSystem::Compact() {
@@ -58,6 +59,7 @@ void TweenSystem::Compact() {
   }
   dead.clear();
   _dead = std::move(dead);
+  _compactedAtLeave = Tween::LeaveCount();
 }
 
 template <class F>
