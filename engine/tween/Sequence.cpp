@@ -12,7 +12,10 @@ constexpr float TIME_EPSILON = 1e-5f;
 float Clean(float seconds) { return std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
 }  // namespace
 
-Sequence::Sequence() { SetEaseImpl(Ease::Linear, Easing::BACK_OVERSHOOT); }
+Sequence::Sequence() {
+  SetEaseImpl(Ease::Linear, Easing::BACK_OVERSHOOT);
+  SetHasChildren();
+}
 
 bool Sequence::Adopt(const TweenHandle& tween) {
   if (!tween || tween.get() == this) return false;

@@ -68,7 +68,7 @@ bool Tween::LinksAlive() const {
   for (const auto& link : _moreLinks) {
     if (link->object == nullptr) return false;
   }
-  return ChildrenAlive();
+  return !_hasChildren || ChildrenAlive();
 }
 
 void Tween::Play() {

@@ -80,7 +80,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Startup() = 0;
   // Renders loop `loop` at `time` seconds into it, already mirrored for yoyo loops.
   virtual void Render(int loop, float time) = 0;
+  // Asked only of tweens that said they have children (SetHasChildren), so a plain tween's step
+  // makes no virtual call for it.
   virtual bool ChildrenAlive() const { return true; }
+  void SetHasChildren() { _hasChildren = true; }
   virtual void OnKilled(bool quietly) { (void)quietly; }
   // Drops the callbacks (and what they capture) of a dead tween, outside any callback.
   virtual void ReleaseCallbacks();
@@ -144,6 +147,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool _complete = false;
   bool _killed = false;
   bool _paused = false;
+  bool _hasChildren = false;
   int64_t _createdFrame = 0;
   Tween* _parent = nullptr;
   const void* _targetKey = nullptr;
