@@ -144,7 +144,7 @@ void AsyncSystem::CancelFrames(const void* key, bool routinesOnly) {
   auto it = _owned.find(key);
   if (it == _owned.end()) return;
   // Marking destroys nothing, so the copy stays valid until the reap below.
-  std::vector<CoFrame*> frames = it->second;
+  detail::PooledVector<CoFrame*> frames = it->second;
   for (CoFrame* f : frames) {
     if (routinesOnly && !f->stopOnDeactivate) continue;
     CancelDeferred(*f);
@@ -157,12 +157,12 @@ void AsyncSystem::OnComponentDestroyed(Component& component) {
 }
 
 void AsyncSystem::OnObjectDeactivated(GameObject& object) {
-  std::vector<const void*> keys;
+  detail::PooledVector<const void*> keys;
   for (const auto& c : object.components()) keys.push_back(static_cast<const void*>(c.get()));
   for (const void* key : keys) {
     auto it = _owned.find(key);
     if (it == _owned.end()) continue;
-    std::vector<CoFrame*> frames = it->second;
+    detail::PooledVector<CoFrame*> frames = it->second;
     for (CoFrame* f : frames) {
       if (f->stopOnDeactivate) CancelDeferred(*f);
     }
@@ -207,7 +207,7 @@ void AsyncSystem::Stop(RoutineHandle handle) {
 void AsyncSystem::StopAll(const Component* owner, CoDomain domain) {
   auto it = _owned.find(static_cast<const void*>(owner));
   if (it == _owned.end()) return;
-  std::vector<CoFrame*> frames = it->second;
+  detail::PooledVector<CoFrame*> frames = it->second;
   for (CoFrame* f : frames) {
     if (f->id != 0 && f->domain == domain) CancelDeferred(*f);
   }
@@ -248,7 +248,7 @@ void AsyncSystem::EndEager(CoFrame& frame) {
   --_depth;
 }
 
-bool AsyncSystem::BeginWait(CoFrame& frame, WaitKind kind, float seconds, std::function<bool()> predicate) {
+bool AsyncSystem::BeginWait(CoFrame& frame, WaitKind kind, float seconds, detail::WaitPredicate predicate) {
   EndEager(frame);
   if (frame.Dead()) return true;  // stays suspended until its chain is destroyed
   bool conditional = kind == WaitKind::Until || kind == WaitKind::While;

@@ -60,7 +60,7 @@ class AsyncSystem final : public System {
   void EndEager(detail::CoFrame& frame);
   // False when the coroutine goes on at once.
   bool BeginWait(detail::CoFrame& frame, detail::WaitKind kind, float seconds,
-                 std::function<bool()> predicate);
+                 detail::WaitPredicate predicate);
   bool StartChild(detail::CoFrame& parent, detail::CoFrame& child);
   bool AwaitTask(detail::CoFrame& parent, detail::CoFrame* child);
   void EndTaskAwait(detail::CoFrame* parent, detail::CoFrame* child);
@@ -89,9 +89,13 @@ class AsyncSystem final : public System {
   std::vector<CoFrame*> _endOfFrame;  // end-of-frame waits
   std::vector<CoFrame*> _ready;       // parents whose awaited child finished
   std::vector<CoFrame*> _reap;        // cancelled chains waiting for a safe point
-  std::unordered_map<uint64_t, CoFrame*> _roots;
-  std::unordered_map<const void*, std::vector<CoFrame*>> _owned;
-  std::unordered_set<CoFrame*> _frames;
+  // Their nodes come from recycled blocks, so a coroutine's start and end need no heap.
+  template <class K, class V>
+  using PooledMap =
+      std::unordered_map<K, V, std::hash<K>, std::equal_to<K>, PoolAllocator<std::pair<const K, V>>>;
+  PooledMap<uint64_t, CoFrame*> _roots;
+  PooledMap<const void*, detail::PooledVector<CoFrame*>> _owned;
+  std::unordered_set<CoFrame*, std::hash<CoFrame*>, std::equal_to<CoFrame*>, PoolAllocator<CoFrame*>> _frames;
   int _depth = 0;  // > 0 while coroutine code runs
   uint64_t _nextId = 1;
   bool _draining = false;

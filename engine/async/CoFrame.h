@@ -4,11 +4,13 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -53,12 +55,22 @@ struct CoOwner {
 
 class TaskHolder;
 
+// A wait's condition; what it captures is kept in the frame when it fits.
+using WaitPredicate = InlineFunction<bool(), 48>;
+template <class T>
+using PooledVector = std::vector<T, PoolAllocator<T>>;
+
 class CoFrame {
  public:
   CoFrame();
   ~CoFrame();
   CoFrame(const CoFrame&) = delete;
   CoFrame& operator=(const CoFrame&) = delete;
+
+  // Coroutine frames (their promise derives from this) come from recycled blocks, so starting a
+  // coroutine in a steady frame needs no heap.
+  static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* frame, size_t size) noexcept { BlockPool::Release(frame, size); }
 
   // A chain is dead once its root was stopped or cancelled: nothing in it resumes again.
   bool Dead() const { return cancelled || root->cancelled; }
@@ -81,12 +93,12 @@ class CoFrame {
   CoFrame* parent = nullptr;  // resumes when this frame finishes
   CoFrame* child = nullptr;   // the frame this one awaits
   CoFrame* root = this;       // the started routine of a routine chain; a task is its own root
-  std::vector<CoOwner> owners;
+  PooledVector<CoOwner> owners;
   uint64_t id = 0;  // started routines only
 
   WaitKind wait = WaitKind::None;
   float remaining = 0;
-  std::function<bool()> predicate;
+  WaitPredicate predicate;
   int64_t waitFrame = 0;
   int32_t slot = -1;  // index in the hub's wait list for `wait`
 

@@ -12,7 +12,6 @@
 //   first test is in the next frame's pass.
 
 #include <coroutine>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -24,7 +23,7 @@ enum class DelayType { Scaled, Realtime };
 
 class Wait final {
  public:
-  Wait(detail::WaitKind kind, float seconds, std::function<bool()> predicate = {})
+  Wait(detail::WaitKind kind, float seconds, detail::WaitPredicate predicate = {})
       : _kind(kind), _seconds(seconds), _predicate(std::move(predicate)) {}
 
   bool await_ready() const noexcept { return false; }
@@ -39,7 +38,7 @@ class Wait final {
 
   detail::WaitKind _kind;
   float _seconds;
-  std::function<bool()> _predicate;
+  detail::WaitPredicate _predicate;
 };
 
 // Resumes in the next frame.
@@ -66,7 +65,7 @@ Wait MakeConditionWait(WaitKind kind, F&& condition) {
       "a temporary condition may capture only pointers and plain values (GCC 12 destroys its captures "
       "twice inside co_await); bind it to a local and pass the local");
 #endif
-  return Wait(kind, 0, std::function<bool()>(std::forward<F>(condition)));
+  return Wait(kind, 0, WaitPredicate(std::forward<F>(condition)));
 }
 }  // namespace detail
 

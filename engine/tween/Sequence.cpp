@@ -12,7 +12,10 @@ constexpr float TIME_EPSILON = 1e-5f;
 float Clean(float seconds) { return std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
 }  // namespace
 
-Sequence::Sequence() { SetEaseImpl(Ease::Linear, Easing::BACK_OVERSHOOT); }
+Sequence::Sequence() {
+  SetEaseImpl(Ease::Linear, Easing::BACK_OVERSHOOT);
+  SetHasChildren();
+}
 
 bool Sequence::Adopt(const TweenHandle& tween) {
   if (!tween || tween.get() == this) return false;
@@ -26,6 +29,7 @@ bool Sequence::Adopt(const TweenHandle& tween) {
   }
   if (tween->_loops < 0) Debug::LogWarning("An endless tween in a sequence plays one loop");
   tween->_parent = this;
+  ++s_leaves;
   tween->_paused = false;
   return true;
 }
@@ -59,12 +63,12 @@ std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
   return Me();
 }
 
-std::shared_ptr<Sequence> Sequence::AppendCallback(std::function<void()> callback) {
+std::shared_ptr<Sequence> Sequence::AppendCallback(TweenCallback callback) {
   Place(Item{nullptr, std::move(callback), duration()});
   return Me();
 }
 
-std::shared_ptr<Sequence> Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+std::shared_ptr<Sequence> Sequence::InsertCallback(float atSeconds, TweenCallback callback) {
   Place(Item{nullptr, std::move(callback), Clean(atSeconds)});
   return Me();
 }

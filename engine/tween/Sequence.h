@@ -12,7 +12,6 @@
 // each is written only while the sequence passes through it, so tweens of one property placed one
 // after the other hand over cleanly. A restarting loop puts every tween back to its start first.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +27,8 @@ class Sequence final : public TweenApi<Sequence> {
   std::shared_ptr<Sequence> Join(const TweenHandle& tween);
   std::shared_ptr<Sequence> Insert(float atSeconds, const TweenHandle& tween);
   std::shared_ptr<Sequence> AppendInterval(float seconds);
-  std::shared_ptr<Sequence> AppendCallback(std::function<void()> callback);
-  std::shared_ptr<Sequence> InsertCallback(float atSeconds, std::function<void()> callback);
+  std::shared_ptr<Sequence> AppendCallback(TweenCallback callback);
+  std::shared_ptr<Sequence> InsertCallback(float atSeconds, TweenCallback callback);
 
  protected:
   void Startup() override {}
@@ -41,7 +40,7 @@ class Sequence final : public TweenApi<Sequence> {
  private:
   struct Item {
     TweenHandle tween;
-    std::function<void()> callback;
+    TweenCallback callback;
     float at = 0;
     float position = 0;  // the tween's last rendered time
     bool fired = false;
@@ -51,7 +50,7 @@ class Sequence final : public TweenApi<Sequence> {
   void RenderForward(float from, float to);
   void RenderBackward(float to);
 
-  std::vector<Item> _items;  // ordered by start time, then by insertion
+  std::vector<Item, PoolAllocator<Item>> _items;  // ordered by start time, then by insertion
   float _lastAddedAt = 0;
   int _renderedLoop = -1;
   float _renderedTime = 0;

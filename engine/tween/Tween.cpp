@@ -14,6 +14,10 @@ constexpr float TIME_EPSILON = 1e-5f;
 
 }  // namespace
 
+uint64_t Tween::s_leaves = 0;
+
+uint64_t Tween::LeaveCount() { return s_leaves; }
+
 Tween::Tween() : _createdFrame(Time::frameCount()) {}
 
 void Tween::SetEaseImpl(Ease ease, float overshoot) {
@@ -34,11 +38,21 @@ void Tween::SetLoopsImpl(int loops, LoopType type) {
 
 void Tween::SetTargetImpl(const void* key, const Object* object) {
   _targetKey = key;
-  if (object != nullptr) _links.push_back(object->lifeToken());
+  if (object != nullptr) AddLink(object);
 }
 
 void Tween::SetOwnerImpl(const Object* owner) {
-  if (owner != nullptr) _links.push_back(owner->lifeToken());
+  if (owner != nullptr) AddLink(owner);
+}
+
+void Tween::AddLink(const Object* object) {
+  for (auto& link : _links) {
+    if (!link) {
+      link = object->lifeToken();
+      return;
+    }
+  }
+  _moreLinks.push_back(object->lifeToken());
 }
 
 float Tween::Duration(bool includeLoops) const {
@@ -49,9 +63,12 @@ float Tween::EaseAt(float progress) const { return Easing::Evaluate(_ease, progr
 
 bool Tween::LinksAlive() const {
   for (const auto& link : _links) {
+    if (link && link->object == nullptr) return false;
+  }
+  for (const auto& link : _moreLinks) {
     if (link->object == nullptr) return false;
   }
-  return ChildrenAlive();
+  return !_hasChildren || ChildrenAlive();
 }
 
 void Tween::Play() {
@@ -134,7 +151,7 @@ void Tween::Advance(float dt) {
   }
   RenderCurrent();
   if (_killed) return;
-  Fire(_onUpdate);
+  if (_onUpdate) Fire(_onUpdate);
 }
 
 void Tween::GotoFromSequence(float position) {
@@ -180,7 +197,7 @@ void Tween::Finish(bool standalone) {
   if (standalone) Die(false);
 }
 
-bool Tween::Fire(const std::function<void()>& callback) {
+bool Tween::Fire(const TweenCallback& callback) {
   if (_killed) return false;
   if (!callback) return true;
   if (!LinksAlive()) {
@@ -194,6 +211,7 @@ bool Tween::Fire(const std::function<void()>& callback) {
 void Tween::Die(bool quietly) {
   if (_killed) return;
   _killed = true;
+  ++s_leaves;
   OnKilled(quietly);
   if (!quietly && _onKill && LinksAlive()) _onKill();
 }

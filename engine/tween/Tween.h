@@ -14,10 +14,13 @@
 //   of its callbacks runs again. Sequences die with any of their tweens' objects.
 // - Scaled tweens stand still at time scale 0; SetUpdate(true) runs them on unscaled time.
 
-#include <functional>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 
@@ -25,6 +28,10 @@ namespace engine {
 
 class Sequence;
 class TweenSystem;
+
+// A tween's callback. What it captures is kept inside the tween when it fits (a few pointers and
+// values, or one std::function), so starting a tween with callbacks needs no heap.
+using TweenCallback = InlineFunction<void(), 56>;
 
 enum class LoopType {
   Restart,      // every loop runs from the start to the end
@@ -73,7 +80,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Startup() = 0;
   // Renders loop `loop` at `time` seconds into it, already mirrored for yoyo loops.
   virtual void Render(int loop, float time) = 0;
+  // Asked only of tweens that said they have children (SetHasChildren), so a plain tween's step
+  // makes no virtual call for it.
   virtual bool ChildrenAlive() const { return true; }
+  void SetHasChildren() { _hasChildren = true; }
   virtual void OnKilled(bool quietly) { (void)quietly; }
   // Drops the callbacks (and what they capture) of a dead tween, outside any callback.
   virtual void ReleaseCallbacks();
@@ -96,10 +106,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool _relative = false;
   bool _unscaled = false;
   bool _ignoreGlobalPause = false;
-  std::function<void()> _onStart;
-  std::function<void()> _onUpdate;
-  std::function<void()> _onComplete;
-  std::function<void()> _onKill;
+  TweenCallback _onStart;
+  TweenCallback _onUpdate;
+  TweenCallback _onComplete;
+  TweenCallback _onKill;
 
  private:
   friend class Sequence;
@@ -116,8 +126,13 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void RenderCurrent();
   void Finish(bool standalone);
   void Die(bool quietly);
+  // How many tweens ever died or joined a sequence (in any world): a running list needs compacting
+  // only when this has moved.
+  static uint64_t LeaveCount();
+  static uint64_t s_leaves;
   // Runs a callback unless the tween's objects are gone; false when the tween must stop now.
-  bool Fire(const std::function<void()>& callback);
+  bool Fire(const TweenCallback& callback);
+  void AddLink(const Object* object);
 
   Ease _ease = Ease::Unset;
   float _overshoot = Easing::BACK_OVERSHOOT;
@@ -132,10 +147,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool _complete = false;
   bool _killed = false;
   bool _paused = false;
+  bool _hasChildren = false;
   int64_t _createdFrame = 0;
   Tween* _parent = nullptr;
   const void* _targetKey = nullptr;
-  std::vector<std::shared_ptr<detail::LifeToken>> _links;
+  // The objects it dies with: its target and owner in place, any further ones beyond.
+  std::array<std::shared_ptr<detail::LifeToken>, 2> _links;
+  std::vector<std::shared_ptr<detail::LifeToken>, PoolAllocator<std::shared_ptr<detail::LifeToken>>>
+      _moreLinks;
 };
 
 using TweenHandle = std::shared_ptr<Tween>;
@@ -195,22 +214,22 @@ class TweenApi : public Tween {
     return Me();
   }
   // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
-  std::shared_ptr<Self> OnStart(std::function<void()> callback) {
+  std::shared_ptr<Self> OnStart(TweenCallback callback) {
     _onStart = std::move(callback);
     return Me();
   }
   // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
-  std::shared_ptr<Self> OnUpdate(std::function<void()> callback) {
+  std::shared_ptr<Self> OnUpdate(TweenCallback callback) {
     _onUpdate = std::move(callback);
     return Me();
   }
   // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
-  std::shared_ptr<Self> OnComplete(std::function<void()> callback) {
+  std::shared_ptr<Self> OnComplete(TweenCallback callback) {
     _onComplete = std::move(callback);
     return Me();
   }
   // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
-  std::shared_ptr<Self> OnKill(std::function<void()> callback) {
+  std::shared_ptr<Self> OnKill(TweenCallback callback) {
     _onKill = std::move(callback);
     return Me();
   }

@@ -27,11 +27,14 @@ void TweenSystem::OnAnimate() {
   const float unscaled = Time::unscaledDeltaTime();
   const size_t count = _tweens.size();
   for (size_t i = 0; i < count; ++i) {
-    TweenHandle t = _tweens[i];  // a callback may drop every other handle to it
+    // The list's own handle keeps the tween alive until Compact, whatever its callbacks drop, and
+    // tweens added meanwhile only move the handles; so a plain pointer serves here.
+    Tween* t = _tweens[i].get();
     if (t->_killed || t->_parent != nullptr || t->_createdFrame >= frame) continue;
     t->Advance(t->_unscaled ? unscaled : scaled);
   }
-  Compact();
+  // Nothing to let go unless some tween died or joined a sequence since the last compaction.
+  if (Tween::LeaveCount() != _compactedAtLeave) Compact();
 }
 
 void TweenSystem::Compact() {
@@ -56,6 +59,7 @@ void TweenSystem::Compact() {
   }
   dead.clear();
   _dead = std::move(dead);
+  _compactedAtLeave = Tween::LeaveCount();
 }
 
 template <class F>

@@ -4,6 +4,7 @@
 // Created on first use; game code goes through Tweens (Tweens.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,7 @@ class TweenSystem final : public System {
 
   std::vector<TweenHandle> _tweens;
   std::vector<TweenHandle> _dead;  // Compact's list of tweens let go, its room kept
+  uint64_t _compactedAtLeave = 0;  // Tween::LeaveCount() at the last compaction
   Ease _defaultEase = Ease::OutQuad;
   RandomGenerator _shakeRandom;
 };

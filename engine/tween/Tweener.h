@@ -4,8 +4,8 @@
 // row of offsets from the start value, each eased on its own, ending back on the start value.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -21,7 +21,31 @@ namespace engine {
 // from the start angle to the end angle, however far.
 enum class RotateMode { Fast, FastBeyond360 };
 
+class Transform;
+
 namespace detail {
+
+// The transform properties a tween reads and writes directly, without a getter and setter.
+enum class TransformField : uint8_t {
+  None,
+  Position,
+  LocalPosition,
+  LocalScale,
+  PositionX,
+  PositionY,
+  LocalPositionX,
+  LocalPositionY,
+  Rotation,
+  LocalRotation,
+};
+
+float ReadTransform(const Transform& t, TransformField field, float* /*tag*/);
+Vector3 ReadTransform(const Transform& t, TransformField field, Vector3* /*tag*/);
+void WriteTransform(Transform& t, TransformField field, float value);
+void WriteTransform(Transform& t, TransformField field, Vector3 value);
+
+template <class T>
+inline constexpr bool TRANSFORM_TWEENABLE = std::is_same_v<T, float> || std::is_same_v<T, Vector3>;
 
 inline float TweenAdd(float a, float b) { return a + b; }
 inline int TweenAdd(int a, int b) { return a + b; }
@@ -66,8 +90,8 @@ T TweenZero() {
 template <class T>
 class Tweener final : public TweenApi<Tweener<T>> {
  public:
-  using Getter = std::function<T()>;
-  using Setter = std::function<void(T)>;
+  using Getter = InlineFunction<T(), 48>;
+  using Setter = InlineFunction<void(T), 48>;
   // An offset from the start value, reached `duration` seconds after the previous one.
   struct Key {
     T offset;
@@ -76,6 +100,13 @@ class Tweener final : public TweenApi<Tweener<T>> {
 
   Tweener(Getter getter, Setter setter, T end, float duration)
       : _getter(std::move(getter)), _setter(std::move(setter)), _endParam(end) {
+    this->_durationParam = duration;
+    this->SetDuration(std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f);
+  }
+  // A tween of one transform property, read and written directly.
+  Tweener(Transform* transform, detail::TransformField field, T end,
+          float duration) requires detail::TRANSFORM_TWEENABLE<T>
+      : _endParam(end), _transform(transform), _field(field) {
     this->_durationParam = duration;
     this->SetDuration(std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f);
   }
@@ -97,7 +128,7 @@ class Tweener final : public TweenApi<Tweener<T>> {
     }
     float remaining = std::max(0.0f, this->duration() - this->loopTime());
     if (snapStartValue) {
-      _start = _getter();
+      _start = Read();
       _incrementBase = this->loopIndex();
       this->RestartLoopTime();
     }
@@ -124,11 +155,12 @@ class Tweener final : public TweenApi<Tweener<T>> {
     return this->Me();
   }
   // Punch and shake offsets; their durations add up to the tween's duration.
-  void SetKeys(std::vector<Key> keys) { _keys = std::move(keys); }
+  using Keys = std::vector<Key, PoolAllocator<Key>>;
+  void SetKeys(Keys keys) { _keys = std::move(keys); }
 
  protected:
   void Startup() override {
-    _start = _getter();
+    _start = Read();
     if (!_keys.empty()) {
       _end = _start;
       _change = detail::TweenZero<T>();
@@ -139,9 +171,24 @@ class Tweener final : public TweenApi<Tweener<T>> {
     if (this->_speedBased) this->SetDuration(SpeedDuration());
   }
 
-  void Render(int loop, float time) override { _setter(ValueAt(loop, time)); }
+  void Render(int loop, float time) override {
+    if constexpr (detail::TRANSFORM_TWEENABLE<T>) {
+      if (_transform != nullptr) {
+        detail::WriteTransform(*_transform, _field, ValueAt(loop, time));
+        return;
+      }
+    }
+    _setter(ValueAt(loop, time));
+  }
 
  private:
+  T Read() const {
+    if constexpr (detail::TRANSFORM_TWEENABLE<T>) {
+      if (_transform != nullptr) return detail::ReadTransform(*_transform, _field, static_cast<T*>(nullptr));
+    }
+    return _getter();
+  }
+
   float SpeedDuration() const {
     float speed = this->_durationParam;
     return speed > 0 ? detail::TweenMagnitude(_change) / speed : 0.0f;
@@ -196,7 +243,9 @@ class Tweener final : public TweenApi<Tweener<T>> {
   T _start = detail::TweenZero<T>();
   T _end = detail::TweenZero<T>();
   T _change = detail::TweenZero<T>();
-  std::vector<Key> _keys;
+  Keys _keys;
+  Transform* _transform = nullptr;  // with _field, in place of the getter and setter
+  detail::TransformField _field = detail::TransformField::None;
   bool _rotation = false;
   RotateMode _rotateMode = RotateMode::Fast;
   int _incrementBase = 0;

@@ -16,30 +16,96 @@ int Segments(int vibrato, float duration) {
 
 }  // namespace
 
-std::shared_ptr<Tweener<Vector3>> Tweens::OnTransform(Transform* transform, std::function<Vector3()> getter,
-                                                      std::function<void(Vector3)> setter, Vector3 end,
-                                                      float duration) {
-  if (transform == nullptr) {
-    Debug::LogWarning("A transform tween was asked for a missing transform; it does nothing");
-    auto dead = To([] { return Vector3{}; }, [](Vector3) {}, end, duration);
-    dead->Kill();
-    return dead;
+namespace detail {
+
+float ReadTransform(const Transform& t, TransformField field, float* /*tag*/) {
+  switch (field) {
+    case TransformField::PositionX:
+      return t.position().x;
+    case TransformField::PositionY:
+      return t.position().y;
+    case TransformField::LocalPositionX:
+      return t.localPosition().x;
+    case TransformField::LocalPositionY:
+      return t.localPosition().y;
+    case TransformField::Rotation:
+      return t.rotation();
+    case TransformField::LocalRotation:
+      return t.localRotation();
+    default:
+      return 0;
   }
-  auto t = To(std::move(getter), std::move(setter), end, duration);
-  t->SetTarget(static_cast<const Object*>(transform));
-  return t;
 }
 
-std::shared_ptr<Tweener<float>> Tweens::OnTransform(Transform* transform, std::function<float()> getter,
-                                                    std::function<void(float)> setter, float end,
-                                                    float duration) {
+Vector3 ReadTransform(const Transform& t, TransformField field, Vector3* /*tag*/) {
+  switch (field) {
+    case TransformField::Position:
+      return t.position();
+    case TransformField::LocalPosition:
+      return t.localPosition();
+    case TransformField::LocalScale:
+      return t.localScale();
+    default:
+      return {};
+  }
+}
+
+void WriteTransform(Transform& t, TransformField field, float value) {
+  switch (field) {
+    case TransformField::PositionX:
+    case TransformField::PositionY: {
+      Vector3 p = t.position();
+      (field == TransformField::PositionX ? p.x : p.y) = value;
+      t.SetPosition(p);
+      return;
+    }
+    case TransformField::LocalPositionX:
+    case TransformField::LocalPositionY: {
+      Vector3 p = t.localPosition();
+      (field == TransformField::LocalPositionX ? p.x : p.y) = value;
+      t.SetLocalPosition(p);
+      return;
+    }
+    case TransformField::Rotation:
+      t.SetRotation(value);
+      return;
+    case TransformField::LocalRotation:
+      t.SetLocalRotation(value);
+      return;
+    default:
+      return;
+  }
+}
+
+void WriteTransform(Transform& t, TransformField field, Vector3 value) {
+  switch (field) {
+    case TransformField::Position:
+      t.SetPosition(value);
+      return;
+    case TransformField::LocalPosition:
+      t.SetLocalPosition(value);
+      return;
+    case TransformField::LocalScale:
+      t.SetLocalScale(value);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace detail
+
+template <class T>
+std::shared_ptr<Tweener<T>> Tweens::OnTransform(Transform* transform, detail::TransformField field, T end,
+                                                float duration) {
   if (transform == nullptr) {
     Debug::LogWarning("A transform tween was asked for a missing transform; it does nothing");
-    auto dead = To([] { return 0.0f; }, [](float) {}, end, duration);
+    auto dead = To([] { return T{}; }, [](T) {}, end, duration);
     dead->Kill();
     return dead;
   }
-  auto t = To(std::move(getter), std::move(setter), end, duration);
+  auto t = std::allocate_shared<Tweener<T>>(PoolAllocator<Tweener<T>>{}, transform, field, end, duration);
+  TweenSystem::Get().Add(t);
   t->SetTarget(static_cast<const Object*>(transform));
   return t;
 }
@@ -56,76 +122,43 @@ std::shared_ptr<Tweener<float>> Tweens::Fade(std::function<Color()> getter, std:
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform* t, Vector3 end, float duration) {
-  return OnTransform(
-      t, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration);
+  return OnTransform(t, detail::TransformField::Position, end, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::LocalMove(Transform* t, Vector3 end, float duration) {
-  return OnTransform(
-      t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end, duration);
+  return OnTransform(t, detail::TransformField::LocalPosition, end, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::MoveX(Transform* t, float x, float duration) {
-  return OnTransform(
-      t, [t] { return t->position().x; },
-      [t](float v) {
-        Vector3 p = t->position();
-        p.x = v;
-        t->SetPosition(p);
-      },
-      x, duration);
+  return OnTransform(t, detail::TransformField::PositionX, x, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::MoveY(Transform* t, float y, float duration) {
-  return OnTransform(
-      t, [t] { return t->position().y; },
-      [t](float v) {
-        Vector3 p = t->position();
-        p.y = v;
-        t->SetPosition(p);
-      },
-      y, duration);
+  return OnTransform(t, detail::TransformField::PositionY, y, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::LocalMoveX(Transform* t, float x, float duration) {
-  return OnTransform(
-      t, [t] { return t->localPosition().x; },
-      [t](float v) {
-        Vector3 p = t->localPosition();
-        p.x = v;
-        t->SetLocalPosition(p);
-      },
-      x, duration);
+  return OnTransform(t, detail::TransformField::LocalPositionX, x, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::LocalMoveY(Transform* t, float y, float duration) {
-  return OnTransform(
-      t, [t] { return t->localPosition().y; },
-      [t](float v) {
-        Vector3 p = t->localPosition();
-        p.y = v;
-        t->SetLocalPosition(p);
-      },
-      y, duration);
+  return OnTransform(t, detail::TransformField::LocalPositionY, y, duration);
 }
 
 std::shared_ptr<Tweener<float>> Tweens::Rotate(Transform* t, float z, float duration, RotateMode mode) {
-  auto tween = OnTransform(
-      t, [t] { return t->rotation(); }, [t](float v) { t->SetRotation(v); }, z, duration);
+  auto tween = OnTransform(t, detail::TransformField::Rotation, z, duration);
   tween->SetRotateMode(mode);
   return tween;
 }
 
 std::shared_ptr<Tweener<float>> Tweens::LocalRotate(Transform* t, float z, float duration, RotateMode mode) {
-  auto tween = OnTransform(
-      t, [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, z, duration);
+  auto tween = OnTransform(t, detail::TransformField::LocalRotation, z, duration);
   tween->SetRotateMode(mode);
   return tween;
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* t, Vector3 end, float duration) {
-  return OnTransform(
-      t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
+  return OnTransform(t, detail::TransformField::LocalScale, end, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* t, float uniform, float duration) {
@@ -135,13 +168,13 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform* t, float uniform, flo
 // ---------------------------------------------------------------------------------------------
 // Punches and shakes
 
-std::vector<Tweener<Vector3>::Key> Tweens::PunchKeys(Vector3 punch, float duration, int vibrato,
-                                                     float elasticity) {
+Tweener<Vector3>::Keys Tweens::PunchKeys(Vector3 punch, float duration, int vibrato, float elasticity) {
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);
   const int n = Segments(vibrato, duration);
   // Later swings take longer, like a spring settling; the durations add up to the whole.
   float weights = static_cast<float>(n * (n + 1)) / 2;
-  std::vector<Tweener<Vector3>::Key> keys;
+  Tweener<Vector3>::Keys keys;
+  keys.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     float d = duration * static_cast<float>(i + 1) / weights;
     Vector3 offset;
@@ -156,13 +189,14 @@ std::vector<Tweener<Vector3>::Key> Tweens::PunchKeys(Vector3 punch, float durati
   return keys;
 }
 
-std::vector<Tweener<Vector3>::Key> Tweens::ShakeKeys(Vector3 strength, float duration, int vibrato,
-                                                     float randomness, bool fadeOut) {
+Tweener<Vector3>::Keys Tweens::ShakeKeys(Vector3 strength, float duration, int vibrato, float randomness,
+                                         bool fadeOut) {
   RandomGenerator& random = TweenSystem::Get().shakeRandom();
   randomness = std::clamp(randomness, 0.0f, 180.0f);
   const int n = Segments(vibrato, duration);
   const float d = duration / static_cast<float>(n);
-  std::vector<Tweener<Vector3>::Key> keys;
+  Tweener<Vector3>::Keys keys;
+  keys.reserve(static_cast<size_t>(n));
   float angle = static_cast<float>(random.NextDouble()) * 360.0f;
   for (int i = 0; i < n; ++i) {
     Vector3 offset;
@@ -181,8 +215,8 @@ std::vector<Tweener<Vector3>::Key> Tweens::ShakeKeys(Vector3 strength, float dur
   return keys;
 }
 
-std::vector<Tweener<float>::Key> Tweens::ZKeys(const std::vector<Tweener<Vector3>::Key>& keys) {
-  std::vector<Tweener<float>::Key> out;
+Tweener<float>::Keys Tweens::ZKeys(const Tweener<Vector3>::Keys& keys) {
+  Tweener<float>::Keys out;
   out.reserve(keys.size());
   for (const auto& k : keys) out.push_back({k.offset.z, k.duration});
   return out;
@@ -198,24 +232,21 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Punch(std::function<Vector3()> getter,
 
 std::shared_ptr<Tweener<Vector3>> Tweens::PunchPosition(Transform* t, Vector3 punch, float duration,
                                                         int vibrato, float elasticity) {
-  auto tween = OnTransform(
-      t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, Vector3{}, duration);
+  auto tween = OnTransform(t, detail::TransformField::LocalPosition, Vector3{}, duration);
   tween->SetKeys(PunchKeys(punch, duration, vibrato, elasticity));
   return tween;
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato,
                                                      float elasticity) {
-  auto tween = OnTransform(
-      t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, Vector3{}, duration);
+  auto tween = OnTransform(t, detail::TransformField::LocalScale, Vector3{}, duration);
   tween->SetKeys(PunchKeys(punch, duration, vibrato, elasticity));
   return tween;
 }
 
 std::shared_ptr<Tweener<float>> Tweens::PunchRotation(Transform* t, Vector3 punch, float duration,
                                                       int vibrato, float elasticity) {
-  auto tween = OnTransform(
-      t, [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, 0.0f, duration);
+  auto tween = OnTransform(t, detail::TransformField::LocalRotation, 0.0f, duration);
   tween->SetKeys(ZKeys(PunchKeys(punch, duration, vibrato, elasticity)));
   return tween;
 }
@@ -231,24 +262,21 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Shake(std::function<Vector3()> getter,
 
 std::shared_ptr<Tweener<Vector3>> Tweens::ShakePosition(Transform* t, float duration, Vector3 strength,
                                                         int vibrato, float randomness, bool fadeOut) {
-  auto tween = OnTransform(
-      t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, Vector3{}, duration);
+  auto tween = OnTransform(t, detail::TransformField::LocalPosition, Vector3{}, duration);
   tween->SetKeys(ShakeKeys(strength, duration, vibrato, randomness, fadeOut));
   return tween;
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::ShakeScale(Transform* t, float duration, Vector3 strength,
                                                      int vibrato, float randomness, bool fadeOut) {
-  auto tween = OnTransform(
-      t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, Vector3{}, duration);
+  auto tween = OnTransform(t, detail::TransformField::LocalScale, Vector3{}, duration);
   tween->SetKeys(ShakeKeys(strength, duration, vibrato, randomness, fadeOut));
   return tween;
 }
 
 std::shared_ptr<Tweener<float>> Tweens::ShakeRotation(Transform* t, float duration, Vector3 strength,
                                                       int vibrato, float randomness, bool fadeOut) {
-  auto tween = OnTransform(
-      t, [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, 0.0f, duration);
+  auto tween = OnTransform(t, detail::TransformField::LocalRotation, 0.0f, duration);
   tween->SetKeys(ZKeys(ShakeKeys(strength, duration, vibrato, randomness, fadeOut)));
   return tween;
 }
@@ -257,13 +285,12 @@ std::shared_ptr<Tweener<float>> Tweens::ShakeRotation(Transform* t, float durati
 // Sequences and delayed calls
 
 std::shared_ptr<Sequence> Tweens::CreateSequence() {
-  auto s = std::make_shared<Sequence>();
+  auto s = std::allocate_shared<Sequence>(PoolAllocator<Sequence>{});
   TweenSystem::Get().Add(s);
   return s;
 }
 
-std::shared_ptr<Sequence> Tweens::DelayedCall(float seconds, std::function<void()> callback,
-                                              bool ignoreTimeScale) {
+std::shared_ptr<Sequence> Tweens::DelayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale) {
   auto s = CreateSequence();
   s->AppendInterval(seconds)->AppendCallback(std::move(callback))->SetUpdate(ignoreTimeScale);
   return s;

@@ -36,8 +36,9 @@ class Tweens final {
   template <class G, class S>
   static auto To(G getter, S setter, std::decay_t<std::invoke_result_t<G&>> end, float duration) {
     using T = std::decay_t<std::invoke_result_t<G&>>;
-    auto t = std::make_shared<Tweener<T>>(std::function<T()>(std::move(getter)),
-                                          std::function<void(T)>(std::move(setter)), end, duration);
+    auto t = std::allocate_shared<Tweener<T>>(PoolAllocator<Tweener<T>>{},
+                                              typename Tweener<T>::Getter(std::move(getter)),
+                                              typename Tweener<T>::Setter(std::move(setter)), end, duration);
     TweenSystem::Get().Add(t);
     return t;
   }
@@ -99,7 +100,7 @@ class Tweens final {
   static std::shared_ptr<Sequence> CreateSequence();
   // Calls `callback` after `seconds` (unscaled unless ignoreTimeScale is false). A tween like any
   // other: it can be paused, killed (Kill(true) calls at once) and given an owner.
-  static std::shared_ptr<Sequence> DelayedCall(float seconds, std::function<void()> callback,
+  static std::shared_ptr<Sequence> DelayedCall(float seconds, TweenCallback callback,
                                                bool ignoreTimeScale = true);
 
   // World-wide operations on running tweens outside sequences; each returns how many it touched.
@@ -130,17 +131,13 @@ class Tweens final {
   static Ease DefaultEase() { return TweenSystem::Get().defaultEase(); }
 
  private:
-  static std::vector<Tweener<Vector3>::Key> PunchKeys(Vector3 punch, float duration, int vibrato,
-                                                      float elasticity);
-  static std::vector<Tweener<Vector3>::Key> ShakeKeys(Vector3 strength, float duration, int vibrato,
-                                                      float randomness, bool fadeOut);
-  static std::vector<Tweener<float>::Key> ZKeys(const std::vector<Tweener<Vector3>::Key>& keys);
-  static std::shared_ptr<Tweener<Vector3>> OnTransform(Transform* transform, std::function<Vector3()> getter,
-                                                       std::function<void(Vector3)> setter, Vector3 end,
-                                                       float duration);
-  static std::shared_ptr<Tweener<float>> OnTransform(Transform* transform, std::function<float()> getter,
-                                                     std::function<void(float)> setter, float end,
-                                                     float duration);
+  static Tweener<Vector3>::Keys PunchKeys(Vector3 punch, float duration, int vibrato, float elasticity);
+  static Tweener<Vector3>::Keys ShakeKeys(Vector3 strength, float duration, int vibrato, float randomness,
+                                          bool fadeOut);
+  static Tweener<float>::Keys ZKeys(const Tweener<Vector3>::Keys& keys);
+  template <class T>
+  static std::shared_ptr<Tweener<T>> OnTransform(Transform* transform, detail::TransformField field, T end,
+                                                 float duration);
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 // leg at a time moves `target` to a waypoint as a speed-based position tween. Subclasses decide
 // which leg runs next.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -20,7 +20,8 @@ namespace game {
 
 class BaseMoving : public engine::Component {
  public:
-  using Callback = std::function<void()>;
+  // Small enough that a leg's tween callbacks, which each keep one, stay inside the tween.
+  using Callback = engine::InlineFunction<void(), 32>;
 
   engine::Ref<engine::Transform> target;
   engine::Ref<engine::Transform> pointParent;

@@ -1,5 +1,7 @@
 #include "game/mechanisms/movers/TriggerMoving.h"
 
+#include <utility>
+
 #include "engine/async/Routine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera2D.h"
@@ -74,60 +76,75 @@ void TriggerMoving::RunWithCinematic(CinematicView* view, bool forward) {
 }
 
 void TriggerMoving::MoveOn(const Callback& complete) {
+  if (pointList.empty()) return;
+  _runDone = complete;
+  StepOn();
+}
+
+void TriggerMoving::StepOn() {
   const int count = static_cast<int>(pointList.size());
   if (count == 0) return;
   if (!_increase) {
     _increase = true;
     MoveNext(
-        pointIndex, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
+        pointIndex, [this] { StepOn(); }, nullptr, [] {}, true);
     return;
   }
   const int next = pointIndex + 1;
   if (next < count &&
       (transform()->position() - pointList[static_cast<size_t>(next)]).sqrMagnitude() >= SAME_POINT_SQR) {
     MoveNext(
-        next, [this, complete] { MoveOn(complete); }, nullptr, [] {}, true);
+        next, [this] { StepOn(); }, nullptr, [] {}, true);
     return;
   }
-  EndRun(complete);
+  EndRun();
   _increase = false;
 }
 
 void TriggerMoving::MoveOff(const Callback& complete) {
   if (pointList.empty()) return;
+  _runDone = complete;
+  StepOff();
+}
+
+void TriggerMoving::StepOff() {
+  if (pointList.empty()) return;
   if (_increase) {
     MoveBack(
         pointIndex,
-        [this, complete] {
+        [this] {
           if (pointIndex > 0) {
             --pointIndex;
-            MoveOff(complete);
+            StepOff();
             return;
           }
           _increase = false;
-          EndRun(complete);
+          EndRun();
         },
         nullptr, [] {}, true);
     return;
   }
   if (pointIndex <= 0) {
-    EndRun(complete);
+    EndRun();
     return;
   }
   MoveBack(
       pointIndex - 1,
-      [this, complete] {
+      [this] {
         if (pointIndex > 0) {
-          MoveOff(complete);
+          StepOff();
           return;
         }
-        EndRun(complete);
+        EndRun();
       },
       nullptr, [] {}, true);
 }
 
-void TriggerMoving::EndRun(const Callback& complete) {
-  if (complete) complete();
+void TriggerMoving::EndRun() {
+  // Taken out first: what it does may start the next run.
+  Callback done = std::move(_runDone);
+  _runDone = nullptr;
+  if (done) done();
   if (!simpleAudio) return;
   if (stopSound) {
     simpleAudio->Play(stopSound, false);

@@ -41,9 +41,13 @@ class TriggerMoving final : public BaseMoving {
  private:
   void Run(bool forward);
   void RunWithCinematic(CinematicView* view, bool forward);
-  void EndRun(const Callback& complete);
+  // The legs of a run, each started by the end of the one before.
+  void StepOn();
+  void StepOff();
+  void EndRun();
 
   bool _increase = false;
+  Callback _runDone;  // called when the current run ends
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -507,3 +509,40 @@ TEST_F(Coroutines, WorldTeardown_DestroysOwnerlessFrames_KeptTaskReadsCancelled)
 }
 
 }  // namespace
+
+TEST_F(Coroutines, StoppedWhileSuspended_ItsFrameGoesBackToThePool_AndTheNextStartReusesIt) {
+  auto destroyed = std::make_shared<bool>(false);
+  auto warm = engine::StartCoroutine(probe, Guarded(trace, destroyed, engine::WaitForSeconds(1)));
+  engine::StopCoroutine(warm);
+  ASSERT_TRUE(*destroyed);
+  const engine::BlockPool::Stats before = engine::BlockPool::stats();
+  *destroyed = false;
+  auto handle = engine::StartCoroutine(probe, Guarded(trace, destroyed, engine::WaitForSeconds(1)));
+  const engine::BlockPool::Stats running = engine::BlockPool::stats();
+  EXPECT_EQ(running.made, before.made);  // frame, owner list and registry entries all recycled
+  EXPECT_LT(running.free, before.free);
+  world->Frames(3, DT);
+  EXPECT_TRUE(engine::IsCoroutineRunning(handle));
+  engine::StopCoroutine(handle);
+  EXPECT_TRUE(*destroyed);
+  EXPECT_EQ(engine::BlockPool::stats().free, before.free);
+  EXPECT_THAT(*trace, ElementsAre("waiting", "waiting"));
+}
+
+TEST_F(Coroutines, ConditionWaits_KeepWhatTheConditionCapturesUntilItHolds) {
+  // A condition bigger than the inline room still works (it goes to the heap).
+  std::array<int, 16> limits{};
+  limits[15] = 3;
+  auto condition = [this, limits] { return probe->counter >= limits[15]; };
+  auto routine = [](AsyncProbe* p, decltype(condition) until) -> engine::Routine {
+    co_await engine::WaitUntil(until);
+    p->trace->push_back("held");
+  };
+  engine::StartCoroutine(probe, routine(probe, condition));
+  auto ticks = engine::StartCoroutine(probe, probe->Tick());
+  world->Frames(2, DT);
+  EXPECT_TRUE(trace->empty());
+  world->Frames(3, DT);
+  EXPECT_THAT(*trace, ElementsAre("held"));
+  engine::StopCoroutine(ticks);
+}

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -514,3 +516,91 @@ TEST_F(Tweening, DefaultEase_IsOutQuad) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Recycled tweens
+
+TEST_F(Tweening, StaleHandle_AfterItsTweenEndedAndItsMemoryWasReused_StaysHarmless) {
+  int staleKills = 0;
+  auto stale = Tweens::LocalMoveX(tf, 5, 2 * DT)->OnKill([&] { ++staleKills; });
+  world->Frames(3, DT);
+  ASSERT_FALSE(stale->IsActive());
+  ASSERT_EQ(staleKills, 1);
+  const size_t reusedBefore = engine::BlockPool::stats().reused;
+  // Many tweens started and ended afterwards take recycled blocks, the stale one's kept aside.
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 8; ++i) Tweens::LocalMoveY(tf, static_cast<float>(i), DT);
+    world->Frames(2, DT);
+  }
+  EXPECT_GT(engine::BlockPool::stats().reused, reusedBefore);
+  auto fresh = Tweens::LocalMoveY(tf, 10, 4 * DT)->SetEase(Ease::Linear);
+  stale->Kill();
+  stale->Complete();
+  stale->Pause();
+  stale->Play();
+  EXPECT_FALSE(stale->IsActive());
+  EXPECT_EQ(staleKills, 1);
+  EXPECT_EQ(stale->target(), static_cast<const void*>(tf));
+  EXPECT_EQ(tf->localPosition().x, 5.0f);
+  world->Frames(4, DT);
+  EXPECT_FALSE(fresh->IsActive());
+  EXPECT_EQ(tf->localPosition().y, 10.0f);
+}
+
+TEST_F(Tweening, KillFromInsideItsOwnCallbacks_StopsAtOnce_AndOtherTweensGoOn) {
+  struct Case {
+    const char* name;
+    int killOnUpdate;  // the write on which OnUpdate kills; 0: OnComplete kills by target
+  };
+  for (const Case& c : {Case{"own update", 3}, Case{"complete kills by target", 0}}) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    writes = 0;
+    value = 0;
+    auto other = Tweens::LocalMoveX(tf, 1, 10 * DT);
+    std::shared_ptr<engine::Tweener<float>> self;
+    self = TweenValue(1, 5 * DT)
+               ->SetTarget(static_cast<const engine::Object*>(tf))
+               ->OnUpdate([&] {
+                 log.push_back("update " + std::to_string(writes));
+                 if (writes == c.killOnUpdate) self->Kill();
+               })
+               ->OnComplete([&] {
+                 log.push_back("complete");
+                 Tweens::Kill(tf);  // itself and the other
+               })
+               ->OnKill([&] { log.push_back("kill"); });
+    world->Frames(8, DT);
+    if (c.killOnUpdate != 0) {
+      EXPECT_THAT(log, ElementsAre("update 1", "update 2", "update 3", "kill"));
+      EXPECT_TRUE(other->IsActive());
+    } else {
+      EXPECT_THAT(
+          log, ElementsAre("update 1", "update 2", "update 3", "update 4", "update 5", "complete", "kill"));
+      EXPECT_FALSE(other->IsActive());
+    }
+    EXPECT_FALSE(self->IsActive());
+    other->Kill();
+    self.reset();
+  }
+}
+
+TEST_F(Tweening, SecondRoundOfTheSameTweens_TakesEveryBlockFromTheFreeLists) {
+  int calls = 0;
+  auto round = [&] {
+    auto seq = Tweens::CreateSequence();
+    seq->Append(Tweens::LocalMoveX(tf, 2, 3 * DT))->AppendCallback([&calls] { ++calls; });
+    Tweens::ShakeRotation(tf, 4 * DT, {0, 0, 10});
+    Tweens::DelayedCall(2 * DT, [&calls, more = std::array<int, 4>{1, 0, 0, 0}] { calls += more[0]; });
+    TweenValue(3, 2 * DT)->SetOwner(probe)->OnComplete([&calls] { ++calls; });
+    world->Frames(6, DT);
+  };
+  // The pool grows while more is alive at once than ever before, then only reuses.
+  round();
+  const size_t madeAfterFirst = engine::BlockPool::stats().made;
+  const size_t reusedAfterFirst = engine::BlockPool::stats().reused;
+  for (int i = 0; i < 3; ++i) round();
+  EXPECT_EQ(engine::BlockPool::stats().made, madeAfterFirst);
+  EXPECT_GT(engine::BlockPool::stats().reused, reusedAfterFirst);
+  EXPECT_EQ(calls, 4 * 3);
+}
