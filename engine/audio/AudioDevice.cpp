@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +12,22 @@
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+
+constexpr size_t LOG_RESERVE = 4096;
+
+// Clip and object names as the log keeps them: every distinct name once, for the process's life.
+// The names are authored (clips, scene objects), so the set stays small.
+std::string_view KeptName(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return *it;
+}
+
+}  // namespace
+
 
 void AudioDevice::OnInput() {
   const float delta = Time::unscaledDeltaTime();
@@ -50,6 +68,9 @@ void AudioDevice::Register(AudioSource& source) {
                    [&](const Ref<AudioSource>& s) { return s.get() == &source; })) {
     _sources.emplace_back(&source);
   }
+  if (_log.capacity() == 0) _log.reserve(LOG_RESERVE);
+  if (source.clip) KeptName(source.clip->name);
+  if (source.gameObject() != nullptr) KeptName(source.gameObject()->name);
 }
 
 void AudioDevice::Unregister(AudioSource& source) {
@@ -59,8 +80,8 @@ void AudioDevice::Unregister(AudioSource& source) {
 
 void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) {
   PlayRecord r;
-  r.clip = clip.name;
-  r.source = source.gameObject() != nullptr ? source.gameObject()->name : std::string();
+  r.clip = KeptName(clip.name);
+  r.source = source.gameObject() != nullptr ? KeptName(source.gameObject()->name) : std::string_view();
   r.time = Time::unscaledTime();
   r.oneShot = oneShot;
   r.loop = !oneShot && source.loop;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -28,9 +29,11 @@ namespace engine {
 class AudioSource;
 class AudioClip;
 
+// The names point into storage kept for the process's life (each distinct name once), so writing
+// a record allocates nothing once its names have been seen, and a copied log outlives its world.
 struct PlayRecord {
-  std::string clip;    // the clip's name
-  std::string source;  // the source's object name
+  std::string_view clip;    // the clip's name
+  std::string_view source;  // the source's object name
   float time = 0;      // Time::unscaledTime() of the frame the sound started in
   bool oneShot = false;
   bool loop = false;  // the source was looping when the sound started
@@ -50,6 +53,8 @@ class AudioDevice final : public System {
   // The input phase calls it before it advances the sources.
   void Mix(float realDelta);
 
+  // Registering also keeps the names the source's plays will log (its clip's and its object's);
+  // the first source gives the log room for the plays of a long level.
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
   void Record(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume);

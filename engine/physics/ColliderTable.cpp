@@ -17,6 +17,25 @@
 
 namespace engine::detail {
 
+namespace {
+
+// A record back to its defaults, keeping the room of its lists for the collider that takes it next
+// (a collider switched off and on again rebuilds without allocating).
+void ResetRecord(ColliderRecord& rec) {
+  std::vector<b2Fixture*> fixtures = std::move(rec.fixtures);
+  std::vector<QueryShape> shapes = std::move(rec.shapes);
+  FixtureShapes shapeOfFixture = std::move(rec.shapeOfFixture);
+  rec = ColliderRecord{};
+  fixtures.clear();
+  shapes.clear();
+  shapeOfFixture.clear();
+  rec.fixtures = std::move(fixtures);
+  rec.shapes = std::move(shapes);
+  rec.shapeOfFixture = std::move(shapeOfFixture);
+}
+
+}  // namespace
+
 void ColliderTable::Add(Collider2D& collider) {
   if (Record(collider) != nullptr) return;
   int index;
@@ -28,7 +47,7 @@ void ColliderTable::Add(Collider2D& collider) {
     _colliders.emplace_back();
   }
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
-  rec = ColliderRecord{};
+  ResetRecord(rec);
   rec.collider = &collider;
   rec.object = collider.gameObject();
   rec.transform = rec.object->transform();
@@ -50,7 +69,7 @@ void ColliderTable::Remove(Collider2D& collider) {
   _state.contacts.RemoveCollider(collider);
   Detach(index);
   rec = &_colliders[static_cast<size_t>(index)];
-  *rec = ColliderRecord{};
+  ResetRecord(*rec);
   _free.push_back(index);
   collider._record = -1;
   _state.listeners.Invalidate();

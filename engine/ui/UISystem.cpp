@@ -412,8 +412,7 @@ void UISystem::PressByKey(Button& button, const std::string& key, bool isVirtual
   }
   if (!button.IsInteractable()) return;
   if (!Reachable(button)) {
-    Debug::LogVerbose(
-        fmt::format("UI: \"{}\" ignored: button {} is covered or off screen", key, button.name()));
+    Debug::LogVerbose("UI: \"{}\" ignored: button {} is covered or off screen", key, button.name());
     return;
   }
   _keyPresses.push_back({&button, key, isVirtual});
