@@ -191,35 +191,38 @@ class Action {
 
   // A handler tied to `owner` stops being called once the owner is destroyed.
   void Add(Handler handler, const Object* owner = nullptr) {
-    auto e = std::make_unique<Entry>();
-    e->handler = std::move(handler);
+    Entry e;
+    e.handler = std::move(handler);
     if (owner != nullptr) {
-      e->owner = owner->lifeToken();
-      e->owned = true;
+      e.owner = owner->lifeToken();
+      e.owned = true;
     }
-    _handlers.push_back(std::move(e));
+    // A running Invoke walks the list in place, so it must not move: the handler waits.
+    (_invoking == 0 ? _handlers : _waiting).push_back(std::move(e));
   }
   void Clear() {
+    _waiting.clear();
     if (_invoking == 0) {
       _handlers.clear();
       return;
     }
-    // A running Invoke walks the entries; they go once it ends.
-    for (auto& e : _handlers) {
-      if (e->removedAt == 0) e->removedAt = ++_removals;
+    for (Entry& e : _handlers) {
+      if (e.removedAt == 0) e.removedAt = ++_removals;
     }
     _pendingErase = true;
   }
   int count() const {
-    return static_cast<int>(
-        std::count_if(_handlers.begin(), _handlers.end(), [](const auto& e) { return e->removedAt == 0; }));
+    return static_cast<int>(_waiting.size()) +
+           static_cast<int>(std::count_if(_handlers.begin(), _handlers.end(),
+                                          [](const Entry& e) { return e.removedAt == 0; }));
   }
 
-  // Handlers added by a handler wait for the next Invoke; handlers cleared by one are still called
-  // this time (the list as it stood when Invoke began), unless their owner is gone by then. A
-  // handler that destroys the action ends the Invoke: nothing of it is touched after that.
+  // Walks the handlers in place (the list keeps its room between calls, so invoking allocates
+  // nothing). Handlers added by a handler join when the outermost Invoke ends; handlers cleared by
+  // one are still called this time (the list as it stood when Invoke began), unless their owner is
+  // gone by then. A handler that destroys the action ends the Invoke: nothing of it is touched after.
   void Invoke(Args... args) {
-    if (_invoking == 0) std::erase_if(_handlers, [](const auto& e) { return e->Gone(); });
+    if (_invoking == 0) std::erase_if(_handlers, [](const Entry& e) { return e.Gone(); });
     if (_handlers.empty()) return;
     bool destroyed = false;
     detail::InvokeScope scope(_guard, destroyed);
@@ -227,15 +230,12 @@ class Action {
     const size_t count = _handlers.size();
     ++_invoking;
     for (size_t i = 0; i < count; ++i) {
-      Entry& e = *_handlers[i];  // entries stay put while the list grows
+      Entry& e = _handlers[i];
       if ((e.removedAt != 0 && e.removedAt <= began) || e.Gone()) continue;
       e.handler(args...);
       if (destroyed) return;
     }
-    if (--_invoking == 0 && _pendingErase) {
-      _pendingErase = false;
-      std::erase_if(_handlers, [](const auto& e) { return e->removedAt != 0; });
-    }
+    if (--_invoking == 0) Settle();
   }
 
  private:
@@ -246,7 +246,19 @@ class Action {
     uint64_t removedAt = 0;  // the removal count when cleared; 0 while listening
     bool Gone() const { return owned && (!owner || owner->object == nullptr); }
   };
-  std::vector<std::unique_ptr<Entry>> _handlers;
+
+  // After the outermost Invoke: cleared handlers go, waiting ones join.
+  void Settle() {
+    if (_pendingErase) {
+      _pendingErase = false;
+      std::erase_if(_handlers, [](const Entry& e) { return e.removedAt != 0; });
+    }
+    for (Entry& e : _waiting) _handlers.push_back(std::move(e));
+    _waiting.clear();
+  }
+
+  std::vector<Entry> _handlers;
+  std::vector<Entry> _waiting;  // added while an Invoke ran
   int _invoking = 0;
   uint64_t _removals = 0;
   bool _pendingErase = false;
