@@ -28,7 +28,6 @@ std::string_view KeptName(std::string_view name) {
 
 }  // namespace
 
-
 void AudioDevice::OnInput() {
   const float delta = Time::unscaledDeltaTime();
   std::erase_if(_sources, [](const Ref<AudioSource>& s) { return s.get() == nullptr; });

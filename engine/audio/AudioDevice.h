@@ -34,7 +34,7 @@ class AudioClip;
 struct PlayRecord {
   std::string_view clip;    // the clip's name
   std::string_view source;  // the source's object name
-  float time = 0;      // Time::unscaledTime() of the frame the sound started in
+  float time = 0;           // Time::unscaledTime() of the frame the sound started in
   bool oneShot = false;
   bool loop = false;  // the source was looping when the sound started
   float volume = 1;   // effective volume at the start (source volume x mixer gain x one-shot scale)

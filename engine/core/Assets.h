@@ -66,7 +66,8 @@ class Assets final {
   static bool AnyLoaded(Visit&& visit) {
     auto& cache = Cache();
     const std::type_index type(typeid(T));
-    for (auto it = cache.lower_bound({type, std::string()}); it != cache.end() && it->first.first == type; ++it) {
+    for (auto it = cache.lower_bound({type, std::string()}); it != cache.end() && it->first.first == type;
+         ++it) {
       if (it->second && visit(static_cast<T&>(*it->second))) return true;
     }
     return false;
