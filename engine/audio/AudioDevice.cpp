@@ -14,19 +14,16 @@
 namespace engine {
 
 namespace {
-
 constexpr size_t LOG_RESERVE = 4096;
+}  // namespace
 
-// Clip and object names as the log keeps them: every distinct name once, for the process's life.
 // The names are authored (clips, scene objects), so the set stays small.
-std::string_view KeptName(std::string_view name) {
+std::string_view AudioDevice::KeepName(std::string_view name) {
   static std::set<std::string, std::less<>> names;
   auto it = names.find(name);
   if (it == names.end()) it = names.emplace(name).first;
   return *it;
 }
-
-}  // namespace
 
 void AudioDevice::OnInput() {
   const float delta = Time::unscaledDeltaTime();
@@ -68,8 +65,8 @@ void AudioDevice::Register(AudioSource& source) {
     _sources.emplace_back(&source);
   }
   if (_log.capacity() == 0) _log.reserve(LOG_RESERVE);
-  if (source.clip) KeptName(source.clip->name);
-  if (source.gameObject() != nullptr) KeptName(source.gameObject()->name);
+  if (source.clip) KeepName(source.clip->name);
+  if (source.gameObject() != nullptr) KeepName(source.gameObject()->name);
 }
 
 void AudioDevice::Unregister(AudioSource& source) {
@@ -79,8 +76,8 @@ void AudioDevice::Unregister(AudioSource& source) {
 
 void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) {
   PlayRecord r;
-  r.clip = KeptName(clip.name);
-  r.source = source.gameObject() != nullptr ? KeptName(source.gameObject()->name) : std::string_view();
+  r.clip = KeepName(clip.name);
+  r.source = source.gameObject() != nullptr ? KeepName(source.gameObject()->name) : std::string_view();
   r.time = Time::unscaledTime();
   r.oneShot = oneShot;
   r.loop = !oneShot && source.loop;

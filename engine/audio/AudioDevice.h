@@ -62,6 +62,10 @@ class AudioDevice final : public System {
   const std::vector<PlayRecord>& log() const { return _log; }
   void ClearLog() { _log.clear(); }
 
+  // A name as the log keeps it: every distinct name once, for the process's life. Clips keep
+  // theirs when loaded.
+  static std::string_view KeepName(std::string_view name);
+
   // The current world's log.
   static const std::vector<PlayRecord>& PlayLog();
   static void ClearPlayLog();
