@@ -14,7 +14,10 @@ void CinematicView::Awake() {
     return;
   }
   _instance = this;
-  if (cinematics) cinematics->targets.reserve(1);  // the one target, so a start does not allocate
+  if (!cinematics) return;
+  // Ready before any start, so that starting one does not allocate: the one target and the listeners.
+  cinematics->targets.reserve(1);
+  Listen();
 }
 
 void CinematicView::StartCinematic(engine::Transform* target, Callback start, Callback reached,
