@@ -82,7 +82,7 @@ void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool 
   r.oneShot = oneShot;
   r.loop = !oneShot && source.loop;
   r.volume = volume;
-  _log.push_back(std::move(r));
+  _log.push_back(r);
 }
 
 const std::vector<PlayRecord>& AudioDevice::PlayLog() {
