@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Debug.h"
@@ -24,6 +25,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWavFile(const std::string& path, std::
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& assetName) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = assetName;
+  AudioDevice::KeepName(clip->name);  // so the first play of the clip logs without allocating
   const std::string data = "audio/" + assetName + ".json";
   const std::string sound = "audio/" + assetName + ".wav";
   const bool hasData = Assets::Exists(data);
@@ -39,8 +41,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& assetName) {
     if (!json || !json->is_object()) {
       Debug::LogWarning("AudioClip: {} is not a clip object; using its defaults", Assets::Path(data));
     } else {
-      if (auto it = json->find("name"); it != json->end() && it->is_string())
+      if (auto it = json->find("name"); it != json->end() && it->is_string()) {
         clip->name = it->get<std::string>();
+        AudioDevice::KeepName(clip->name);
+      }
       if (auto it = json->find("length"); it != json->end()) {
         if (it->is_number() && it->get<float>() >= 0) {
           dataLength = it->get<float>();
@@ -77,6 +81,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length) {
   auto clip = std::make_shared<AudioClip>();
   clip->assetName = name;
   clip->name = std::move(name);
+  AudioDevice::KeepName(clip->name);
   clip->length = std::max(0.0f, length);
   return clip;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +12,18 @@
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+constexpr size_t LOG_RESERVE = 4096;
+}  // namespace
+
+// The names are authored (clips, scene objects), so the set stays small.
+std::string_view AudioDevice::KeepName(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return *it;
+}
 
 void AudioDevice::OnInput() {
   const float delta = Time::unscaledDeltaTime();
@@ -50,6 +64,9 @@ void AudioDevice::Register(AudioSource& source) {
                    [&](const Ref<AudioSource>& s) { return s.get() == &source; })) {
     _sources.emplace_back(&source);
   }
+  if (_log.capacity() == 0) _log.reserve(LOG_RESERVE);
+  if (source.clip) KeepName(source.clip->name);
+  if (source.gameObject() != nullptr) KeepName(source.gameObject()->name);
 }
 
 void AudioDevice::Unregister(AudioSource& source) {
@@ -59,13 +76,13 @@ void AudioDevice::Unregister(AudioSource& source) {
 
 void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) {
   PlayRecord r;
-  r.clip = clip.name;
-  r.source = source.gameObject() != nullptr ? source.gameObject()->name : std::string();
+  r.clip = KeepName(clip.name);
+  r.source = source.gameObject() != nullptr ? KeepName(source.gameObject()->name) : std::string_view();
   r.time = Time::unscaledTime();
   r.oneShot = oneShot;
   r.loop = !oneShot && source.loop;
   r.volume = volume;
-  _log.push_back(std::move(r));
+  _log.push_back(r);
 }
 
 const std::vector<PlayRecord>& AudioDevice::PlayLog() {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -28,10 +29,12 @@ namespace engine {
 class AudioSource;
 class AudioClip;
 
+// The names point into storage kept for the process's life (each distinct name once), so writing
+// a record allocates nothing once its names have been seen, and a copied log outlives its world.
 struct PlayRecord {
-  std::string clip;    // the clip's name
-  std::string source;  // the source's object name
-  float time = 0;      // Time::unscaledTime() of the frame the sound started in
+  std::string_view clip;    // the clip's name
+  std::string_view source;  // the source's object name
+  float time = 0;           // Time::unscaledTime() of the frame the sound started in
   bool oneShot = false;
   bool loop = false;  // the source was looping when the sound started
   float volume = 1;   // effective volume at the start (source volume x mixer gain x one-shot scale)
@@ -50,12 +53,18 @@ class AudioDevice final : public System {
   // The input phase calls it before it advances the sources.
   void Mix(float realDelta);
 
+  // Registering also keeps the names the source's plays will log (its clip's and its object's);
+  // the first source gives the log room for the plays of a long level.
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
   void Record(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume);
 
   const std::vector<PlayRecord>& log() const { return _log; }
   void ClearLog() { _log.clear(); }
+
+  // A name as the log keeps it: every distinct name once, for the process's life. Clips keep
+  // theirs when loaded.
+  static std::string_view KeepName(std::string_view name);
 
   // The current world's log.
   static const std::vector<PlayRecord>& PlayLog();

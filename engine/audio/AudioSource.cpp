@@ -138,12 +138,11 @@ void AudioSource::SetTime(float seconds) {
 float AudioSource::EffectiveVolume() const {
   float gain = 1;
   if (!outputGroup.empty()) {
-    for (const auto& mixer : Assets::Loaded<AudioMixer>()) {
-      if (mixer->HasGroup(outputGroup)) {
-        gain = mixer->GroupGain(outputGroup);
-        break;
-      }
-    }
+    Assets::AnyLoaded<AudioMixer>([&](const AudioMixer& mixer) {
+      if (!mixer.HasGroup(outputGroup)) return false;
+      gain = mixer.GroupGain(outputGroup);
+      return true;
+    });
   }
   return std::clamp(volume, 0.0f, 1.0f) * gain;
 }

@@ -60,6 +60,18 @@ class Assets final {
     }
     return out;
   }
+  // Calls `visit(T&)` on every cached asset of type T, in name order, until it returns true; says
+  // whether one did. Builds no list.
+  template <class T, class Visit>
+  static bool AnyLoaded(Visit&& visit) {
+    auto& cache = Cache();
+    const std::type_index type(typeid(T));
+    for (auto it = cache.lower_bound({type, std::string()}); it != cache.end() && it->first.first == type;
+         ++it) {
+      if (it->second && visit(static_cast<T&>(*it->second))) return true;
+    }
+    return false;
+  }
   static void ClearCache();
 
  private:

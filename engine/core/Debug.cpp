@@ -72,6 +72,8 @@ void Debug::Write(LogLevel level, std::string_view text) {
   Console().log(ToSpd(level), "{}", text);
 }
 
+bool Debug::Heard(LogLevel level) { return !Captures().empty() || Console().should_log(ToSpd(level)); }
+
 void Debug::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
 
 LogCapture::LogCapture() { Captures().push_back(this); }

@@ -43,6 +43,13 @@ class Debug final {
   static void LogError(fmt::format_string<Args...> f, Args&&... args) {
     Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
   }
+  // Formats only when someone hears the line, so a verbose line in a frame costs nothing otherwise.
+  template <typename... Args>
+  static void LogVerbose(fmt::format_string<Args...> f, Args&&... args) {
+    if (Heard(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+  }
+  // Whether a line of this level reaches the console or a capture.
+  static bool Heard(LogLevel level);
 
   static void Write(LogLevel level, std::string_view text);
   // Lines below this level are dropped from the console (captures still see every line).

@@ -84,7 +84,20 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
 ENGINE_REGISTER_TYPE(ParticleSystem)
 
 void ParticleSystem::Awake() {
+  ReserveParticles();
   if (playOnAwake) Play(false);
+}
+
+void ParticleSystem::ReserveParticles() {
+  // Room for what the authored bursts and rate keep alive at once, and at least a small working
+  // set, since a rate is often switched on while playing (a dust trail); never beyond the cap.
+  // A system that outgrows it grows once and keeps the room.
+  double live = 0;
+  for (const ParticleBurst& b : bursts) live += std::max(0, b.count);
+  live += std::max(0.0f, emissionRate) * std::max(0.0f, std::max(startLifetime.min, startLifetime.max)) + 1;
+  live = std::max(live, static_cast<double>(MIN_PARTICLE_RESERVE));
+  const auto room = static_cast<size_t>(std::min(live, static_cast<double>(std::max(0, maxParticles))));
+  _particles.reserve(room);
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }

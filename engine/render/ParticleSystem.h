@@ -16,6 +16,8 @@
 // - GetParticles/SetParticles read and replace the live particles; a particle written with a
 //   remaining lifetime of 0 or less is removed. Positions are in the simulation space.
 // - Emission never exceeds maxParticles live particles.
+// - Awake reserves room for the particles the authored bursts and rate keep alive (at least a
+//   small working set, at most maxParticles), so emitting while playing does not allocate.
 
 #include <span>
 #include <vector>
@@ -111,6 +113,10 @@ class ParticleSystem final : public Drawable {
   static void Reflect(TypeBuilder<ParticleSystem>& t);
 
  private:
+  static constexpr int MIN_PARTICLE_RESERVE = 32;
+
+  // Reserves the particle storage so that emission in play does not reallocate.
+  void ReserveParticles();
   Vector3 ToWorld(const Vector3& p) const;
   void EmitOne();
   std::vector<ParticleSystem*> Family(bool withChildren);

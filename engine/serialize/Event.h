@@ -37,6 +37,47 @@ struct PersistentCall {
   bool Invoke(std::span<const std::any> eventArgs);
 };
 
+namespace detail {
+
+// Tells the innermost running Invoke of an Event or Action (and through it the outer ones) that
+// the event was destroyed. A moved event starts with no running Invoke.
+struct DestroyGuard {
+  bool* destroyed = nullptr;
+  DestroyGuard() = default;
+  DestroyGuard(DestroyGuard&& /*other*/) noexcept {}
+  DestroyGuard& operator=(DestroyGuard&& /*other*/) noexcept { return *this; }
+  DestroyGuard(const DestroyGuard&) = delete;
+  DestroyGuard& operator=(const DestroyGuard&) = delete;
+  ~DestroyGuard() {
+    if (destroyed != nullptr) *destroyed = true;
+  }
+};
+// Points the guard at this Invoke's flag and back at the outer one's when it ends; a destruction
+// seen here is passed on to the outer Invoke.
+class InvokeScope {
+ public:
+  InvokeScope(DestroyGuard& guard, bool& destroyed)
+      : _guard(guard), _destroyed(destroyed), _outer(guard.destroyed) {
+    guard.destroyed = &destroyed;
+  }
+  ~InvokeScope() {
+    if (_destroyed) {
+      if (_outer != nullptr) *_outer = true;
+    } else {
+      _guard.destroyed = _outer;
+    }
+  }
+  InvokeScope(const InvokeScope&) = delete;
+  InvokeScope& operator=(const InvokeScope&) = delete;
+
+ private:
+  DestroyGuard& _guard;
+  bool& _destroyed;
+  bool* _outer;
+};
+
+}  // namespace detail
+
 template <class... Args>
 class Event {
  public:
@@ -65,7 +106,7 @@ class Event {
   // (a button that loads the next scene) ends the Invoke: nothing of the event is touched after it.
   void Invoke(Args... args) {
     bool destroyed = false;
-    InvokeScope scope(_guard, destroyed);
+    detail::InvokeScope scope(_guard, destroyed);
     if (!persistentCalls.empty()) {
       std::array<std::any, sizeof...(Args)> packed{detail::EventArgToAny<Args>(args)...};
       for (size_t i = 0; i < persistentCalls.size(); ++i) {
@@ -97,43 +138,6 @@ class Event {
     Listener listener;
     uint64_t removedAt = 0;  // the removal count when removed; 0 while listening
   };
-  // Tells the innermost running Invoke (and through it the outer ones) that the event was destroyed.
-  // A moved event starts with no running Invoke.
-  struct DestroyGuard {
-    bool* destroyed = nullptr;
-    DestroyGuard() = default;
-    DestroyGuard(DestroyGuard&& /*other*/) noexcept {}
-    DestroyGuard& operator=(DestroyGuard&& /*other*/) noexcept { return *this; }
-    DestroyGuard(const DestroyGuard&) = delete;
-    DestroyGuard& operator=(const DestroyGuard&) = delete;
-    ~DestroyGuard() {
-      if (destroyed != nullptr) *destroyed = true;
-    }
-  };
-  // Points the guard at this Invoke's flag and back at the outer one's when it ends; a destruction
-  // seen here is passed on to the outer Invoke.
-  class InvokeScope {
-   public:
-    InvokeScope(DestroyGuard& guard, bool& destroyed)
-        : _guard(guard), _destroyed(destroyed), _outer(guard.destroyed) {
-      guard.destroyed = &destroyed;
-    }
-    ~InvokeScope() {
-      if (_destroyed) {
-        if (_outer != nullptr) *_outer = true;
-      } else {
-        _guard.destroyed = _outer;
-      }
-    }
-    InvokeScope(const InvokeScope&) = delete;
-    InvokeScope& operator=(const InvokeScope&) = delete;
-
-   private:
-    DestroyGuard& _guard;
-    bool& _destroyed;
-    bool* _outer;
-  };
-
   template <class Match>
   void Remove(Match match) {
     if (_invoking == 0) {
@@ -154,7 +158,7 @@ class Event {
   int _invoking = 0;
   uint64_t _removals = 0;
   bool _pendingErase = false;
-  DestroyGuard _guard;  // last, so it is destroyed first
+  detail::DestroyGuard _guard;  // last, so it is destroyed first
 };
 
 namespace detail {
@@ -193,19 +197,45 @@ class Action {
       e.owner = owner->lifeToken();
       e.owned = true;
     }
-    _handlers.push_back(std::move(e));
+    // A running Invoke walks the list in place, so it must not move: the handler waits.
+    (_invoking == 0 ? _handlers : _waiting).push_back(std::move(e));
   }
-  void Clear() { _handlers.clear(); }
-  int count() const { return static_cast<int>(_handlers.size()); }
-
-  void Invoke(Args... args) {
-    std::erase_if(_handlers,
-                  [](const Entry& e) { return e.owned && (!e.owner || e.owner->object == nullptr); });
-    auto copy = _handlers;
-    for (auto& e : copy) {
-      if (e.owned && e.owner->object == nullptr) continue;  // destroyed by an earlier handler
-      e.handler(args...);
+  void Clear() {
+    _waiting.clear();
+    if (_invoking == 0) {
+      _handlers.clear();
+      return;
     }
+    for (Entry& e : _handlers) {
+      if (e.removedAt == 0) e.removedAt = ++_removals;
+    }
+    _pendingErase = true;
+  }
+  int count() const {
+    return static_cast<int>(_waiting.size()) +
+           static_cast<int>(std::count_if(_handlers.begin(), _handlers.end(),
+                                          [](const Entry& e) { return e.removedAt == 0; }));
+  }
+
+  // Walks the handlers in place (the list keeps its room between calls, so invoking allocates
+  // nothing). Handlers added by a handler join when the outermost Invoke ends; handlers cleared by
+  // one are still called this time (the list as it stood when Invoke began), unless their owner is
+  // gone by then. A handler that destroys the action ends the Invoke: nothing of it is touched after.
+  void Invoke(Args... args) {
+    if (_invoking == 0) std::erase_if(_handlers, [](const Entry& e) { return e.Gone(); });
+    if (_handlers.empty()) return;
+    bool destroyed = false;
+    detail::InvokeScope scope(_guard, destroyed);
+    const uint64_t began = _removals;
+    const size_t count = _handlers.size();
+    ++_invoking;
+    for (size_t i = 0; i < count; ++i) {
+      Entry& e = _handlers[i];
+      if ((e.removedAt != 0 && e.removedAt <= began) || e.Gone()) continue;
+      e.handler(args...);
+      if (destroyed) return;
+    }
+    if (--_invoking == 0) Settle();
   }
 
  private:
@@ -213,8 +243,26 @@ class Action {
     Handler handler;
     std::shared_ptr<detail::LifeToken> owner;
     bool owned = false;
+    uint64_t removedAt = 0;  // the removal count when cleared; 0 while listening
+    bool Gone() const { return owned && (!owner || owner->object == nullptr); }
   };
+
+  // After the outermost Invoke: cleared handlers go, waiting ones join.
+  void Settle() {
+    if (_pendingErase) {
+      _pendingErase = false;
+      std::erase_if(_handlers, [](const Entry& e) { return e.removedAt != 0; });
+    }
+    for (Entry& e : _waiting) _handlers.push_back(std::move(e));
+    _waiting.clear();
+  }
+
   std::vector<Entry> _handlers;
+  std::vector<Entry> _waiting;  // added while an Invoke ran
+  int _invoking = 0;
+  uint64_t _removals = 0;
+  bool _pendingErase = false;
+  detail::DestroyGuard _guard;  // last, so it is destroyed first
 };
 
 }  // namespace engine

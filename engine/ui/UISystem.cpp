@@ -45,6 +45,12 @@ void PruneDead(std::vector<Ref<T>>& refs) {
 UISystem::UISystem() {
   World::Current().GetSystem<Renderer>().AddCanvasDrawer(*this);
   _registeredDrawer = true;
+  // Room for the keys held at once, so the first presses and releases in play do not allocate.
+  constexpr size_t HELD_KEYS_RESERVE = 8;
+  _keyPresses.reserve(HELD_KEYS_RESERVE);
+  _heldScratch.reserve(HELD_KEYS_RESERVE);
+  _releaseScratch.reserve(HELD_KEYS_RESERVE);
+  _eventsScratch.reserve(HELD_KEYS_RESERVE);
 }
 
 UISystem::~UISystem() {
@@ -419,8 +425,7 @@ void UISystem::PressByKey(Button& button, const std::string& key, bool isVirtual
   }
   if (!button.IsInteractable()) return;
   if (!Reachable(button)) {
-    Debug::LogVerbose(
-        fmt::format("UI: \"{}\" ignored: button {} is covered or off screen", key, button.name()));
+    Debug::LogVerbose("UI: \"{}\" ignored: button {} is covered or off screen", key, button.name());
     return;
   }
   _keyPresses.push_back({&button, key, isVirtual});

@@ -39,14 +39,14 @@ void Attack::PlayAttackSound() {
 
 void Attack::PlayAttackAnimation(bool loop) {
   if (!main || !main->animator) return;
-  engine::Ref<Animator> animator = main->animator;
+  Animator* animator = main->animator.get();
   if (loop) {
     animator->PlayAttack(true, 0);
     return;
   }
-  animator->PlayAttack(false, 0, [animator] {
-    if (animator) animator->PlayIdle(true, 0);
-  });
+  // The animator calls this only while it lives (its entries' callbacks are tied to it), so a
+  // plain pointer serves, and the callback fits in place.
+  animator->PlayAttack(false, 0, [animator] { animator->PlayIdle(true, 0); });
 }
 
 void Attack::Calculate() { Aim(true); }

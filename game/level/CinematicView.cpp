@@ -14,6 +14,10 @@ void CinematicView::Awake() {
     return;
   }
   _instance = this;
+  if (!cinematics) return;
+  // Ready before any start, so that starting one does not allocate: the one target and the listeners.
+  cinematics->targets.reserve(1);
+  Listen();
 }
 
 void CinematicView::StartCinematic(engine::Transform* target, Callback start, Callback reached,
@@ -28,21 +32,41 @@ void CinematicView::StartCinematic(engine::Transform* target, Callback start, Ca
   one.easeInDuration = moveTime;
   one.holdDuration = -1;
   one.zoom = 1;
-  cinematics->targets = {one};
+  cinematics->targets.assign(1, one);
+  if (_listeningTo.get() != cinematics.get()) Listen();
+  ++_generation;
+  _start = std::move(start);
+  _reached = std::move(reached);
+  _complete = std::move(complete);
+  cinematics->endDuration = moveBackTime;
+  cinematics->Play();
+}
+
+void CinematicView::Listen() {
   cinematics->onCinematicStarted.RemoveAllListeners();
   cinematics->onCinematicTargetReached.RemoveAllListeners();
   cinematics->onCinematicFinished.RemoveAllListeners();
-  cinematics->onCinematicStarted.AddListener([start = std::move(start)] {
-    if (start) start();
+  engine::Ref<CinematicView> self(this);
+  cinematics->onCinematicStarted.AddListener([self] {
+    if (self) self->Run(&CinematicView::_start);
   });
-  cinematics->onCinematicTargetReached.AddListener([reached = std::move(reached)](int) {
-    if (reached) reached();
+  cinematics->onCinematicTargetReached.AddListener([self](int) {
+    if (self) self->Run(&CinematicView::_reached);
   });
-  cinematics->onCinematicFinished.AddListener([complete = std::move(complete)] {
-    if (complete) complete();
+  cinematics->onCinematicFinished.AddListener([self] {
+    if (self) self->Run(&CinematicView::_complete);
   });
-  cinematics->endDuration = moveBackTime;
-  cinematics->Play();
+  _listeningTo = cinematics;
+}
+
+void CinematicView::Run(Callback CinematicView::*which) {
+  // Called from a moved-out copy: a callback that starts the next cinematic replaces the stored
+  // ones meanwhile, and those are kept; otherwise this one goes back for a later call.
+  Callback run = std::exchange(this->*which, nullptr);
+  const uint64_t generation = _generation;
+  engine::Ref<CinematicView> self(this);
+  if (run) run();
+  if (self && _generation == generation) this->*which = std::move(run);
 }
 
 engine::Routine CinematicView::JumpNext() {

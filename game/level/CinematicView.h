@@ -3,6 +3,7 @@
 // to go back. One view serves the scene (a second one removes itself); switch-driven movers reach it
 // through Instance() and run JumpNext, whose wait is real time, so it ends at time scale 0 too.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/async/Routine.h"
@@ -34,7 +35,16 @@ class CinematicView final : public engine::Component {
   static void Reflect(engine::TypeBuilder<CinematicView>& t);
 
  private:
+  // Listens to the cinematics' events once; each start only swaps the callbacks they call.
+  void Listen();
+  void Run(Callback CinematicView::*which);
+
   static inline engine::Ref<CinematicView> _instance;
+  engine::Ref<engine::Cinematics> _listeningTo;
+  Callback _start;
+  Callback _reached;
+  Callback _complete;
+  uint64_t _generation = 0;  // starts so far
 };
 
 }  // namespace game

@@ -47,6 +47,28 @@ TEST_F(Particles, Emission_FollowsRateAndLifetime_CappedByMaxParticles) {
   EXPECT_EQ(ps->particleCount(), 3);
 }
 
+// Room for the live particles is reserved when the system wakes, so a rate switched on while playing
+// (a shaking brick's dust) fills it without moving the particles; a burst beyond the room still
+// emits in full, up to the cap.
+TEST_F(Particles, Storage_ReservedAtAwake_ABurstBeyondItStillEmitsInFull) {
+  ParticleSystem* ps = Make("Dust");
+  ps->Play();
+  ps->Simulate(0.1f);
+  ASSERT_EQ(ps->particleCount(), 1);
+  const Particle* first = ps->particles().data();
+  ps->emissionRate = 20;
+  for (int i = 0; i < 10; ++i) ps->Simulate(0.1f);
+  EXPECT_GE(ps->particleCount(), 19);
+  EXPECT_EQ(ps->particles().data(), first) << "emission within the room does not reallocate";
+
+  const int before = ps->particleCount();
+  ps->Emit(300);
+  EXPECT_EQ(ps->particleCount(), before + 300);
+  ps->maxParticles = 400;
+  ps->Emit(300);
+  EXPECT_EQ(ps->particleCount(), 400);
+}
+
 TEST_F(Particles, ScaledTime_PausedGameFreezesParticles) {
   ParticleSystem* ps = Make("Fx");
   ps->Play();

@@ -125,7 +125,7 @@ std::vector<bool> EffectFree(const Heard& h) {
   std::vector<bool> quiet(h.samples.size(), true);
   for (const engine::PlayRecord& r : h.log) {
     if (r.clip == MUSIC) continue;
-    const double end = r.loop ? SECONDS : r.time + ClipLength(r.clip);
+    const double end = r.loop ? SECONDS : r.time + ClipLength(std::string(r.clip));
     for (size_t i = At(r.time); i < std::min(At(end) + 1, quiet.size()); ++i) quiet[i] = false;
   }
   return quiet;
@@ -154,8 +154,8 @@ TEST(Level101Sound, TheJumpTheCoinsTheOtherEffectsAndTheMusicSoundWhereThePlayLo
   // full mix; the same window is silent in the other group's run when nothing of that group plays.
   const std::vector<bool> quiet = EffectFree(full);
   for (const engine::PlayRecord& r : full.log) {
-    SCOPED_TRACE(r.clip + " at " + std::to_string(r.time) + " s");
-    const double window = std::min(0.1, static_cast<double>(ClipLength(r.clip)));
+    SCOPED_TRACE(std::string(r.clip) + " at " + std::to_string(r.time) + " s");
+    const double window = std::min(0.1, static_cast<double>(ClipLength(std::string(r.clip))));
     const Heard& own = r.clip == MUSIC ? music : effects;
     EXPECT_GT(Rms(own.samples, r.time, r.time + window), AUDIBLE_RMS);
     EXPECT_GT(Rms(full.samples, r.time, r.time + window), AUDIBLE_RMS);

@@ -265,13 +265,26 @@ TEST_F(LevelFlowTest, Cinematic_RunsItsWaitOnRealTimeAtTimeScale0_ASecondViewRem
         log.push_back("reached");
         engine::StartCoroutine(view, view->JumpNext());
       },
-      [&] { log.push_back("complete"); });
+      [&] {
+        log.push_back("complete");
+        // The next cinematic, started from a callback of the last one, runs with its own callbacks.
+        view->StartCinematic(
+            target->transform(), nullptr,
+            [&] {
+              log.push_back("reached again");
+              engine::StartCoroutine(view, view->JumpNext());
+            },
+            [&] { log.push_back("complete again"); });
+      });
   Seconds(0.6f);
   EXPECT_EQ(log, (std::vector<std::string>{"start", "reached"}));
   Seconds(0.9f);
   EXPECT_EQ(log.size(), 2u);  // still waiting, in real time
   Seconds(0.8f);
   EXPECT_EQ(log, (std::vector<std::string>{"start", "reached", "complete"}));
+  Seconds(3);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"start", "reached", "complete", "reached again", "complete again"}));
   engine::Time::SetTimeScale(1);
 }
 
