@@ -13,13 +13,32 @@ void BaseAudio::PlayOnceShot(const std::shared_ptr<engine::AudioClip>& clip, flo
   _source->clip = clip;
   _source->loop = false;
   _source->PlayDelayed(delay);
-  engine::StartCoroutine(this, WaitForEnd(std::move(complete)));
+  const bool joining = engine::IsCoroutineRunning(_wait);
+  // Completions left by a wait that deactivation cut short never run.
+  if (!joining) _completions.clear();
+  if (complete) _completions.push_back(std::move(complete));
+  if (!joining) {
+    _wait = engine::StartCoroutine(this, WaitForEnd());
+  } else if (!IsPlaying()) {
+    Finish();
+  }
 }
 
-engine::Routine BaseAudio::WaitForEnd(std::function<void()> complete) {
+engine::Routine BaseAudio::WaitForEnd() {
   while (IsPlaying()) co_await engine::NextFrame();
-  if (complete) complete();
+  Finish();
+}
+
+void BaseAudio::Finish() {
+  // A completion that plays this source again has its play cut by the Stop() below, as it would
+  // be after a single play; the completions it adds are dropped with it.
+  if (!_finishing.empty()) return;
+  std::swap(_completions, _finishing);
+  for (const std::function<void()>& complete : _finishing) complete();
+  _finishing.clear();
   Stop();
+  _completions.clear();
+  engine::StopCoroutine(_wait);
 }
 
 void BaseAudio::PlayLoop(const std::shared_ptr<engine::AudioClip>& clip) {

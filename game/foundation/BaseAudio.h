@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/async/Routine.h"
 #include "engine/audio/AudioClip.h"
@@ -21,7 +22,9 @@ class BaseAudio : public engine::Component {
 
   // Plays the clip once after `delay` seconds; when it has ended (at once for a missing clip),
   // runs `complete` and then Stop(). The wait is a routine on this component: it ends, without
-  // `complete`, when the object is deactivated or destroyed first.
+  // `complete`, when the object is deactivated or destroyed first. A source has one such wait: a
+  // play that comes while an earlier one is still waited for (the earlier clip cut short) joins it,
+  // and once the source has stopped every play's `complete` runs, in order of play, before Stop().
   void PlayOnceShot(const std::shared_ptr<engine::AudioClip>& clip, float delay = 0,
                     std::function<void()> complete = nullptr);
   // Loops the clip from its start.
@@ -40,7 +43,13 @@ class BaseAudio : public engine::Component {
   engine::Ref<engine::AudioSource> _source;
 
  private:
-  engine::Routine WaitForEnd(std::function<void()> complete);
+  engine::Routine WaitForEnd();
+  void Finish();
+
+  engine::RoutineHandle _wait;
+  // The completions of the plays the running wait answers; both lists keep their room.
+  std::vector<std::function<void()>> _completions;
+  std::vector<std::function<void()>> _finishing;
 };
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "engine/async/AsyncSystem.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +146,34 @@ TEST_F(SoundKit, OneShot_CompletionRunsWhenItEnds_AtOnceWithoutAClip) {
 
   m->sfxTemplate = nullptr;
   EXPECT_EQ(m->PlaySfx(AudioClip::Create("x", 1)), nullptr) << "no template: nothing, even with free sources";
+}
+
+TEST_F(SoundKit, OneShot_ReplayedBeforeItEnds_KeepsOneWait_AndCompletesEveryPlayInOrder) {
+  SoundManager* m = MakeManager();
+  Step();
+  std::vector<int> completed;
+  game::Sfx* s = m->PlaySfx(AudioClip::Create("step", 0.1f), false, 0, [&] { completed.push_back(1); });
+  const size_t framesWithOneWait = engine::AsyncSystem::Get().frameCount();
+  for (int play = 2; play <= 4; ++play) {
+    Step(3, 0.02f);
+    s->Play(AudioClip::Create("step", 0.1f), false, 0, [&completed, play] { completed.push_back(play); });
+    EXPECT_EQ(engine::AsyncSystem::Get().frameCount(), framesWithOneWait) << "play " << play;
+  }
+  Step(4, 0.02f);
+  EXPECT_TRUE(completed.empty()) << "the last play still sounds";
+  EXPECT_TRUE(s->gameObject()->activeSelf());
+  Step(3, 0.02f);
+  EXPECT_EQ(completed, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_FALSE(s->gameObject()->activeSelf()) << "back in the pool";
+
+  // A replay without a clip ends the joined wait in the same frame.
+  completed.clear();
+  s = m->PlaySfx(AudioClip::Create("step", 0.1f), false, 0, [&] { completed.push_back(1); });
+  s->Play(nullptr, false, 0, [&] { completed.push_back(2); });
+  EXPECT_EQ(completed, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(s->gameObject()->activeSelf());
+  Step(10, 0.02f);
+  EXPECT_EQ(completed.size(), 2u) << "each completion runs once";
 }
 
 TEST_F(SoundKit, TemplateWithoutAnAudioSource_MakesNoSourceThatCouldNeverReturn) {
