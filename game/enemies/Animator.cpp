@@ -43,10 +43,28 @@ engine::TrackEntry* Animator::PlayAnim(const std::string& animName, int trackInd
     _currentAnimationName = animName;
     entry = state.SetAnimation(0, animName, loop);
   }
-  if (entry != nullptr && callback) {
-    entry->onComplete.Add([callback = std::move(callback)](engine::TrackEntry*) { callback(); }, this);
+  if (entry == nullptr || trackIndex < 0) return entry;
+  const auto track = static_cast<size_t>(trackIndex);
+  if (track >= _trackCallbacks.size()) _trackCallbacks.resize(track + 1);
+  TrackCallback& slot = _trackCallbacks[track];
+  slot.callback = std::move(callback);
+  const uint32_t play = ++slot.play;
+  if (slot.callback) {
+    entry->onComplete.Add(
+        [this, trackIndex, play](engine::TrackEntry*) { OnTrackComplete(trackIndex, play); }, this);
   }
   return entry;
+}
+
+void Animator::OnTrackComplete(int trackIndex, uint32_t play) {
+  const auto track = static_cast<size_t>(trackIndex);
+  if (_trackCallbacks[track].play != play) return;
+  // Run from a moved-out copy: the callback may play the next animation on this track, which
+  // takes the slot; a looping entry keeps its callback for its next completion otherwise.
+  Callback run = std::exchange(_trackCallbacks[track].callback, nullptr);
+  const engine::Ref<Animator> self(this);
+  run();
+  if (self && _trackCallbacks[track].play == play) _trackCallbacks[track].callback = std::move(run);
 }
 
 engine::TrackEntry* Animator::Role(const std::string& animName, int trackIndex, bool loop,

@@ -3,6 +3,7 @@
 // body: a looping animation that already plays there is never restarted, and a refused request never
 // calls back.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,16 @@ class Animator final : public engine::Component {
 
  private:
   engine::TrackEntry* Role(const std::string& animName, int trackIndex, bool loop, Callback callback);
+  void OnTrackComplete(int trackIndex, uint32_t play);
+
+  // The callback of the entry last played on each track, with that play's number. A replaced
+  // entry never completes, so one slot per track serves every play, and the handler an entry
+  // gets is small enough not to allocate.
+  struct TrackCallback {
+    Callback callback;
+    uint32_t play = 0;
+  };
+  std::vector<TrackCallback> _trackCallbacks;
 
   std::string _currentAnimationName;
   std::shared_ptr<const engine::SkeletonData> _skeletonData;
