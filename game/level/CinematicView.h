@@ -4,11 +4,11 @@
 // through Instance() and run JumpNext, whose wait is real time, so it ends at time scale 0 too.
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/async/Routine.h"
 #include "engine/camera/Cinematics.h"
 #include "engine/core/Component.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/Reflect.h"
 
@@ -16,7 +16,8 @@ namespace game {
 
 class CinematicView final : public engine::Component {
  public:
-  using Callback = std::function<void()>;
+  // Room for a callback holding two object references: starting a cinematic allocates nothing.
+  using Callback = engine::InlineFunction<void(), 48>;
 
   engine::Ref<engine::Cinematics> cinematics;
   float moveTime = 1;

@@ -52,16 +52,18 @@ void TriggerMoving::Run(bool forward) {
 
 void TriggerMoving::RunWithCinematic(CinematicView* view, bool forward) {
   SetCameraTiming(engine::CameraUpdateTiming::LateUpdate);
-  engine::Ref<CinematicView> viewRef = view;
+  // The callbacks hold one reference each (the view stays in a field) so that they fit in place.
+  _cinematicView = view;
   engine::Ref<TriggerMoving> self = this;
   view->StartCinematic(
       target.get(), [] { engine::Time::SetTimeScale(0); },
-      [self, viewRef, forward] {
+      [self, forward] {
         if (!self) return;
         if (self->currentTween) self->currentTween->Kill();
         // The camera returns after its hold once the run has ended.
-        Callback back = [self, viewRef] {
-          if (self && viewRef) engine::StartCoroutine(self.get(), viewRef->JumpNext());
+        Callback back = [self] {
+          if (self && self->_cinematicView)
+            engine::StartCoroutine(self.get(), self->_cinematicView->JumpNext());
         };
         if (forward) {
           self->MoveOn(back);

@@ -47,7 +47,8 @@ class TriggerMoving final : public BaseMoving {
   void EndRun();
 
   bool _increase = false;
-  Callback _runDone;  // called when the current run ends
+  Callback _runDone;                          // called when the current run ends
+  engine::Ref<CinematicView> _cinematicView;  // the view of the cinematic run, which the camera returns by
 };
 
 }  // namespace game
