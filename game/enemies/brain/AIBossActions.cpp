@@ -22,8 +22,10 @@ namespace game {
 
 namespace {
 // A delayed call on real time that stops with the boss: not after its object is gone, not after
-// its death.
-void After(AIBrain* brain, float seconds, std::function<void(Character*)> call) {
+// its death. The call is kept by value (not in a std::function), so that the delayed call holds it
+// in place.
+template <class Call>
+void After(AIBrain* brain, float seconds, Call call) {
   engine::Ref<Character> root = brain->Player();
   engine::Tweens::DelayedCall(
       seconds,

@@ -31,11 +31,20 @@ void AIBrain::Update() {
 void AIBrain::Init(Character* playerController, std::shared_ptr<BrainStateData> data) {
   if (data) stateData = std::move(data);
   player = playerController;
+  _routines.reserve(ROUTINE_ROOM);
 }
 
 void AIBrain::Init(game::MushroomGroup* mushroomGroup, std::shared_ptr<BrainStateData> data) {
   if (data) stateData = std::move(data);
   _mushroomGroup = mushroomGroup;
+  _routines.reserve(ROUTINE_ROOM);
+}
+
+engine::Scheduler::Handle& AIBrain::RoutineOf(const void* asset) {
+  for (auto& [key, handle] : _routines) {
+    if (key == asset) return handle;
+  }
+  return _routines.emplace_back(asset, engine::Scheduler::Handle{}).second;
 }
 
 void AIBrain::StartUp(Character* owner) {

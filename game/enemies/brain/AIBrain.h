@@ -11,7 +11,8 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Component.h"
@@ -57,7 +58,8 @@ class AIBrain final : public engine::Component {
   // that pairs an action with the wrong enemy says so without flooding the log.
   void ReportMissing(const void* asset, const char* assetName, const char* part);
   // The scheduler routine an action runs for this enemy; starting a new one kills the previous.
-  engine::Scheduler::Handle& RoutineOf(const void* asset) { return _routines[asset]; }
+  // The reference holds until the next call.
+  engine::Scheduler::Handle& RoutineOf(const void* asset);
 
   static void Reflect(engine::TypeBuilder<AIBrain>& t);
 
@@ -67,7 +69,9 @@ class AIBrain final : public engine::Component {
   float _lastActionsUpdate = 0;
   float _lastDecisionsUpdate = 0;
   std::set<std::pair<const void*, std::string>> _reported;
-  std::unordered_map<const void*, engine::Scheduler::Handle> _routines;
+  // Few actions of a graph run routines: a short list, with room made at start-up.
+  static constexpr size_t ROUTINE_ROOM = 4;
+  std::vector<std::pair<const void*, engine::Scheduler::Handle>> _routines;
 };
 
 }  // namespace game
