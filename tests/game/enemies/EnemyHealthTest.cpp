@@ -233,5 +233,26 @@ TEST_F(EnemyTest, AskingForALoopingIdleTwiceDoesNotRestartItNorCallBack) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(EnemyTest, AnimationCallbacksRunForTheirOwnEntryEveryLoopAndNeverOnceReplaced) {
+  game::Character* walker = Spawn("Walker", {4, 0.45f, 0});
+  game::Animator* animator = walker->animator.get();
+  int attacks = 0;
+  int idleLoops = 0;
+  // Track 1: nothing of the walker itself plays there. Attack lasts 0.5 s, idle 1 s.
+  animator->PlayAttack(false, 1, [&] {
+    ++attacks;
+    animator->PlayIdle(true, 1, [&idleLoops] { ++idleLoops; });
+  });
+  LevelRig::Step(40);
+  EXPECT_EQ(attacks, 1);
+  EXPECT_EQ(idleLoops, 0);
+  LevelRig::Step(130);
+  EXPECT_EQ(attacks, 1);
+  EXPECT_EQ(idleLoops, 2) << "a loop calls back at the end of every loop";
+  animator->PlayRun(true, 1);
+  LevelRig::Step(130);
+  EXPECT_EQ(idleLoops, 2) << "a replaced entry never calls back";
+}
+
 }  // namespace
 }  // namespace enemies_test
