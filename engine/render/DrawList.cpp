@@ -101,14 +101,34 @@ void DrawList::Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key)
 }
 
 void DrawList::Polyline(std::span<const Vector2> points, Color c, float thickness, bool closed, SortKey key) {
+  Polyline(points.size(), c, thickness, closed, key).assign(points.begin(), points.end());
+}
+
+std::vector<Vector2>& DrawList::Polyline(size_t count, Color c, float thickness, bool closed, SortKey key) {
   DrawCommand& cmd = Next(DrawKind::Polyline, key, c);
-  cmd.points.assign(points.begin(), points.end());
   cmd.thickness = thickness;
   cmd.closed = closed;
+  MakeRoom(cmd, count);
+  return cmd.points;
 }
 
 void DrawList::FillPolygon(std::span<const Vector2> points, Color c, SortKey key) {
-  Next(DrawKind::FilledPolygon, key, c).points.assign(points.begin(), points.end());
+  DrawCommand& cmd = Next(DrawKind::FilledPolygon, key, c);
+  MakeRoom(cmd, points.size());
+  cmd.points.assign(points.begin(), points.end());
+}
+
+void DrawList::MakeRoom(DrawCommand& command, size_t count) {
+  if (command.points.capacity() >= count) return;
+  // A long line lands in a different slot from frame to frame: it borrows the room of a slot whose
+  // points are empty (a shape, or a slot unused this frame) instead of growing a list again.
+  for (DrawCommand& other : _pool) {
+    if (&other != &command && other.points.empty() && other.points.capacity() >= count) {
+      command.points.swap(other.points);
+      return;
+    }
+  }
+  command.points.reserve(count);
 }
 
 DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
