@@ -86,7 +86,7 @@ void PairIndex::Grow() {
 // A busy level's touching pairs and their fixture contacts fit from the start, so pairs that begin
 // in play take spares instead of growing the lists.
 constexpr size_t RESERVED_PAIRS = 512;
-constexpr size_t RESERVED_CONTACTS_PER_PAIR = 4;
+constexpr size_t RESERVED_CONTACTS_PER_PAIR = 8;
 
 ContactTracker::ContactTracker(PhysicsState& state) : _state(state) {
   AddSpares(RESERVED_PAIRS);

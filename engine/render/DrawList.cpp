@@ -6,6 +6,9 @@ namespace engine {
 namespace {
 
 constexpr size_t SLOT_POINTS = 4;
+// A few slots of the first block have room for a long line, which others borrow (see MakeRoom).
+constexpr size_t LONG_LINE_SLOTS = 16;
+constexpr size_t LONG_LINE_POINTS = 64;
 constexpr size_t SLOT_PATH = 128;
 constexpr size_t SLOT_BLOCK = 64;
 // The first block holds a busy level frame (a few hundred commands) with room to spare.
@@ -33,7 +36,7 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
     const size_t grown = index == 0 ? FIRST_BLOCK : index + std::max(SLOT_BLOCK, index / 4);
     _pool.resize(grown);
     for (size_t i = index; i < grown; ++i) {
-      _pool[i].points.reserve(SLOT_POINTS);
+      _pool[i].points.reserve(i < LONG_LINE_SLOTS ? LONG_LINE_POINTS : SLOT_POINTS);
       _pool[i].imagePath.reserve(SLOT_PATH);
     }
     // The sort's index lists trade buffers: each holds every slot, so no sort allocates.
