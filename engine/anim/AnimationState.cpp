@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,7 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animat
 }
 
 TrackEntry* AnimationState::SetEntry(int trackIndex, const SkeletonAnimationData& animation, bool loop) {
+  RecycleEarlierFrames();
   TrackEntry* current = Track(trackIndex);
   bool interrupt = true;
   if (current != nullptr) {
@@ -144,6 +146,7 @@ TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animat
 
 TrackEntry* AnimationState::AddEntry(int trackIndex, const SkeletonAnimationData& animation, bool loop,
                                      float delay) {
+  RecycleEarlierFrames();
   TrackEntry* last = Track(trackIndex);
   while (last != nullptr && last->_next != nullptr) last = last->_next;
   TrackEntry* e = NewEntry(trackIndex, animation, loop, last);
@@ -214,6 +217,23 @@ void AnimationState::Retire(TrackEntry& entry) {
   if (it == _live.end()) return;
   _retired.push_back(std::move(*it));
   _live.erase(it);
+  _retiredFrame = Time::frameCount();
+}
+
+void AnimationState::RecycleEarlierFrames() {
+  // A state that is not updated (its skeleton culled or paused) while its animation keeps being
+  // set recycles what ended in earlier frames here, as its next update would have.
+  if (!busy() && !_retired.empty() && _retiredFrame < Time::frameCount()) RecycleRetired();
+}
+
+void AnimationState::RecycleRetired() {
+  // Entries that ended before had every callback; nothing refers to them any more. They are kept,
+  // emptied, for the next entries, so that changing animations allocates nothing.
+  for (std::unique_ptr<TrackEntry>& retired : _retired) {
+    Recycle(*retired);
+    _spare.push_back(std::move(retired));
+  }
+  _retired.clear();
 }
 
 void AnimationState::ClearTrack(int trackIndex) {
@@ -245,13 +265,7 @@ void AnimationState::ClearTracks() {
 void AnimationState::Update(float delta) {
   if (_updating) return;
   _updating = true;
-  // Entries that ended before this update had every callback; nothing refers to them any more.
-  // They are kept, emptied, for the next entries, so that changing animations allocates nothing.
-  for (std::unique_ptr<TrackEntry>& retired : _retired) {
-    Recycle(*retired);
-    _spare.push_back(std::move(retired));
-  }
-  _retired.clear();
+  RecycleRetired();
   delta = std::max(0.0f, delta) * timeScale;
   for (int i = 0; i < trackCount(); ++i) UpdateTrack(i, delta);
   Drain();

@@ -17,6 +17,7 @@
 //   animations, whose own callbacks run after them in order. Completions and events of an entry
 //   that was replaced meanwhile are dropped.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,8 @@ class AnimationState final {
   void DropQueue(TrackEntry& entry);
   void EndEntry(TrackEntry& entry);
   void Retire(TrackEntry& entry);
+  void RecycleRetired();
+  void RecycleEarlierFrames();
   static void Recycle(TrackEntry& entry);
   void Queue(EventKind kind, TrackEntry& entry, SkeletonEvent event = {});
   void MarkStopped(TrackEntry& entry);
@@ -92,6 +95,7 @@ class AnimationState final {
   std::vector<std::unique_ptr<TrackEntry>> _spare;
   std::vector<Queued> _queue;
   uint64_t _serial = 0;
+  int64_t _retiredFrame = 0;  // frame of the last entry retired
   bool _draining = false;
   bool _updating = false;
 };

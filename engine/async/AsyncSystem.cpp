@@ -27,6 +27,13 @@ using detail::WaitKind;
 
 AsyncSystem& AsyncSystem::Get() { return World::Current().GetSystem<AsyncSystem>(); }
 
+AsyncSystem::AsyncSystem() {
+  // Room for a busy level's waiting routines, so that routines started in play do not grow the lists.
+  constexpr size_t RESERVED_WAITS = 256;
+  _timed.reserve(RESERVED_WAITS);
+  _endOfFrame.reserve(RESERVED_WAITS);
+}
+
 AsyncSystem::~AsyncSystem() {
   // Whatever still runs outlives every owner: destroy each chain from its top. Destroying a top
   // destroys the frames it awaits, or lets them go free; those are picked up in the next round.

@@ -23,7 +23,7 @@ namespace engine {
 
 class AsyncSystem final : public System {
  public:
-  AsyncSystem() = default;
+  AsyncSystem();
   ~AsyncSystem() override;
   AsyncSystem(const AsyncSystem&) = delete;
   AsyncSystem& operator=(const AsyncSystem&) = delete;

@@ -1,6 +1,8 @@
 #include "engine/core/BlockPool.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <mutex>
 
 namespace engine {
@@ -33,6 +35,12 @@ PoolState& State() {
 size_t ClassIndex(size_t size) { return size == 0 ? 0 : (size - 1) / BlockPool::GRANULE; }
 size_t ClassSize(size_t index) { return (index + 1) * BlockPool::GRANULE; }
 
+// A class that runs dry takes a slab of several blocks from the heap at once, the rest going on its
+// free list, so that a count of live objects rising to a new high reaches the heap seldom.
+constexpr size_t SLAB_BYTES = 2048;
+constexpr size_t MAX_SLAB_BLOCKS = 16;
+size_t SlabBlocks(size_t classSize) { return std::clamp<size_t>(SLAB_BYTES / classSize, 1, MAX_SLAB_BLOCKS); }
+
 }  // namespace
 
 void* BlockPool::Allocate(size_t size) {
@@ -49,9 +57,18 @@ void* BlockPool::Allocate(size_t size) {
       ++c.reused;
       return block;
     }
-    ++c.made;
   }
-  return ::operator new(ClassSize(index));
+  const size_t blockSize = ClassSize(index);
+  const size_t count = SlabBlocks(blockSize);
+  auto* slab = static_cast<std::byte*>(::operator new(blockSize* count));
+  std::lock_guard lock(state.mutex);
+  SizeClass& c = state.classes[index];
+  c.made += count;
+  for (size_t k = count - 1; k > 0; --k) {
+    c.head = ::new (slab + k * blockSize) FreeBlock{c.head};
+    ++c.free;
+  }
+  return slab;
 }
 
 void BlockPool::Release(void* block, size_t size) noexcept {

@@ -1,7 +1,8 @@
 #pragma once
 // Recycled memory blocks for objects that come and go every frame (tweens, coroutine frames, their
 // small lists). A released block goes on a free list of its size class and the next request of
-// that class takes it back, so once a steady state has been reached nothing reaches the heap.
+// that class takes it back, so once a steady state has been reached nothing reaches the heap. A
+// class with no free block takes a slab of a few from the heap at once.
 // Blocks above MAX_POOLED_SIZE go straight to the heap. The pool only grows: a block once made is
 // kept for reuse until the process ends. Safe to use from several threads.
 //

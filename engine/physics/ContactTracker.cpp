@@ -85,15 +85,21 @@ void PairIndex::Grow() {
 
 // A busy level's touching pairs and their fixture contacts fit from the start, so pairs that begin
 // in play take spares instead of growing the lists.
-constexpr size_t RESERVED_PAIRS = 128;
-constexpr size_t RESERVED_CONTACTS_PER_PAIR = 4;
+constexpr size_t RESERVED_PAIRS = 512;
+constexpr size_t RESERVED_CONTACTS_PER_PAIR = 8;
 
 ContactTracker::ContactTracker(PhysicsState& state) : _state(state) {
-  _pairs.resize(RESERVED_PAIRS);
-  for (Pair& pair : _pairs) pair.contacts.reserve(RESERVED_CONTACTS_PER_PAIR);
+  AddSpares(RESERVED_PAIRS);
   _index.Reserve(RESERVED_PAIRS);
   _events.reserve(RESERVED_PAIRS);
   _delivering.reserve(RESERVED_PAIRS);
+  _collision.contacts.reserve(MAX_POINTS);
+}
+
+void ContactTracker::AddSpares(size_t count) {
+  const size_t first = _pairs.size();
+  _pairs.resize(first + count);
+  for (size_t i = first; i < _pairs.size(); ++i) _pairs[i].contacts.reserve(RESERVED_CONTACTS_PER_PAIR);
 }
 
 ContactTracker::Pair* ContactTracker::Find(const PairKey& key) {
@@ -109,7 +115,7 @@ const ContactTracker::Pair* ContactTracker::Find(const PairKey& key) const {
 ContactTracker::Pair& ContactTracker::FindOrAdd(Collider2D& x, Collider2D& y) {
   PairKey key = MakePairKey(x, y);
   if (Pair* found = Find(key)) return *found;
-  if (_pairCount == _pairs.size()) _pairs.emplace_back();
+  if (_pairCount == _pairs.size()) AddSpares(_pairs.size());  // doubles, each spare with room
   Pair& pair = _pairs[_pairCount];
   std::vector<b2Contact*> contacts = std::move(pair.contacts);  // a spare's list keeps its capacity
   contacts.clear();

@@ -143,6 +143,8 @@ class ContactTracker final : public b2ContactListener {
   const Pair* Find(const PairKey& key) const;
   Pair& FindOrAdd(Collider2D& x, Collider2D& y);
   void RemoveAt(size_t index);
+  // Spare pairs at the end, each contact list with room for a few fixture contacts.
+  void AddSpares(size_t count);
   void Queue(Kind kind, const Pair& pair, bool withPoints);
   b2Vec2 RelativeVelocity(const Pair& pair) const;
   void Deliver(const Event& event, bool sideA);

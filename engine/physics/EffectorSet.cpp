@@ -8,9 +8,20 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsGeometry.h"
 #include "engine/physics/PhysicsState.h"
 
 namespace engine::detail {
+
+// Two convex outlines meet in at most as many vertices as both have; ClipPolygon swaps the three
+// lists, so each gets room for that from the start.
+constexpr size_t CLIP_ROOM = 2 * MAX_OUTLINE_POINTS + 1;
+
+EffectorSet::EffectorSet(PhysicsState& state) : _state(state) {
+  _fluid.reserve(CLIP_ROOM);
+  _piece.reserve(CLIP_ROOM);
+  _clipped.reserve(CLIP_ROOM);
+}
 
 void EffectorSet::Add(BuoyancyEffector2D& effector) {
   if (std::find(_effectors.begin(), _effectors.end(), &effector) == _effectors.end())

@@ -16,7 +16,7 @@ class PhysicsState;
 
 class EffectorSet final {
  public:
-  explicit EffectorSet(PhysicsState& state) : _state(state) {}
+  explicit EffectorSet(PhysicsState& state);
 
   void Add(BuoyancyEffector2D& effector);
   void Remove(BuoyancyEffector2D& effector);

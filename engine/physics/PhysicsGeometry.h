@@ -25,6 +25,8 @@ inline constexpr float MIN_EXTENT = 0.01f;
 inline constexpr float MIN_AREA = 1e-4f;
 // Vertices of the polygons that stand in for round outlines (fluid displacement).
 inline constexpr int ROUND_SEGMENTS = 16;
+// Most vertices ShapeOutline gives (a capsule: two half circles with both ends).
+inline constexpr int MAX_OUTLINE_POINTS = ROUND_SEGMENTS + 2;
 
 // The exact outline of one piece in its body's space: polygons have radius 0, circles one vertex,
 // capsules and edges two.

@@ -21,6 +21,9 @@ class TransformSync final {
     // not grow the lists in a steady frame.
     _sleepers.reserve(RESERVED_SLEEPERS);
     _sleeperBodies.reserve(RESERVED_SLEEPERS);
+    _writes.reserve(RESERVED_SLEEPERS);
+    _ordered.reserve(RESERVED_SLEEPERS);
+    _kinematic.reserve(RESERVED_SLEEPERS);
   }
 
   void ReadIn();

@@ -6,6 +6,9 @@ namespace engine {
 namespace {
 
 constexpr size_t SLOT_POINTS = 4;
+// A few slots of the first block have room for a long line, which others borrow (see MakeRoom).
+constexpr size_t LONG_LINE_SLOTS = 16;
+constexpr size_t LONG_LINE_POINTS = 64;
 constexpr size_t SLOT_PATH = 128;
 constexpr size_t SLOT_BLOCK = 64;
 // The first block holds a busy level frame (a few hundred commands) with room to spare.
@@ -33,7 +36,7 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
     const size_t grown = index == 0 ? FIRST_BLOCK : index + std::max(SLOT_BLOCK, index / 4);
     _pool.resize(grown);
     for (size_t i = index; i < grown; ++i) {
-      _pool[i].points.reserve(SLOT_POINTS);
+      _pool[i].points.reserve(i < LONG_LINE_SLOTS ? LONG_LINE_POINTS : SLOT_POINTS);
       _pool[i].imagePath.reserve(SLOT_PATH);
     }
     // The sort's index lists trade buffers: each holds every slot, so no sort allocates.
@@ -101,14 +104,34 @@ void DrawList::Line(Vector2 a, Vector2 b, Color c, float thickness, SortKey key)
 }
 
 void DrawList::Polyline(std::span<const Vector2> points, Color c, float thickness, bool closed, SortKey key) {
+  Polyline(points.size(), c, thickness, closed, key).assign(points.begin(), points.end());
+}
+
+std::vector<Vector2>& DrawList::Polyline(size_t count, Color c, float thickness, bool closed, SortKey key) {
   DrawCommand& cmd = Next(DrawKind::Polyline, key, c);
-  cmd.points.assign(points.begin(), points.end());
   cmd.thickness = thickness;
   cmd.closed = closed;
+  MakeRoom(cmd, count);
+  return cmd.points;
 }
 
 void DrawList::FillPolygon(std::span<const Vector2> points, Color c, SortKey key) {
-  Next(DrawKind::FilledPolygon, key, c).points.assign(points.begin(), points.end());
+  DrawCommand& cmd = Next(DrawKind::FilledPolygon, key, c);
+  MakeRoom(cmd, points.size());
+  cmd.points.assign(points.begin(), points.end());
+}
+
+void DrawList::MakeRoom(DrawCommand& command, size_t count) {
+  if (command.points.capacity() >= count) return;
+  // A long line lands in a different slot from frame to frame: it borrows the room of a slot whose
+  // points are empty (a shape, or a slot unused this frame) instead of growing a list again.
+  for (DrawCommand& other : _pool) {
+    if (&other != &command && other.points.empty() && other.points.capacity() >= count) {
+      command.points.swap(other.points);
+      return;
+    }
+  }
+  command.points.reserve(count);
 }
 
 DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {

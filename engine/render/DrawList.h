@@ -182,6 +182,9 @@ class DrawList final {
   void Polyline(std::initializer_list<Vector2> points, Color c, float thickness, bool closed, SortKey key) {
     Polyline(std::span<const Vector2>(points.begin(), points.size()), c, thickness, closed, key);
   }
+  // A polyline whose points the caller appends to the list returned, which has room for `count`
+  // of them; valid until the next command is added.
+  std::vector<Vector2>& Polyline(size_t count, Color c, float thickness, bool closed, SortKey key);
   void FillPolygon(std::span<const Vector2> points, Color c, SortKey key);
   void FillPolygon(std::initializer_list<Vector2> points, Color c, SortKey key) {
     FillPolygon(std::span<const Vector2>(points.begin(), points.size()), c, key);
@@ -206,6 +209,8 @@ class DrawList final {
   // A slot at its defaults (its buffers emptied, their room kept), with the current clip.
   DrawCommand& Next(DrawKind kind, SortKey key, Color c);
   void ApplyClip(DrawCommand& command) const;
+  // Room for `count` points in the command's (empty) list.
+  void MakeRoom(DrawCommand& command, size_t count);
 
   // A command's sort key and slot packed into two words, so that ordering compares integers:
   // group and layer in the first, order and slot in the second (signed values offset to sort as

@@ -37,7 +37,16 @@ class NameSet {
   std::vector<std::string> _names;
 };
 
+// Room for the touches and button presses of a busy frame, so the first ones in play allocate nothing.
+constexpr size_t RESERVED_EVENTS = 16;
+
 struct State {
+  State() {
+    pending.reserve(RESERVED_EVENTS);
+    reading.reserve(RESERVED_EVENTS);
+    pointers.reserve(RESERVED_EVENTS);
+    buttonEvents.reserve(RESERVED_EVENTS);
+  }
   std::vector<PendingEvent> pending;
   std::vector<PendingEvent> reading;
   int64_t frame = -1;

@@ -56,10 +56,9 @@ bool LineRenderer::GetWorldBounds(Bounds& out) const {
 
 void LineRenderer::Draw(DrawList& list, const WorldView& view) const {
   if (points.size() < 2) return;
-  std::vector<Vector2>& pixels = _pixels;
-  pixels.clear();
+  std::vector<Vector2>& pixels =
+      list.Polyline(points.size(), color, std::max(1.0f, view.ToPixels(width)), loop, sortKey());
   for (const Vector3& p : points) pixels.push_back(view.WorldToPixel(Vector2(WorldPoint(p))));
-  list.Polyline(pixels, color, std::max(1.0f, view.ToPixels(width)), loop, sortKey());
 }
 
 }  // namespace engine

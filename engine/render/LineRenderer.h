@@ -37,7 +37,6 @@ class LineRenderer final : public Drawable {
 
  private:
   Vector3 WorldPoint(const Vector3& p) const;
-  mutable std::vector<Vector2> _pixels;  // Draw's scratch, kept from frame to frame
 };
 
 }  // namespace engine

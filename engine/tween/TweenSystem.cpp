@@ -8,9 +8,14 @@
 namespace engine {
 namespace {
 constexpr int SHAKE_SEED = 1234;
-}
+// Room for a busy level's running tweens, so that tweens started in play do not grow the lists.
+constexpr size_t RESERVED_TWEENS = 256;
+}  // namespace
 
-TweenSystem::TweenSystem() : _shakeRandom(SHAKE_SEED) {}
+TweenSystem::TweenSystem() : _shakeRandom(SHAKE_SEED) {
+  _tweens.reserve(RESERVED_TWEENS);
+  _dead.reserve(RESERVED_TWEENS);
+}
 
 TweenSystem& TweenSystem::Get() { return World::Current().GetSystem<TweenSystem>(); }
 

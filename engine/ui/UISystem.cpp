@@ -51,6 +51,8 @@ UISystem::UISystem() {
   _heldScratch.reserve(HELD_KEYS_RESERVE);
   _releaseScratch.reserve(HELD_KEYS_RESERVE);
   _eventsScratch.reserve(HELD_KEYS_RESERVE);
+  constexpr size_t POINTERS_RESERVE = 16;  // touches at once
+  _pointers.reserve(POINTERS_RESERVE);
 }
 
 UISystem::~UISystem() {

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 
 using engine::AnimationState;
 using engine::SkeletonData;
@@ -210,6 +214,29 @@ TEST(AnimationState, Tracks_TimeScalesAndClearing) {
   TrackEntry* attack = mixed.SetAnimation(0, "attack", false);
   EXPECT_EQ(attack->mixingFrom(), idle);
   EXPECT_FLOAT_EQ(attack->mixDuration, 0.2f);
+}
+
+// A state whose skeleton is never updated (culled) while its animation keeps changing reuses the
+// entries that ended in earlier frames, yet an entry replaced this frame stays as it was.
+TEST(AnimationState, SetEveryFrameWithoutUpdates_ReusesEntriesOfEarlierFramesOnly) {
+  const int64_t savedFrame = engine::Time::state().frameCount;
+  AnimationState state(Data());
+  Recorder rec(state);
+  std::set<const TrackEntry*> seen;
+  for (int frame = 1; frame <= 60; ++frame) {
+    engine::Time::state().frameCount = frame;
+    TrackEntry* run = state.SetAnimation(0, "run", true);
+    TrackEntry* idle = state.SetAnimation(0, "idle", true);
+    ASSERT_NE(run, idle);
+    EXPECT_EQ(run->animationName(), "run") << "replaced this frame, not yet reused";
+    EXPECT_EQ(state.GetCurrent(0), idle);
+    seen.insert(run);
+    seen.insert(idle);
+  }
+  engine::Time::state().frameCount = savedFrame;
+  EXPECT_LE(seen.size(), 8u) << "entries of earlier frames are reused";
+  EXPECT_EQ(std::count(rec.log.begin(), rec.log.end(), "start:idle"), 60);
+  EXPECT_EQ(std::count(rec.log.begin(), rec.log.end(), "start:run"), 60);
 }
 
 }  // namespace

@@ -69,5 +69,29 @@ TEST_F(PairTableTest, BodySweepingOverTriggers_EachTriggerHearsOneEnterAndOneExi
   EXPECT_EQ(physics().state().contacts.pairCount(), 0);
 }
 
+// More pairs at once than the tracker keeps room for from the start: the spares grow and every
+// pair still hears its enter and, when the body goes, its exit.
+TEST_F(PairTableTest, MorePairsAtOnceThanTheSparesHold_EachHearsOneEnterAndOneExit) {
+  constexpr int TRIGGERS = 700;
+  std::vector<ContactLog*> logs;
+  for (int i = 0; i < TRIGGERS; ++i) {
+    auto* coin = Make("coin", {0.5f * static_cast<float>(i), 0});
+    AddBox(coin, {0.2f, 0.2f}, true);
+    logs.push_back(coin->AddComponent<ContactLog>());
+  }
+  auto* slab = Make("slab", {0.25f * TRIGGERS, 0}, RigidbodyType2D::Dynamic);
+  slab->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+  AddBox(slab, {0.5f * TRIGGERS + 2, 1});
+  Steps(3);
+  EXPECT_EQ(physics().state().contacts.pairCount(), TRIGGERS);
+  slab->SetActive(false);
+  Steps(1);
+  EXPECT_EQ(physics().state().contacts.pairCount(), 0);
+  for (int i = 0; i < TRIGGERS; ++i) {
+    EXPECT_EQ(logs[static_cast<size_t>(i)]->Count("TriggerEnter"), 1) << "coin " << i;
+    EXPECT_EQ(logs[static_cast<size_t>(i)]->Count("TriggerExit"), 1) << "coin " << i;
+  }
+}
+
 }  // namespace
 }  // namespace physics_test

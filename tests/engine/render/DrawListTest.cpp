@@ -14,6 +14,7 @@ using engine::DrawCommand;
 using engine::DrawList;
 using engine::Rect;
 using engine::SortKey;
+using engine::Vector2;
 
 namespace {
 
@@ -95,6 +96,41 @@ TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
   }
   EXPECT_EQ(list.commands()[2].points.size(), 2u);
   EXPECT_EQ(list.commands()[2].kind, engine::DrawKind::Polyline);
+}
+
+// Long lines land in other slots from frame to frame and borrow room from idle ones; with more
+// long lines than idle room, and room lent back and forth, every line keeps exactly its points.
+TEST(DrawListReuse, LongLinesInShiftingSlotsKeepTheirPoints) {
+  DrawList list;
+  const auto line = [](int length, float tag) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < length; ++i) points.push_back({tag, static_cast<float>(i)});
+    return points;
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    list.Clear();
+    std::vector<std::vector<Vector2>> expected;
+    for (int k = 0; k < frame; ++k) list.FillRect({0, 0, 1, 1}, engine::Color::black(), SortKey::World(0, 0));
+    for (int k = 0; k < 3 + frame; ++k) {
+      expected.push_back(line(10 + 7 * k + frame, static_cast<float>(k)));
+      if (k % 2 == 0) {
+        list.Polyline(expected.back(), engine::Color::white(), 1, false, SortKey::World(0, 0));
+      } else {
+        std::vector<Vector2>& points =
+            list.Polyline(expected.back().size(), engine::Color::white(), 1, true, SortKey::World(0, 0));
+        EXPECT_GE(points.capacity(), expected.back().size());
+        points.assign(expected.back().begin(), expected.back().end());
+      }
+      list.FillRect({0, 0, 1, 1}, engine::Color::black(), SortKey::World(0, 0));
+    }
+    for (size_t k = 0; k < expected.size(); ++k) {
+      const DrawCommand& cmd = list.commands()[static_cast<size_t>(frame) + 2 * k];
+      EXPECT_EQ(cmd.kind, engine::DrawKind::Polyline);
+      EXPECT_EQ(cmd.closed, k % 2 == 1);
+      EXPECT_EQ(cmd.points, expected[k]) << "frame " << frame << ", line " << k;
+      EXPECT_TRUE(list.commands()[static_cast<size_t>(frame) + 2 * k + 1].points.empty());
+    }
+  }
 }
 
 }  // namespace
