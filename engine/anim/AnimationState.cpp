@@ -20,6 +20,17 @@ constexpr int MAX_HANDOVERS_PER_UPDATE = 64;
 // Loop iterations scanned for events in one update (a huge delta on a tiny loop).
 constexpr int MAX_LOOPS_PER_UPDATE = 1000;
 
+// Room for the one or two completion and event handlers a caller adds to an entry. A recycled
+// entry keeps its lists' room, so setting an animation allocates nothing once the entries exist.
+constexpr size_t HANDLER_ROOM = 2;
+
+std::unique_ptr<TrackEntry> MakeEntry() {
+  auto entry = std::make_unique<TrackEntry>();
+  entry->onComplete.Reserve(HANDLER_ROOM);
+  entry->onEvent.Reserve(HANDLER_ROOM);
+  return entry;
+}
+
 }  // namespace
 
 // Entries for a track's current animation, the one it mixes from and a queued one, with room in
@@ -31,7 +42,7 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data
   _retired.reserve(RESERVED_ENTRIES);
   _spare.reserve(RESERVED_ENTRIES);
   _queue.reserve(RESERVED_ENTRIES * 2);
-  for (size_t i = 0; i < RESERVED_ENTRIES; ++i) _spare.push_back(std::make_unique<TrackEntry>());
+  for (size_t i = 0; i < RESERVED_ENTRIES; ++i) _spare.push_back(MakeEntry());
 }
 
 TrackEntry*& AnimationState::Track(int trackIndex) {
@@ -58,7 +69,7 @@ TrackEntry* AnimationState::NewEntry(int trackIndex, const SkeletonAnimationData
                                      TrackEntry* last) {
   std::unique_ptr<TrackEntry> owned;
   if (_spare.empty()) {
-    owned = std::make_unique<TrackEntry>();
+    owned = MakeEntry();
   } else {
     owned = std::move(_spare.back());
     _spare.pop_back();

@@ -43,6 +43,24 @@ size_t SlabBlocks(size_t classSize) { return std::clamp<size_t>(SLAB_BYTES / cla
 
 }  // namespace
 
+void BlockPool::Warm(size_t upToSize, size_t blocks) {
+  const size_t last = ClassIndex(std::min(upToSize, MAX_POOLED_SIZE));
+  PoolState& state = State();
+  std::lock_guard lock(state.mutex);
+  for (size_t index = 0; index <= last; ++index) {
+    SizeClass& c = state.classes[index];
+    if (c.free >= blocks) continue;
+    const size_t blockSize = ClassSize(index);
+    const size_t count = blocks - c.free;
+    auto* slab = static_cast<std::byte*>(::operator new(blockSize* count));
+    c.made += count;
+    for (size_t k = 0; k < count; ++k) {
+      c.head = ::new (slab + k * blockSize) FreeBlock{c.head};
+      ++c.free;
+    }
+  }
+}
+
 void* BlockPool::Allocate(size_t size) {
   if (size > MAX_POOLED_SIZE) return ::operator new(size);
   const size_t index = ClassIndex(size);

@@ -25,6 +25,9 @@ class BlockPool final {
   static void* Allocate(size_t size);
   // `size` is the size given to Allocate.
   static void Release(void* block, size_t size) noexcept;
+  // Tops up every size class up to `upToSize` bytes to at least `blocks` free blocks, so that the
+  // objects a scene starts as it plays (tweens, coroutine frames, key lists) find room made at load.
+  static void Warm(size_t upToSize, size_t blocks);
 
   struct Stats {
     size_t made = 0;    // blocks taken from the heap, ever

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/Assets.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,6 +15,10 @@ namespace {
 
 World* g_current = nullptr;
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+// Each scene load leaves this many free blocks in every small size class of the block pool, so a
+// level's first shakes, volleys and delayed calls take blocks made at load (about 0.5 MB at most).
+constexpr size_t WARM_BLOCK_SIZE = 1024;
+constexpr size_t WARM_BLOCKS = 32;
 
 // Holds the snapshot for the whole pass: a hook that adds a system replaces the list, not this one.
 template <class F>
@@ -678,6 +683,7 @@ bool World::ActivateScene(const std::string& name) {
   }
   _inFrame = wasInFrame;
   ProcessDestroyQueue();
+  BlockPool::Warm(WARM_BLOCK_SIZE, WARM_BLOCKS);
   _activeSceneHandle = _nextSceneHandle++;
   _activeSceneName = name;
   if (SceneBuilder()) {

@@ -200,6 +200,8 @@ class Action {
     // A running Invoke walks the list in place, so it must not move: the handler waits.
     (_invoking == 0 ? _handlers : _waiting).push_back(std::move(e));
   }
+  // Room for `count` handlers, so that adding up to that many allocates nothing.
+  void Reserve(size_t count) { _handlers.reserve(count); }
   void Clear() {
     _waiting.clear();
     if (_invoking == 0) {
