@@ -41,6 +41,16 @@ constexpr size_t SLAB_BYTES = 2048;
 constexpr size_t MAX_SLAB_BLOCKS = 16;
 size_t SlabBlocks(size_t classSize) { return std::clamp<size_t>(SLAB_BYTES / classSize, 1, MAX_SLAB_BLOCKS); }
 
+// Counts the `count` blocks of a new slab as made and puts those from `first` on the free list,
+// lowest address on top; blocks before `first` are the caller's.
+void Shelve(SizeClass& c, std::byte* slab, size_t blockSize, size_t first, size_t count) {
+  c.made += count;
+  for (size_t k = count; k-- > first;) {
+    c.head = ::new (slab + k * blockSize) FreeBlock{c.head};
+    ++c.free;
+  }
+}
+
 }  // namespace
 
 void BlockPool::Warm(size_t upToSize, size_t blocks) {
@@ -52,12 +62,7 @@ void BlockPool::Warm(size_t upToSize, size_t blocks) {
     if (c.free >= blocks) continue;
     const size_t blockSize = ClassSize(index);
     const size_t count = blocks - c.free;
-    auto* slab = static_cast<std::byte*>(::operator new(blockSize* count));
-    c.made += count;
-    for (size_t k = 0; k < count; ++k) {
-      c.head = ::new (slab + k * blockSize) FreeBlock{c.head};
-      ++c.free;
-    }
+    Shelve(c, static_cast<std::byte*>(::operator new(blockSize* count)), blockSize, 0, count);
   }
 }
 
@@ -80,12 +85,7 @@ void* BlockPool::Allocate(size_t size) {
   const size_t count = SlabBlocks(blockSize);
   auto* slab = static_cast<std::byte*>(::operator new(blockSize* count));
   std::lock_guard lock(state.mutex);
-  SizeClass& c = state.classes[index];
-  c.made += count;
-  for (size_t k = count - 1; k > 0; --k) {
-    c.head = ::new (slab + k * blockSize) FreeBlock{c.head};
-    ++c.free;
-  }
+  Shelve(state.classes[index], slab, blockSize, 1, count);
   return slab;
 }
 
