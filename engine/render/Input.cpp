@@ -32,6 +32,7 @@ class NameSet {
   }
   size_t erase(std::string_view name) { return std::erase(_names, name); }
   void clear() { _names.clear(); }
+  bool empty() const { return _names.empty(); }
 
  private:
   std::vector<std::string> _names;
@@ -165,6 +166,8 @@ bool Input::GetMouseButtonUp() {
 bool Input::GetKeyDown(std::string_view key) { return Current().keysDown.contains(key); }
 bool Input::GetKey(std::string_view key) { return Current().keysHeld.contains(key); }
 bool Input::GetKeyUp(std::string_view key) { return Current().keysUp.contains(key); }
+bool Input::AnyKeyDown() { return !Current().keysDown.empty(); }
+bool Input::AnyKeyUp() { return !Current().keysUp.empty(); }
 const std::vector<ButtonEvent>& Input::buttonEvents() { return Current().buttonEvents; }
 bool Input::GetButton(std::string_view name) { return Current().buttonsHeld.contains(name); }
 

@@ -51,6 +51,9 @@ class Input final {
   static bool GetKeyDown(std::string_view key);
   static bool GetKey(std::string_view key);
   static bool GetKeyUp(std::string_view key);
+  // Whether any key went down / came up this frame.
+  static bool AnyKeyDown();
+  static bool AnyKeyUp();
 
   // Virtual button presses and releases fed for this frame, in feeding order.
   static const std::vector<ButtonEvent>& buttonEvents();

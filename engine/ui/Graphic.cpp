@@ -33,7 +33,11 @@ void UIDrawContext::Freeze() { Freeze(canvas != nullptr ? canvas->scaleFactor() 
 
 void UIDrawContext::Freeze(float s) {
   frozen = false;
-  const Rect rect = localRect();
+  Freeze(s, localRect());
+}
+
+void UIDrawContext::Freeze(float s, const Rect& rect) {
+  frozen = false;
   if (rectTransform == nullptr || canvas == nullptr) {
     frozenRect = rect;
     mapOrigin = mapX = mapY = {};

@@ -53,6 +53,8 @@ struct UIDrawContext {
   // The map is remembered: while the rectangle, the transform chain, the scale and the screen
   // are as they were, freezing again reuses it (and the last projection through it).
   void Freeze(float scaleFactor);
+  // The same with the element's rectangle given, as the UI's pass has just read it.
+  void Freeze(float scaleFactor, const Rect& rect);
 
  private:
   struct FreezeMemo {

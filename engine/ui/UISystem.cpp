@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -197,19 +198,50 @@ void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& roo
     Visit(*child->gameObject(), batch, static_cast<int>(index), root, false);
 }
 
+void UISystem::SyncNode(Node& n) {
+  RectTransform& rt = *n.rt;
+  if (n.isRoot) {
+    // A root canvas always covers the screen.
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+  }
+  SyncMemo& m = n.sync;
+  const Vector3 local = rt.transform()->localPosition();
+  // A root's parent rectangle is the screen (or a rectangle outside the tree): checked every pass.
+  const bool parentSame = !n.isRoot && (n.parent < 0 || !_nodes[static_cast<size_t>(n.parent)].rectChanged);
+  if (parentSame && m.valid && m.local.x == local.x && m.local.y == local.y &&
+      m.anchoredPosition == rt.anchoredPosition && m.anchorMin == rt.anchorMin &&
+      m.anchorMax == rt.anchorMax && m.pivot == rt.pivot && m.sizeDelta == rt.sizeDelta) {
+    n.rectChanged = false;
+    return;
+  }
+  rt.SyncTransform();
+  const Rect rect = rt.rect();
+  n.rectChanged = !m.valid || rect != n.rect;
+  n.rect = rect;
+  const Vector3 synced = rt.transform()->localPosition();
+  m = {true, rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition, rt.sizeDelta, {synced.x, synced.y}};
+}
+
 void UISystem::Collect(const ScreenInfo& screen) {
   if (!TreeCurrent()) RebuildTree();
-  // Parents come before their children, so each node starts from its parent's group state.
+  _collectedScreen = screen;
+  _collectedHierarchyVersion = World::Current().hierarchyVersion();
+  _collectedEnableVersion = World::Current().enableVersion();
+  // Parents come before their children, so each node starts from its parent's group state and
+  // knows whether its parent's rectangle moved.
   for (Node& n : _nodes) {
-    if (n.go->doomed()) continue;
+    if (n.go->doomed()) {
+      n.rectChanged = true;
+      continue;
+    }
     if (n.rt != nullptr) {
-      if (n.isRoot) {
-        // A root canvas always covers the screen.
-        n.rt->anchorMin = {0, 0};
-        n.rt->anchorMax = {1, 1};
-        n.rt->sizeDelta = {0, 0};
-      }
-      n.rt->SyncTransform();
+      SyncNode(n);
+    } else {
+      // Below an object without a rectangle, a rectangle anchors to the origin or, for a canvas,
+      // to the screen: such children check their inputs in full.
+      n.rectChanged = true;
     }
     GroupState state = n.parent >= 0 ? _nodes[static_cast<size_t>(n.parent)].state : GroupState{};
     for (uint32_t i = n.groupsBegin; i < n.groupsEnd; ++i) {
@@ -238,6 +270,7 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   // Drawing hooks are const and move nothing, so the pass stays open over them.
   const LayoutPass pass;
   Collect(screen);
+  _drawnFrame = Time::frameCount();
   // Elements of one canvas come together; its scale is read once for them.
   const Canvas* scaled = nullptr;
   float scale = 1;
@@ -249,7 +282,8 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
       scale = scaled->scaleFactor();
     }
     e.ctx.list = &list;
-    e.ctx.Freeze(scale);
+    // The pass just synced this rectangle and nothing ran since.
+    e.ctx.Freeze(scale, _nodes[e.node].rect);
     g->Draw(e.ctx);
     e.ctx.frozen = false;
     e.ctx.list = nullptr;
@@ -353,10 +387,20 @@ GameObject* UISystem::pressed(int pointerId) const {
 }
 
 void UISystem::OnInput() {
-  {
+  const ScreenInfo screen = World::Current().GetSystem<Renderer>().screen();
+  const bool anyInput = !Input::pointers().empty() || Input::AnyKeyDown() || Input::AnyKeyUp() ||
+                        !Input::buttonEvents().empty();
+  // With no input, no hit test runs and no handler is called; and when the last pass was the
+  // drawing at the end of the last frame and nothing changed since, a pass now would change nothing.
+  const World& world = World::Current();
+  if (anyInput || _drawnFrame != Time::frameCount() - 1 || !TreeCurrent() ||
+      screen.width != _collectedScreen.width || screen.height != _collectedScreen.height ||
+      world.hierarchyVersion() != _collectedHierarchyVersion ||
+      world.enableVersion() != _collectedEnableVersion) {
     const LayoutPass pass;
-    Collect(World::Current().GetSystem<Renderer>().screen());
+    Collect(screen);
   }
+  if (!anyInput && _keyPresses.empty()) return;
   _pointers = Input::pointers();
   for (const PointerState& p : _pointers) HandlePointer(p);
   HandleKeys();
@@ -462,11 +506,15 @@ void UISystem::ReleaseByKey(const KeyPress& press) {
 void UISystem::HandleKeys() {
   PruneDead(_buttons);
   std::erase_if(_keyPresses, [](const KeyPress& kp) { return kp.button.get() == nullptr; });
-  _buttonsScratch = _buttons;  // handlers may register buttons; the copy keeps its room
+  const bool keysDown = Input::AnyKeyDown();
+  const bool events = !Input::buttonEvents().empty();
+  if (keysDown || events)
+    _buttonsScratch = _buttons;  // handlers may register buttons; the copy keeps its room
   const std::vector<Ref<Button>>& buttons = _buttonsScratch;
 
   // Presses before releases, so a key tapped within one frame still clicks.
   for (const Ref<Button>& ref : buttons) {
+    if (!keysDown) break;
     Button* b = ref.get();
     if (b == nullptr || !b->isActiveAndEnabled()) continue;
     for (const std::string& key : b->keys) {
@@ -484,6 +532,7 @@ void UISystem::HandleKeys() {
     }
   }
 
+  if (!events) return;
   _eventsScratch = Input::buttonEvents();
   for (const ButtonEvent& ev : _eventsScratch) {
     if (!ev.pressed) {

@@ -83,14 +83,24 @@ class UISystem final : public System, public CanvasDrawer {
   };
   // One object of the remembered tree, in depth-first order; its components are ranges of the
   // flat lists below.
+  // What a rectangle's last sync read and left: while these and the parent's rectangle stay,
+  // syncing again changes nothing.
+  struct SyncMemo {
+    bool valid = false;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Vector2 local;  // the Transform's local x/y
+  };
   struct Node {
     GameObject* go = nullptr;
     RectTransform* rt = nullptr;
     int parent = -1;  // node index; -1 starts from a fresh group state (a root canvas)
     bool isRoot = false;
+    bool rectChanged = true;  // this pass moved or resized the rectangle (children sync again)
     uint32_t groupsBegin = 0, groupsEnd = 0;
     uint32_t layoutsBegin = 0, layoutsEnd = 0;
     GroupState state;
+    SyncMemo sync;
+    Rect rect;  // the rectangle as of this pass
   };
   struct CanvasSorting {
     const Canvas* canvas = nullptr;
@@ -110,6 +120,8 @@ class UISystem final : public System, public CanvasDrawer {
   };
 
   void Collect(const ScreenInfo& screen);
+  // Syncs a node's rectangle unless nothing it reads changed since its last sync.
+  void SyncNode(Node& n);
   bool TreeCurrent();
   void RebuildTree();
   size_t OpenBatch(int order);
@@ -136,6 +148,11 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<LayoutGroup*> _nodeLayouts;
   std::vector<CanvasSorting> _sortings;
   bool _treeValid = false;
+  // What the last pass saw; an input phase with no input skips its pass while these hold.
+  ScreenInfo _collectedScreen{-1, -1};
+  uint64_t _collectedHierarchyVersion = 0;
+  uint64_t _collectedEnableVersion = 0;
+  int64_t _drawnFrame = -2;  // the frame whose drawing ran the last pass
   uint64_t _treeHierarchyVersion = 0;
   uint64_t _treeEnableVersion = 0;
   std::map<int, PointerTrack> _tracks;
