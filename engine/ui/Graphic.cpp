@@ -43,6 +43,7 @@ void UIDrawContext::Freeze(float s, const Rect& rect) {
     mapOrigin = mapX = mapY = {};
     _freezeMemo.valid = false;
     _projectMemo.valid = false;
+    _pixelScaleMemo = -1;
     frozen = true;
     return;
   }
@@ -72,6 +73,7 @@ void UIDrawContext::Freeze(float s, const Rect& rect) {
   mapY = toScreen(world[2]) - mapOrigin;
   m = {true, stamp, s, rectTransform, canvas, screen};
   _projectMemo.valid = false;
+  _pixelScaleMemo = -1;
   frozen = true;
 }
 
@@ -112,9 +114,12 @@ PixelQuad UIDrawContext::Project(const Rect& r) const {
 }
 
 float UIDrawContext::PixelScale() const {
+  if (frozen && _pixelScaleMemo >= 0) return _pixelScaleMemo;
   const Vector2 a = LocalToScreen({0, 0});
   const Vector2 b = LocalToScreen({0, 1});
-  return (b - a).magnitude();
+  const float scale = (b - a).magnitude();
+  if (frozen) _pixelScaleMemo = scale;
+  return scale;
 }
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {

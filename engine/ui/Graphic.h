@@ -73,6 +73,8 @@ struct UIDrawContext {
     PixelQuad quad;
   };
   mutable ProjectMemo _projectMemo;
+  // PixelScale through the frozen map; forgotten with it (negative: not known).
+  mutable float _pixelScaleMemo = -1;
 
  public:
   Rect localRect() const;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Project.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -35,6 +37,8 @@ struct LayoutPass {
   LayoutPass(const LayoutPass&) = delete;
   LayoutPass& operator=(const LayoutPass&) = delete;
 };
+
+uint64_t Bits(Vector2 v) { return std::bit_cast<uint64_t>(v); }
 
 template <class T>
 void PruneDead(std::vector<Ref<T>>& refs) {
@@ -83,7 +87,7 @@ void UISystem::OnComponentDestroyed(Component& component) {
   if (dynamic_cast<Graphic*>(&component) != nullptr) {
     std::erase_if(_elements, [&](const Element& e) { return e.graphic.get() == &component; });
   }
-  _treeValid = false;
+  // The world's hierarchy version moves with every destruction: the next pass checks the tree.
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,14 +110,63 @@ size_t UISystem::OpenBatch(int order) {
 
 bool UISystem::TreeCurrent() {
   const World& world = World::Current();
-  if (!_treeValid || _treeHierarchyVersion != world.hierarchyVersion() ||
-      _treeEnableVersion != world.enableVersion()) {
-    return false;
+  if (!_treeValid || _treeEnableVersion != world.enableVersion()) return false;
+  if (_treeHierarchyVersion != world.hierarchyVersion()) {
+    // Most hierarchy changes happen outside the UI (objects spawned or destroyed in the level).
+    if (!TreeMatches()) return false;
+    _treeHierarchyVersion = world.hierarchyVersion();
   }
-  // With the hierarchy unchanged, every remembered canvas is still alive.
+  // With every remembered canvas alive (checked above on any hierarchy change).
   return std::all_of(_sortings.begin(), _sortings.end(), [](const CanvasSorting& s) {
     return s.canvas->sortingOrder == s.sortingOrder && s.canvas->overrideSorting == s.overrideSorting;
   });
+}
+
+namespace {
+
+void ComponentPrint(const GameObject& go, uint32_t& count, uint64_t& ids) {
+  count = static_cast<uint32_t>(go.components().size());
+  ids = 0;
+  for (const auto& c : go.components()) ids += c->GetInstanceID();
+}
+
+}  // namespace
+
+bool UISystem::TreeMatches() const {
+  size_t roots = 0;
+  for (const Ref<Canvas>& ref : _canvases) {
+    const Canvas* c = ref.get();
+    if (c == nullptr) return false;
+    if (c->doomed() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    if (std::find(_roots.begin(), _roots.end(), c) == _roots.end()) return false;
+    // Roots below other objects order by their sibling paths, which may have moved.
+    if (_roots.size() > 1 && c->transform()->parent() != nullptr) return false;
+    ++roots;
+  }
+  if (roots != _roots.size()) return false;
+  size_t index = 0;
+  for (const Canvas* canvas : _roots) {
+    if (!SubtreeMatches(*canvas->gameObject(), index, true)) return false;
+  }
+  return index == _nodes.size();
+}
+
+bool UISystem::SubtreeMatches(const GameObject& go, size_t& index, bool isBatchRoot) const {
+  // The same walk as Visit, compared node by node.
+  if (go.doomed() || !go.activeInHierarchy()) return true;
+  if (index >= _nodes.size()) return false;
+  const Node& n = _nodes[index];
+  if (n.go != &go || n.isRoot != isBatchRoot) return false;
+  uint32_t count = 0;
+  uint64_t ids = 0;
+  ComponentPrint(go, count, ids);
+  if (count != n.componentCount || ids != n.componentIds) return false;
+  ++index;
+  if (n.hidden) return true;
+  for (const Transform* child : go.transform()->children()) {
+    if (!SubtreeMatches(*child->gameObject(), index, false)) return false;
+  }
+  return true;
 }
 
 void UISystem::RebuildTree() {
@@ -163,17 +216,25 @@ void UISystem::RebuildTree() {
 
 void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot) {
   if (go.doomed() || !go.activeInHierarchy()) return;
+  Node node;
+  node.go = &go;
+  ComponentPrint(go, node.componentCount, node.componentIds);
   if (!isBatchRoot) {
     if (auto* nested = go.GetComponent<Canvas>()) {
-      if (!nested->enabled()) return;
+      if (!nested->enabled()) {
+        // Kept (and skipped by the passes) so that a later check of the tree walks the same way.
+        node.hidden = true;
+        node.parent = parent;
+        _nodes.push_back(node);
+        return;
+      }
       if (nested->overrideSorting) batch = OpenBatch(nested->sortingOrder);
     }
   }
-  Node node;
-  node.go = &go;
   node.rt = go.GetComponent<RectTransform>();
   node.parent = parent;
   node.isRoot = &go == root.gameObject();
+  if (node.isRoot) node.rootCanvas = &root;
   node.groupsBegin = static_cast<uint32_t>(_nodeGroups.size());
   go.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) { _nodeGroups.push_back(g); });
   node.groupsEnd = static_cast<uint32_t>(_nodeGroups.size());
@@ -198,7 +259,7 @@ void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& roo
     Visit(*child->gameObject(), batch, static_cast<int>(index), root, false);
 }
 
-void UISystem::SyncNode(Node& n) {
+void UISystem::SyncNode(Node& n, const ScreenInfo& screen) {
   RectTransform& rt = *n.rt;
   if (n.isRoot) {
     // A root canvas always covers the screen.
@@ -208,11 +269,26 @@ void UISystem::SyncNode(Node& n) {
   }
   SyncMemo& m = n.sync;
   const Vector3 local = rt.transform()->localPosition();
-  // A root's parent rectangle is the screen (or a rectangle outside the tree): checked every pass.
-  const bool parentSame = !n.isRoot && (n.parent < 0 || !_nodes[static_cast<size_t>(n.parent)].rectChanged);
-  if (parentSame && m.valid && m.local.x == local.x && m.local.y == local.y &&
-      m.anchoredPosition == rt.anchoredPosition && m.anchorMin == rt.anchorMin &&
-      m.anchorMax == rt.anchorMax && m.pivot == rt.pivot && m.sizeDelta == rt.sizeDelta) {
+  // A root's parent rectangle is the canvas size (a root below other objects may take a rectangle
+  // from outside the tree: checked every pass).
+  Vector2 reference;
+  float match = 0;
+  bool parentSame = false;
+  if (n.isRoot) {
+    reference = Project::Settings().referenceResolution;
+    match = n.rootCanvas->matchWidthOrHeight;
+    parentSame = rt.transform()->parent() == nullptr && m.screen.width == screen.width &&
+                 m.screen.height == screen.height && m.reference == reference && m.match == match;
+  } else {
+    parentSame = n.parent < 0 || !_nodes[static_cast<size_t>(n.parent)].rectChanged;
+  }
+  // Compared bit for bit, all at once: a value written again unchanged keeps its bits.
+  const uint64_t differs = (Bits(m.local) ^ Bits(Vector2{local.x, local.y})) |
+                           (Bits(m.anchoredPosition) ^ Bits(rt.anchoredPosition)) |
+                           (Bits(m.anchorMin) ^ Bits(rt.anchorMin)) |
+                           (Bits(m.anchorMax) ^ Bits(rt.anchorMax)) | (Bits(m.pivot) ^ Bits(rt.pivot)) |
+                           (Bits(m.sizeDelta) ^ Bits(rt.sizeDelta));
+  if (parentSame && m.valid && differs == 0) {
     n.rectChanged = false;
     return;
   }
@@ -221,7 +297,8 @@ void UISystem::SyncNode(Node& n) {
   n.rectChanged = !m.valid || rect != n.rect;
   n.rect = rect;
   const Vector3 synced = rt.transform()->localPosition();
-  m = {true, rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition, rt.sizeDelta, {synced.x, synced.y}};
+  m = {true,         rt.anchorMin,         rt.anchorMax, rt.pivot,  rt.anchoredPosition,
+       rt.sizeDelta, {synced.x, synced.y}, screen,       reference, match};
 }
 
 void UISystem::Collect(const ScreenInfo& screen) {
@@ -232,12 +309,12 @@ void UISystem::Collect(const ScreenInfo& screen) {
   // Parents come before their children, so each node starts from its parent's group state and
   // knows whether its parent's rectangle moved.
   for (Node& n : _nodes) {
-    if (n.go->doomed()) {
+    if (n.hidden || n.go->doomed()) {
       n.rectChanged = true;
       continue;
     }
     if (n.rt != nullptr) {
-      SyncNode(n);
+      SyncNode(n, screen);
     } else {
       // Below an object without a rectangle, a rectangle anchors to the origin or, for a canvas,
       // to the screen: such children check their inputs in full.
@@ -504,12 +581,13 @@ void UISystem::ReleaseByKey(const KeyPress& press) {
 }
 
 void UISystem::HandleKeys() {
-  PruneDead(_buttons);
   std::erase_if(_keyPresses, [](const KeyPress& kp) { return kp.button.get() == nullptr; });
   const bool keysDown = Input::AnyKeyDown();
   const bool events = !Input::buttonEvents().empty();
-  if (keysDown || events)
+  if (keysDown || events) {
+    PruneDead(_buttons);
     _buttonsScratch = _buttons;  // handlers may register buttons; the copy keeps its room
+  }
   const std::vector<Ref<Button>>& buttons = _buttonsScratch;
 
   // Presses before releases, so a key tapped within one frame still clicks.
@@ -521,14 +599,22 @@ void UISystem::HandleKeys() {
       if (Input::GetKeyDown(key)) PressByKey(*b, key, false);
     }
   }
-  _heldScratch = _keyPresses;
-  for (const KeyPress& kp : _heldScratch) {
-    const bool inactive = kp.button.get() == nullptr || !kp.button->isActiveAndEnabled();
-    if (inactive || (!kp.isVirtual && Input::GetKeyUp(kp.key))) {
-      std::erase_if(_keyPresses, [&](const KeyPress& k) {
-        return k.button.get() == kp.button.get() && k.key == kp.key && k.isVirtual == kp.isVirtual;
-      });
-      if (!inactive) ReleaseByKey(kp);
+  // Held presses end when their button goes inactive or their key comes up; the copy walked is
+  // made only when one of them does.
+  const bool keysUp = Input::AnyKeyUp();
+  const bool anyEnds = std::any_of(_keyPresses.begin(), _keyPresses.end(), [&](const KeyPress& kp) {
+    return kp.button.get() == nullptr || !kp.button->isActiveAndEnabled() || (keysUp && !kp.isVirtual);
+  });
+  if (anyEnds) {
+    _heldScratch = _keyPresses;
+    for (const KeyPress& kp : _heldScratch) {
+      const bool inactive = kp.button.get() == nullptr || !kp.button->isActiveAndEnabled();
+      if (inactive || (!kp.isVirtual && Input::GetKeyUp(kp.key))) {
+        std::erase_if(_keyPresses, [&](const KeyPress& k) {
+          return k.button.get() == kp.button.get() && k.key == kp.key && k.isVirtual == kp.isVirtual;
+        });
+        if (!inactive) ReleaseByKey(kp);
+      }
     }
   }
 

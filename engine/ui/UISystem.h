@@ -89,15 +89,25 @@ class UISystem final : public System, public CanvasDrawer {
     bool valid = false;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     Vector2 local;  // the Transform's local x/y
+    // A root's parent rectangle, the canvas size, follows these.
+    ScreenInfo screen{-1, -1};
+    Vector2 reference;
+    float match = 0;
   };
   struct Node {
     GameObject* go = nullptr;
     RectTransform* rt = nullptr;
     int parent = -1;  // node index; -1 starts from a fresh group state (a root canvas)
     bool isRoot = false;
-    bool rectChanged = true;  // this pass moved or resized the rectangle (children sync again)
+    const Canvas* rootCanvas = nullptr;  // set on a root
+    bool hidden = false;                 // below a disabled nested canvas: neither synced nor drawn
+    bool rectChanged = true;             // this pass moved or resized the rectangle (children sync again)
     uint32_t groupsBegin = 0, groupsEnd = 0;
     uint32_t layoutsBegin = 0, layoutsEnd = 0;
+    // The object's components when the tree was built: their count and the sum of their
+    // instance ids (ids only grow, so any swap of components changes one or the other).
+    uint32_t componentCount = 0;
+    uint64_t componentIds = 0;
     GroupState state;
     SyncMemo sync;
     Rect rect;  // the rectangle as of this pass
@@ -121,8 +131,12 @@ class UISystem final : public System, public CanvasDrawer {
 
   void Collect(const ScreenInfo& screen);
   // Syncs a node's rectangle unless nothing it reads changed since its last sync.
-  void SyncNode(Node& n);
+  void SyncNode(Node& n, const ScreenInfo& screen);
   bool TreeCurrent();
+  // After a hierarchy change somewhere in the world: whether the remembered tree still lists the
+  // same objects, components and order under the same root canvases.
+  bool TreeMatches() const;
+  bool SubtreeMatches(const GameObject& go, size_t& index, bool isBatchRoot) const;
   void RebuildTree();
   size_t OpenBatch(int order);
   void Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot);

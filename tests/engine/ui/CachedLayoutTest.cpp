@@ -13,11 +13,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 using engine::Rect;
 using engine::RectTransform;
 using engine::Vector2;
+using engine::Vector3;
 
 namespace {
 
@@ -195,6 +197,139 @@ TEST_F(CachedLayout, GroupAlphaAndBlocking_AreReadOnEveryPass) {
     if (c.key.group == engine::DrawGroup::Canvas) alphas.push_back(c.color.a);
   }
   EXPECT_EQ(alphas, (std::vector<float>{0.25f, 0.25f}));
+}
+
+// The pass skips a rectangle whose inputs did not change; each change below must still reach the
+// Transform by the next frame.
+TEST_F(CachedLayout, SkippedSync_FollowsEveryInputOfTheRectangle) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {0, 0}, {400, 200});
+  auto* child = ui_test::MakeElement("child", panel->gameObject(), {0, 0}, {10, 10});
+  auto* corner = ui_test::MakeElement("corner", canvas->gameObject(), {0, 0}, {10, 10});
+  RectTransform* panelRt = panel->rectTransform();
+  RectTransform* childRt = child->rectTransform();
+  childRt->anchorMin = childRt->anchorMax = {1, 1};  // the panel's top right corner
+  corner->rectTransform()->anchorMin = corner->rectTransform()->anchorMax = {1, 1};
+  Step();
+  struct Case {
+    const char* what;
+    std::function<void()> apply;
+    Vector2 child;
+    Vector2 corner;
+  };
+  const std::vector<Case> cases = {
+      {"steady", [] {}, {200, 100}, {500, 1000}},
+      {"the parent grows",
+       [&] {
+         panelRt->sizeDelta = {600, 200};
+       },
+       {300, 100},
+       {500, 1000}},
+      {"the parent's pivot moves",
+       [&] {
+         panelRt->pivot = {0, 0};
+       },
+       {600, 200},
+       {500, 1000}},
+      {"the anchors change",
+       [&] {
+         childRt->anchorMin = childRt->anchorMax = {0, 0};
+       },
+       {0, 0},
+       {500, 1000}},
+      {"anchoredPosition is written",
+       [&] {
+         childRt->anchoredPosition = {10, 20};
+       },
+       {10, 20},
+       {500, 1000}},
+      {"the Transform is written",
+       [&] {
+         child->transform()->SetLocalPosition({50, 60, 0});
+       },
+       {50, 60},
+       {500, 1000}},
+      // Reference 1000 x 2000 on 2000 x 2000, matched halfway: a scale of sqrt 2.
+      {"the screen widens",
+       [&] { SetScreen(2000, 2000); },
+       {50, 60},
+       {1000 / 1.41421356f, 1000 / 1.41421356f}},
+      {"the canvas matches height", [&] { canvas->matchWidthOrHeight = 1; }, {50, 60}, {1000, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    Step();
+    const Vector3 local = child->transform()->localPosition();
+    EXPECT_NEAR(local.x, c.child.x, 1e-3f);
+    EXPECT_NEAR(local.y, c.child.y, 1e-3f);
+    const Vector3 cornerLocal = corner->transform()->localPosition();
+    EXPECT_NEAR(cornerLocal.x, c.corner.x, 1e-2f);
+    EXPECT_NEAR(cornerLocal.y, c.corner.y, 1e-2f);
+  }
+  EXPECT_EQ(childRt->anchoredPosition, Vector2(50, 60));
+}
+
+// The remembered tree is checked, not rebuilt, when the world's hierarchy changes; the check must
+// still see every change inside the canvases.
+TEST_F(CachedLayout, DrawOrder_FollowsChangesInsideTheCanvas_NotOutside) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  auto* a = ui_test::MakeElement("a", canvas->gameObject(), {0, 0}, {10, 10});
+  ui_test::MakeElement("b", canvas->gameObject(), {0, 0}, {10, 10});
+  engine::Canvas* nested = ui_test::MakeCanvas("n", 0, canvas->gameObject());
+  ui_test::MakeElement("c", nested->gameObject(), {0, 0}, {10, 10});
+  engine::GameObject* outside = engine::GameObject::Create("x");
+  outside->AddComponent<RectTransform>();
+  outside->AddComponent<engine::Image>();
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "abc");
+
+  engine::GameObject::Create("unrelated");
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "abc");
+  a->gameObject()->AddComponent<engine::Text>();  // a second graphic on an element
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "aabc");
+  outside->transform()->SetParent(canvas->transform(), false);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "aabcx");
+  nested->SetEnabled(false);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "aabx");
+  nested->SetEnabled(true);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "aabcx");
+  outside->transform()->SetParent(nested->transform(), false);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "aabcx");
+  outside->transform()->SetAsFirstSibling();
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "aabxc");
+}
+
+// A text's font size follows its element's scale on the screen, remembered with the drawing map.
+TEST_F(CachedLayout, TextFontSize_FollowsTheScaleOnScreen) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {0, 0}, {400, 400});
+  auto* label = ui_test::MakeElement<engine::Text>("label", panel->gameObject(), {0, 0}, {200, 100});
+  label->text = "12";
+  label->fontSize = 40;
+  const auto fontSize = [&] {
+    const engine::DrawList& frame = world->GetSystem<engine::Renderer>().BuildFrame();
+    for (const engine::DrawCommand& c : frame.commands()) {
+      if (c.kind == engine::DrawKind::Text) return c.fontSize;
+    }
+    return -1.0f;
+  };
+  Step();
+  EXPECT_FLOAT_EQ(fontSize(), 40);
+  EXPECT_FLOAT_EQ(fontSize(), 40);
+  panel->transform()->SetLocalScale({2, 2, 1});
+  EXPECT_FLOAT_EQ(fontSize(), 80);
+  label->fontSize = 20;
+  EXPECT_FLOAT_EQ(fontSize(), 40);
+  SetScreen(ui_test::SCREEN_W / 2, ui_test::SCREEN_H / 2);
+  EXPECT_FLOAT_EQ(fontSize(), 20);
 }
 
 }  // namespace
