@@ -48,13 +48,21 @@ void UIDrawContext::Freeze(float s, const Rect& rect) {
     return;
   }
   // The element lies below its root canvas, so the chain's stamp also follows the canvas's frame.
-  const Transform* t = rectTransform->transform();
-  const uint64_t stamp = t->changeStamp();
   FreezeMemo& m = _freezeMemo;
-  if (m.valid && m.stamp == stamp && m.scale == s && m.rectTransform == rectTransform && m.canvas == canvas &&
-      m.screen.width == screen.width && m.screen.height == screen.height && frozenRect == rect) {
-    frozen = true;
-    return;
+  const Transform* t = nullptr;
+  uint64_t stamp = 0;
+  if (m.valid && m.rectTransform == rectTransform) {
+    // An element's Transform is its object's for life.
+    t = m.transform;
+    stamp = t->changeStamp();
+    if (m.stamp == stamp && m.scale == s && m.canvas == canvas && m.screen.width == screen.width &&
+        m.screen.height == screen.height && frozenRect == rect) {
+      frozen = true;
+      return;
+    }
+  } else {
+    t = rectTransform->transform();
+    stamp = t->changeStamp();
   }
   frozenRect = rect;
   // The steps of LocalToScreen, with the scale and the screen read once for the three points.
@@ -71,7 +79,7 @@ void UIDrawContext::Freeze(float s, const Rect& rect) {
   mapOrigin = toScreen(world[0]);
   mapX = toScreen(world[1]) - mapOrigin;
   mapY = toScreen(world[2]) - mapOrigin;
-  m = {true, stamp, s, rectTransform, canvas, screen};
+  m = {true, stamp, s, rectTransform, t, canvas, screen};
   _projectMemo.valid = false;
   _pixelScaleMemo = -1;
   frozen = true;
@@ -104,13 +112,15 @@ PixelQuad PixelQuad::FromCorners(const std::array<Vector2, 4>& corners) {
   return q;
 }
 
-PixelQuad UIDrawContext::Project(const Rect& r) const {
-  if (frozen && _projectMemo.valid && _projectMemo.local == r) return _projectMemo.quad;
-  const PixelQuad q = PixelQuad::FromCorners({LocalToScreen({r.x, r.y}), LocalToScreen({r.x, r.y + r.height}),
-                                              LocalToScreen({r.x + r.width, r.y + r.height}),
-                                              LocalToScreen({r.x + r.width, r.y})});
-  if (frozen) _projectMemo = {true, r, q};
-  return q;
+const PixelQuad& UIDrawContext::ProjectAnew(const Rect& r) const {
+  ProjectMemo& m = _projectMemo;
+  m.quad = PixelQuad::FromCorners({LocalToScreen({r.x, r.y}), LocalToScreen({r.x, r.y + r.height}),
+                                   LocalToScreen({r.x + r.width, r.y + r.height}),
+                                   LocalToScreen({r.x + r.width, r.y})});
+  // Only a projection through the frozen map is kept for the next call.
+  m.local = r;
+  m.valid = frozen;
+  return m.quad;
 }
 
 float UIDrawContext::PixelScale() const {

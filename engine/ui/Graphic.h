@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/serialize/Reflect.h"
 #include "engine/serialize/SceneLoader.h"
@@ -18,6 +19,7 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+class Transform;
 
 // A rectangle of an element's frame as it lands on the screen (pixels, origin top left).
 struct PixelQuad {
@@ -55,6 +57,9 @@ struct UIDrawContext {
   void Freeze(float scaleFactor);
   // The same with the element's rectangle given, as the UI's pass has just read it.
   void Freeze(float scaleFactor, const Rect& rect);
+  // Freezes with the remembered map when nothing it was made from changed (the common case of a
+  // drawing pass, checked in line); false, and nothing done, otherwise.
+  bool Refreeze(float scaleFactor, const Rect& rect);
 
  private:
   struct FreezeMemo {
@@ -62,6 +67,7 @@ struct UIDrawContext {
     uint64_t stamp = 0;
     float scale = 0;
     const RectTransform* rectTransform = nullptr;
+    const Transform* transform = nullptr;  // rectTransform's
     const Canvas* canvas = nullptr;
     ScreenInfo screen;
   };
@@ -73,16 +79,32 @@ struct UIDrawContext {
     PixelQuad quad;
   };
   mutable ProjectMemo _projectMemo;
+  const PixelQuad& ProjectAnew(const Rect& local) const;
   // PixelScale through the frozen map; forgotten with it (negative: not known).
   mutable float _pixelScaleMemo = -1;
 
  public:
   Rect localRect() const;
   Vector2 LocalToScreen(Vector2 local) const;
-  PixelQuad Project(const Rect& local) const;
+  // The quad of a local rectangle; valid until the next call on this context.
+  const PixelQuad& Project(const Rect& local) const {
+    if (frozen && _projectMemo.valid && _projectMemo.local == local) return _projectMemo.quad;
+    return ProjectAnew(local);
+  }
   // Pixels per local unit along the element's y axis (for font sizes).
   float PixelScale() const;
 };
+
+inline bool UIDrawContext::Refreeze(float scaleFactor, const Rect& rect) {
+  const FreezeMemo& m = _freezeMemo;
+  if (!m.valid || m.rectTransform != rectTransform || m.canvas != canvas || m.scale != scaleFactor ||
+      m.screen.width != screen.width || m.screen.height != screen.height || frozenRect != rect ||
+      m.transform->changeStamp() != m.stamp) {
+    return false;
+  }
+  frozen = true;
+  return true;
+}
 
 class Graphic : public Component {
  public:

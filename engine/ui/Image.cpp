@@ -65,7 +65,7 @@ void Image::Draw(const UIDrawContext& ctx) const {
       source = fillOrigin == 1 ? Rect{0, 0, 1, fill} : Rect{0, 1 - fill, 1, fill};
     }
   }
-  const PixelQuad q = ctx.Project(local);
+  const PixelQuad& q = ctx.Project(local);
   if (!sprite) {
     ctx.list->FillRect(q.rect, tint, ctx.key, q.rotation);
     return;

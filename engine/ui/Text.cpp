@@ -16,7 +16,7 @@ void Text::Draw(const UIDrawContext& ctx) const {
   Color c = color;
   c.a *= ctx.alpha;
   if (auto mat = GetMaterialForRendering()) c = mat->Apply(c, false);
-  const PixelQuad q = ctx.Project(ctx.localRect());
+  const PixelQuad& q = ctx.Project(ctx.localRect());
   DrawCommand& cmd =
       ctx.list->Text(text, q.rect, static_cast<float>(fontSize) * ctx.PixelScale(), c, alignment, ctx.key);
   cmd.rotation = q.rotation;

@@ -40,6 +40,19 @@ struct LayoutPass {
 
 uint64_t Bits(Vector2 v) { return std::bit_cast<uint64_t>(v); }
 
+// Whether a rectangle reads what its last sync (remembered in `m`) left.
+template <class SyncMemo>
+bool SyncInputsSame(const SyncMemo& m, const RectTransform& rt, const Transform& t) {
+  const Vector3 local = t.localPosition();
+  // Compared bit for bit, all at once: a value written again unchanged keeps its bits.
+  const uint64_t differs = (Bits(m.local) ^ Bits(Vector2{local.x, local.y})) |
+                           (Bits(m.anchoredPosition) ^ Bits(rt.anchoredPosition)) |
+                           (Bits(m.anchorMin) ^ Bits(rt.anchorMin)) |
+                           (Bits(m.anchorMax) ^ Bits(rt.anchorMax)) | (Bits(m.pivot) ^ Bits(rt.pivot)) |
+                           (Bits(m.sizeDelta) ^ Bits(rt.sizeDelta));
+  return m.valid && differs == 0;
+}
+
 template <class T>
 void PruneDead(std::vector<Ref<T>>& refs) {
   std::erase_if(refs, [](const Ref<T>& r) { return r.get() == nullptr; });
@@ -218,6 +231,7 @@ void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& roo
   if (go.doomed() || !go.activeInHierarchy()) return;
   Node node;
   node.go = &go;
+  node.transform = go.transform();
   ComponentPrint(go, node.componentCount, node.componentIds);
   if (!isBatchRoot) {
     if (auto* nested = go.GetComponent<Canvas>()) {
@@ -259,44 +273,30 @@ void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& roo
     Visit(*child->gameObject(), batch, static_cast<int>(index), root, false);
 }
 
+bool UISystem::RootParentSame(Node& n, const ScreenInfo& screen) {
+  RectTransform& rt = *n.rt;
+  // A root canvas always covers the screen.
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 1};
+  rt.sizeDelta = {0, 0};
+  // Its parent rectangle is the canvas size (a root below other objects may take a rectangle from
+  // outside the tree: checked every pass).
+  const SyncMemo& m = n.sync;
+  return n.transform->parent() == nullptr && m.screen.width == screen.width &&
+         m.screen.height == screen.height && m.reference == Project::Settings().referenceResolution &&
+         m.match == n.rootCanvas->matchWidthOrHeight;
+}
+
 void UISystem::SyncNode(Node& n, const ScreenInfo& screen) {
   RectTransform& rt = *n.rt;
-  if (n.isRoot) {
-    // A root canvas always covers the screen.
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.sizeDelta = {0, 0};
-  }
   SyncMemo& m = n.sync;
-  const Vector3 local = rt.transform()->localPosition();
-  // A root's parent rectangle is the canvas size (a root below other objects may take a rectangle
-  // from outside the tree: checked every pass).
-  Vector2 reference;
-  float match = 0;
-  bool parentSame = false;
-  if (n.isRoot) {
-    reference = Project::Settings().referenceResolution;
-    match = n.rootCanvas->matchWidthOrHeight;
-    parentSame = rt.transform()->parent() == nullptr && m.screen.width == screen.width &&
-                 m.screen.height == screen.height && m.reference == reference && m.match == match;
-  } else {
-    parentSame = n.parent < 0 || !_nodes[static_cast<size_t>(n.parent)].rectChanged;
-  }
-  // Compared bit for bit, all at once: a value written again unchanged keeps its bits.
-  const uint64_t differs = (Bits(m.local) ^ Bits(Vector2{local.x, local.y})) |
-                           (Bits(m.anchoredPosition) ^ Bits(rt.anchoredPosition)) |
-                           (Bits(m.anchorMin) ^ Bits(rt.anchorMin)) |
-                           (Bits(m.anchorMax) ^ Bits(rt.anchorMax)) | (Bits(m.pivot) ^ Bits(rt.pivot)) |
-                           (Bits(m.sizeDelta) ^ Bits(rt.sizeDelta));
-  if (parentSame && m.valid && differs == 0) {
-    n.rectChanged = false;
-    return;
-  }
+  const Vector2 reference = n.isRoot ? Project::Settings().referenceResolution : Vector2{};
+  const float match = n.isRoot ? n.rootCanvas->matchWidthOrHeight : 0;
   rt.SyncTransform();
   const Rect rect = rt.rect();
   n.rectChanged = !m.valid || rect != n.rect;
   n.rect = rect;
-  const Vector3 synced = rt.transform()->localPosition();
+  const Vector3 synced = n.transform->localPosition();
   m = {true,         rt.anchorMin,         rt.anchorMax, rt.pivot,  rt.anchoredPosition,
        rt.sizeDelta, {synced.x, synced.y}, screen,       reference, match};
 }
@@ -314,21 +314,30 @@ void UISystem::Collect(const ScreenInfo& screen) {
       continue;
     }
     if (n.rt != nullptr) {
-      SyncNode(n, screen);
+      const bool parentSame = n.isRoot ? RootParentSame(n, screen)
+                                       : n.parent >= 0 && !_nodes[static_cast<size_t>(n.parent)].rectChanged;
+      if (parentSame && SyncInputsSame(n.sync, *n.rt, *n.transform)) {
+        n.rectChanged = false;
+      } else {
+        SyncNode(n, screen);
+      }
     } else {
       // Below an object without a rectangle, a rectangle anchors to the origin or, for a canvas,
       // to the screen: such children check their inputs in full.
       n.rectChanged = true;
     }
-    GroupState state = n.parent >= 0 ? _nodes[static_cast<size_t>(n.parent)].state : GroupState{};
-    for (uint32_t i = n.groupsBegin; i < n.groupsEnd; ++i) {
-      const CanvasGroup* g = _nodeGroups[i];
-      if (!g->enabled()) continue;
-      if (g->ignoreParentGroups) state = GroupState{};
-      state.alpha *= g->alpha();
-      state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    // Without any group in the tree, every node keeps the fresh state it was built with.
+    if (!_nodeGroups.empty()) {
+      GroupState state = n.parent >= 0 ? _nodes[static_cast<size_t>(n.parent)].state : GroupState{};
+      for (uint32_t i = n.groupsBegin; i < n.groupsEnd; ++i) {
+        const CanvasGroup* g = _nodeGroups[i];
+        if (!g->enabled()) continue;
+        if (g->ignoreParentGroups) state = GroupState{};
+        state.alpha *= g->alpha();
+        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+      }
+      n.state = state;
     }
-    n.state = state;
     for (uint32_t i = n.layoutsBegin; i < n.layoutsEnd; ++i) {
       if (_nodeLayouts[i]->enabled()) _nodeLayouts[i]->Arrange();
     }
@@ -360,7 +369,8 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
     }
     e.ctx.list = &list;
     // The pass just synced this rectangle and nothing ran since.
-    e.ctx.Freeze(scale, _nodes[e.node].rect);
+    const Rect& rect = _nodes[e.node].rect;
+    if (!e.ctx.Refreeze(scale, rect)) e.ctx.Freeze(scale, rect);
     g->Draw(e.ctx);
     e.ctx.frozen = false;
     e.ctx.list = nullptr;

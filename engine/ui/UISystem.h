@@ -96,6 +96,7 @@ class UISystem final : public System, public CanvasDrawer {
   };
   struct Node {
     GameObject* go = nullptr;
+    Transform* transform = nullptr;  // go's
     RectTransform* rt = nullptr;
     int parent = -1;  // node index; -1 starts from a fresh group state (a root canvas)
     bool isRoot = false;
@@ -130,8 +131,10 @@ class UISystem final : public System, public CanvasDrawer {
   };
 
   void Collect(const ScreenInfo& screen);
-  // Syncs a node's rectangle unless nothing it reads changed since its last sync.
+  // Syncs a node's rectangle and remembers what the sync read.
   void SyncNode(Node& n, const ScreenInfo& screen);
+  // Keeps a root's rectangle stretched over the screen; whether the canvas size is unchanged.
+  static bool RootParentSame(Node& n, const ScreenInfo& screen);
   bool TreeCurrent();
   // After a hierarchy change somewhere in the world: whether the remembered tree still lists the
   // same objects, components and order under the same root canvases.
