@@ -85,10 +85,7 @@ void UIDrawContext::Freeze(float s, const Rect& rect) {
   frozen = true;
 }
 
-Rect UIDrawContext::localRect() const {
-  if (frozen) return frozenRect;
-  return rectTransform != nullptr ? rectTransform->rect() : Rect{};
-}
+Rect UIDrawContext::LiveRect() const { return rectTransform != nullptr ? rectTransform->rect() : Rect{}; }
 
 Vector2 UIDrawContext::LocalToScreen(Vector2 local) const {
   if (frozen) return mapOrigin + mapX * local.x + mapY * local.y;
@@ -123,8 +120,7 @@ const PixelQuad& UIDrawContext::ProjectAnew(const Rect& r) const {
   return m.quad;
 }
 
-float UIDrawContext::PixelScale() const {
-  if (frozen && _pixelScaleMemo >= 0) return _pixelScaleMemo;
+float UIDrawContext::PixelScaleAnew() const {
   const Vector2 a = LocalToScreen({0, 0});
   const Vector2 b = LocalToScreen({0, 1});
   const float scale = (b - a).magnitude();

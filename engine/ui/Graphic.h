@@ -80,11 +80,13 @@ struct UIDrawContext {
   };
   mutable ProjectMemo _projectMemo;
   const PixelQuad& ProjectAnew(const Rect& local) const;
+  Rect LiveRect() const;
+  float PixelScaleAnew() const;
   // PixelScale through the frozen map; forgotten with it (negative: not known).
   mutable float _pixelScaleMemo = -1;
 
  public:
-  Rect localRect() const;
+  Rect localRect() const { return frozen ? frozenRect : LiveRect(); }
   Vector2 LocalToScreen(Vector2 local) const;
   // The quad of a local rectangle; valid until the next call on this context.
   const PixelQuad& Project(const Rect& local) const {
@@ -92,7 +94,7 @@ struct UIDrawContext {
     return ProjectAnew(local);
   }
   // Pixels per local unit along the element's y axis (for font sizes).
-  float PixelScale() const;
+  float PixelScale() const { return frozen && _pixelScaleMemo >= 0 ? _pixelScaleMemo : PixelScaleAnew(); }
 };
 
 inline bool UIDrawContext::Refreeze(float scaleFactor, const Rect& rect) {

@@ -20,7 +20,6 @@ void Image::Reflect(TypeBuilder<Image>& t) {
 }
 ENGINE_REGISTER_TYPE(Image)
 
-float Image::fillAmount() const { return Mathf::Clamp01(_fillAmount); }
 void Image::SetFillAmount(float value) { _fillAmount = Mathf::Clamp01(value); }
 
 void Image::SetNativeSize() {

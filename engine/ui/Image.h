@@ -27,7 +27,7 @@ class Image : public Graphic {
 
   void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
   // Always within 0..1.
-  float fillAmount() const;
+  float fillAmount() const { return Mathf::Clamp01(_fillAmount); }
   void SetFillAmount(float value);
   // Sizes the element to the sprite's pixel size (size x pixelsPerUnit), collapsing its anchors.
   // Without a sprite nothing changes.

@@ -252,6 +252,8 @@ void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& roo
   node.groupsBegin = static_cast<uint32_t>(_nodeGroups.size());
   go.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) { _nodeGroups.push_back(g); });
   node.groupsEnd = static_cast<uint32_t>(_nodeGroups.size());
+  node.underGroup =
+      node.groupsEnd > node.groupsBegin || (parent >= 0 && _nodes[static_cast<size_t>(parent)].underGroup);
   node.layoutsBegin = static_cast<uint32_t>(_nodeLayouts.size());
   go.ForEachComponent<LayoutGroup>([&](LayoutGroup* l) { _nodeLayouts.push_back(l); });
   node.layoutsEnd = static_cast<uint32_t>(_nodeLayouts.size());
@@ -326,8 +328,8 @@ void UISystem::Collect(const ScreenInfo& screen) {
       // to the screen: such children check their inputs in full.
       n.rectChanged = true;
     }
-    // Without any group in the tree, every node keeps the fresh state it was built with.
-    if (!_nodeGroups.empty()) {
+    // A node with no group at or above it keeps the fresh state it was built with.
+    if (n.underGroup) {
       GroupState state = n.parent >= 0 ? _nodes[static_cast<size_t>(n.parent)].state : GroupState{};
       for (uint32_t i = n.groupsBegin; i < n.groupsEnd; ++i) {
         const CanvasGroup* g = _nodeGroups[i];
@@ -475,8 +477,9 @@ GameObject* UISystem::pressed(int pointerId) const {
 
 void UISystem::OnInput() {
   const ScreenInfo screen = World::Current().GetSystem<Renderer>().screen();
-  const bool anyInput = !Input::pointers().empty() || Input::AnyKeyDown() || Input::AnyKeyUp() ||
-                        !Input::buttonEvents().empty();
+  const std::vector<PointerState>& pointers = Input::pointers();
+  const InputSeen seen{Input::AnyKeyDown(), Input::AnyKeyUp(), !Input::buttonEvents().empty()};
+  const bool anyInput = !pointers.empty() || seen.keysDown || seen.keysUp || seen.buttonEvents;
   // With no input, no hit test runs and no handler is called; and when the last pass was the
   // drawing at the end of the last frame and nothing changed since, a pass now would change nothing.
   const World& world = World::Current();
@@ -488,9 +491,11 @@ void UISystem::OnInput() {
     Collect(screen);
   }
   if (!anyInput && _keyPresses.empty()) return;
-  _pointers = Input::pointers();
-  for (const PointerState& p : _pointers) HandlePointer(p);
-  HandleKeys();
+  if (!pointers.empty()) {
+    _pointers = pointers;  // handlers may feed input
+    for (const PointerState& p : _pointers) HandlePointer(p);
+  }
+  HandleKeys(seen);
 }
 
 void UISystem::SetHover(PointerTrack& track, GameObject* target, PointerEventData& e) {
@@ -590,10 +595,10 @@ void UISystem::ReleaseByKey(const KeyPress& press) {
   Send(button->gameObject(), &PointerHandler::OnPointerClick, e);
 }
 
-void UISystem::HandleKeys() {
+void UISystem::HandleKeys(const InputSeen& seen) {
   std::erase_if(_keyPresses, [](const KeyPress& kp) { return kp.button.get() == nullptr; });
-  const bool keysDown = Input::AnyKeyDown();
-  const bool events = !Input::buttonEvents().empty();
+  const bool keysDown = seen.keysDown;
+  const bool events = seen.buttonEvents;
   if (keysDown || events) {
     PruneDead(_buttons);
     _buttonsScratch = _buttons;  // handlers may register buttons; the copy keeps its room
@@ -611,7 +616,7 @@ void UISystem::HandleKeys() {
   }
   // Held presses end when their button goes inactive or their key comes up; the copy walked is
   // made only when one of them does.
-  const bool keysUp = Input::AnyKeyUp();
+  const bool keysUp = seen.keysUp;
   const bool anyEnds = std::any_of(_keyPresses.begin(), _keyPresses.end(), [&](const KeyPress& kp) {
     return kp.button.get() == nullptr || !kp.button->isActiveAndEnabled() || (keysUp && !kp.isVirtual);
   });

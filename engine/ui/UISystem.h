@@ -104,6 +104,7 @@ class UISystem final : public System, public CanvasDrawer {
     bool hidden = false;                 // below a disabled nested canvas: neither synced nor drawn
     bool rectChanged = true;             // this pass moved or resized the rectangle (children sync again)
     uint32_t groupsBegin = 0, groupsEnd = 0;
+    bool underGroup = false;  // a canvas group sits on this node or above it
     uint32_t layoutsBegin = 0, layoutsEnd = 0;
     // The object's components when the tree was built: their count and the sum of their
     // instance ids (ids only grow, so any swap of components changes one or the other).
@@ -145,7 +146,13 @@ class UISystem final : public System, public CanvasDrawer {
   void Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot);
   void HandlePointer(const PointerState& pointer);
   void SetHover(PointerTrack& track, GameObject* target, PointerEventData& e);
-  void HandleKeys();
+  // What this frame's input holds, read once by the input phase.
+  struct InputSeen {
+    bool keysDown = false;
+    bool keysUp = false;
+    bool buttonEvents = false;
+  };
+  void HandleKeys(const InputSeen& seen);
   void PressByKey(Button& button, const std::string& key, bool isVirtual);
   void ReleaseByKey(const KeyPress& press);
   bool Reachable(const Button& button) const;

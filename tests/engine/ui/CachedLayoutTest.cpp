@@ -191,12 +191,18 @@ TEST_F(CachedLayout, GroupAlphaAndBlocking_AreReadOnEveryPass) {
   group->SetAlpha(0.25f);
   ui().UpdateLayout();
   EXPECT_EQ(ui().Raycast(centre), nullptr);
-  const engine::DrawList& frame = world->GetSystem<engine::Renderer>().BuildFrame();
-  std::vector<float> alphas;
-  for (const engine::DrawCommand& c : frame.commands()) {
-    if (c.key.group == engine::DrawGroup::Canvas) alphas.push_back(c.color.a);
-  }
-  EXPECT_EQ(alphas, (std::vector<float>{0.25f, 0.25f}));
+  const auto canvasAlphas = [&] {
+    std::vector<float> alphas;
+    for (const engine::DrawCommand& c : world->GetSystem<engine::Renderer>().BuildFrame().commands()) {
+      if (c.key.group == engine::DrawGroup::Canvas) alphas.push_back(c.color.a);
+    }
+    return alphas;
+  };
+  EXPECT_EQ(canvasAlphas(), (std::vector<float>{0.25f, 0.25f}));
+
+  // A group added above elements that had none reaches them too.
+  canvas->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+  EXPECT_EQ(canvasAlphas(), (std::vector<float>{0.125f, 0.125f}));
 }
 
 // The pass skips a rectangle whose inputs did not change; each change below must still reach the
