@@ -92,6 +92,9 @@ void UISystem::RegisterButton(Button& button) {
   if (std::none_of(_buttons.begin(), _buttons.end(),
                    [&](const Ref<Button>& b) { return b.get() == &button; })) {
     _buttons.emplace_back(&button);
+    // The key pass copies the list only in frames with key or button input: its room is made
+    // here, when a button is made, not in such a frame.
+    if (_buttonsScratch.capacity() < _buttons.capacity()) _buttonsScratch.reserve(_buttons.capacity());
   }
 }
 
