@@ -5,11 +5,16 @@
 //
 // Each pass (before input and before drawing): root canvases are stretched over the screen, layout
 // groups place their children and every RectTransform under a canvas syncs its Transform (parents
-// first). The drawing order (canvases by sorting order, then hierarchy order; elements depth
-// first) is remembered and rebuilt only when the hierarchy, an enabled flag or a canvas's sorting
-// changes; group alphas and raycast blocking are read afresh on every pass. Hits take the last-drawn raycast
-// target under the point whose canvas groups all block raycasts; see PointerHandler for the event order and
-// Button for keys and virtual buttons.
+// first). A rectangle whose fields, Transform position and parent rectangle (for a root: the
+// screen, reference resolution and match) are as its last sync left them is not synced again. The
+// input phase runs no pass in a frame without pointers, keys or button events when nothing changed
+// since the last frame's drawing. The drawing order (canvases by sorting order, then hierarchy
+// order; elements depth first) is remembered: after a hierarchy change anywhere in the world the
+// remembered tree is compared with the live one (objects, their components, order, root
+// canvases) and rebuilt only when they differ, or when an enabled flag or a canvas's sorting
+// changes; group alphas and raycast blocking are read afresh on every pass. Hits take the
+// last-drawn raycast target under the point whose canvas groups all block raycasts; see
+// PointerHandler for the event order and Button for keys and virtual buttons.
 
 #include <map>
 #include <string>
