@@ -217,4 +217,35 @@ TEST_F(PointerEvents, Button_KeysAndVirtualButtonsPressLikeAFinger_OnlyWhenReach
   EXPECT_TRUE(log.Contains("no active button is named \"nothing\""));
 }
 
+// A held press ends without a click when its button goes inactive; the same name presses it again
+// once it is back.
+TEST_F(PointerEvents, Button_HeldVirtualPress_EndsWhenTheButtonGoesInactive) {
+  auto* canvas = MakeCanvas("canvas", 0);
+  auto* image = MakeElement("jump", canvas->gameObject(), {0, 0}, {200, 200});
+  auto* button = image->gameObject()->AddComponent<engine::Button>();
+  button->buttonName = "jump";
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  Step();
+
+  engine::Input::PressButton("jump");
+  Step(3);  // held over quiet frames
+  EXPECT_TRUE(button->isPressed());
+  image->gameObject()->SetActive(false);
+  Step();
+  image->gameObject()->SetActive(true);
+  Step();
+  engine::Input::ReleaseButton("jump");
+  Step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(button->isPressed());
+
+  engine::Input::PressButton("jump");
+  Step();
+  EXPECT_TRUE(button->isPressed());
+  engine::Input::ReleaseButton("jump");
+  Step();
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
