@@ -30,6 +30,11 @@ class ContactListener {
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+  // Whether the stay hooks have anything to do now. Asked in every step before a stay event is
+  // built, so the answer may change at any time; a relay with nobody bound says no and is spared
+  // the events (and their contact points).
+  virtual bool HearsStay() const { return true; }
 };
 
 }  // namespace engine

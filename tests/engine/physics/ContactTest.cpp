@@ -62,6 +62,50 @@ TEST_F(ContactTest, Trigger_EnterOnceStayEachStepExitOnDisableAndDestroy) {
   EXPECT_EQ(log->Count("TriggerExit"), 3);
 }
 
+// A stay hook that says, step by step, whether it has anything to do.
+class StayGate final : public engine::Component, public engine::ContactListener {
+ public:
+  bool hears = false;
+  int enters = 0;
+  int stays = 0;
+  int exits = 0;
+  void OnTriggerEnter2D(engine::Collider2D* /*other*/) override { ++enters; }
+  void OnTriggerStay2D(engine::Collider2D* /*other*/) override { ++stays; }
+  void OnTriggerExit2D(engine::Collider2D* /*other*/) override { ++exits; }
+  bool HearsStay() const override { return hears; }
+  static void Reflect(engine::TypeBuilder<StayGate>& t) { t.Base<engine::Component>(); }
+};
+ENGINE_REGISTER_TYPE(StayGate)
+
+TEST_F(ContactTest, StayHookThatHearsNothing_IsAskedEveryStepAndGetsStaysOnlyWhileItHears) {
+  auto* zone = Make("zone", {0, 0});
+  AddBox(zone, {2, 2}, true);
+  auto* gate = zone->AddComponent<StayGate>();
+  auto* body = Make("body", {0, 0}, RigidbodyType2D::Dynamic);
+  body->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+  AddBox(body, {0.5f, 0.5f});
+
+  Steps(3);
+  EXPECT_EQ(gate->enters, 1) << "enter and exit do not ask";
+  EXPECT_EQ(gate->stays, 0);
+  gate->hears = true;
+  Steps(2);
+  EXPECT_EQ(gate->stays, 2) << "the answer is not kept from an earlier step";
+  // A second listener that hears stays does not make the gate's answer count for it, and the
+  // other way round: each step asks every stay hook of the collider.
+  auto* log = zone->AddComponent<ContactLog>();
+  gate->hears = false;
+  Steps(2);
+  EXPECT_EQ(log->Count("TriggerStay"), 2);
+  EXPECT_EQ(gate->stays, 4) << "a pair with one hearing hook delivers its stays to all";
+  engine::Destroy(log);
+  Steps(2);
+  EXPECT_EQ(gate->stays, 4);
+  body->transform()->SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_EQ(gate->exits, 1);
+}
+
 TEST_F(ContactTest, CollisionEnter_NormalPointsFromTheOtherColliderTowardsTheReceiver) {
   auto* ground = Ground(0)->gameObject();
   auto* groundLog = ground->AddComponent<ContactLog>();
