@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Project.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsState.h"
 
 namespace engine::detail {
@@ -27,7 +28,85 @@ bool ContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   const Collider2D* ca = PhysicsState::ColliderOf(a);
   const Collider2D* cb = PhysicsState::ColliderOf(b);
   if (ca == nullptr || cb == nullptr || ca == cb) return false;
-  return PairAllowed(*ca, *cb);
+  if (!PairAllowed(*ca, *cb)) return false;
+  return (!a->IsSensor() && !b->IsSensor()) || Heard(*ca, *cb);
+}
+
+namespace {
+int LayerOf(const PhysicsState& state, const Collider2D& c) {
+  const ColliderRecord* rec = state.Record(c);
+  return rec != nullptr ? rec->layer : c.gameObject()->layer();
+}
+bool Holds(uint32_t layers, int layer) { return layer >= 0 && layer < 32 && (layers & (1u << layer)) != 0; }
+}  // namespace
+
+uint32_t ContactFilter::HeardLayers(const Collider2D& collider) {
+  if (_state.effectors.OnObject(*collider.gameObject())) return ~0u;
+  if (!_state.listeners.HasListeners(collider)) return 0;
+  uint32_t layers = 0;
+  for (const auto& [component, listener] : *_state.Record(collider)->listeners) {
+    const Component* c = component.get();
+    if (c != nullptr && !c->doomed()) layers |= static_cast<uint32_t>(listener->TriggerLayers().value);
+  }
+  return layers;
+}
+
+bool ContactFilter::Heard(const Collider2D& a, const Collider2D& b) {
+  const uint32_t heardA = HeardLayers(a);
+  if (Holds(heardA, LayerOf(_state, b))) return true;
+  const uint32_t heardB = HeardLayers(b);
+  if (Holds(heardB, LayerOf(_state, a))) return true;
+  if (_state.contacts.HasPair(a, b)) return true;  // a touch that holds is never cut
+  Watch(a, heardA);
+  Watch(b, heardB);
+  return false;
+}
+
+bool ContactFilter::IsUnheard(const Collider2D& a, const Collider2D& b) {
+  if (&a == &b || (!a.isTrigger() && !b.isTrigger()) || !PairAllowed(a, b)) return false;
+  return !Holds(HeardLayers(a), LayerOf(_state, b)) && !Holds(HeardLayers(b), LayerOf(_state, a));
+}
+
+void ContactFilter::Watch(const Collider2D& collider, uint32_t heard) {
+  for (Watched& w : _watched) {
+    if (w.collider.get() == &collider) {
+      w.heard = heard;
+      return;
+    }
+  }
+  _watched.push_back({Ref<Collider2D>(const_cast<Collider2D*>(&collider)), heard});
+}
+
+void ContactFilter::RefreshWatched() {
+  for (size_t i = 0; i < _watched.size();) {
+    Watched& w = _watched[i];
+    const Collider2D* c = w.collider.get();
+    if (c == nullptr || _state.Record(*c) == nullptr) {
+      w = _watched.back();
+      _watched.pop_back();
+      continue;
+    }
+    const uint32_t heard = HeardLayers(*c);
+    if ((heard & ~w.heard) != 0) Refilter(*c);
+    w.heard = heard;
+    ++i;
+  }
+}
+
+void ContactFilter::TriggerChanged(const Collider2D& collider) {
+  for (const Watched& w : _watched) {
+    if (w.collider.get() == &collider) {
+      Refilter(collider);
+      return;
+    }
+  }
+}
+
+void ContactFilter::Refilter(const Collider2D& collider) {
+  // The body is left as it is: a sleeping one begins its new pairs when it wakes.
+  if (const ColliderRecord* rec = _state.Record(collider)) {
+    for (b2Fixture* f : rec->fixtures) f->Refilter();
+  }
 }
 
 bool ContactFilter::LayersCollide(int a, int b) const {
@@ -74,6 +153,7 @@ bool ContactFilter::IsPairIgnored(const Collider2D& a, const Collider2D& b) cons
 }
 
 void ContactFilter::Forget(const Collider2D& collider) {
+  std::erase_if(_watched, [&](const Watched& w) { return w.collider.get() == &collider || !w.collider; });
   if (_ignored.empty()) return;
   const uint64_t id = collider.GetInstanceID();
   std::erase_if(_ignored, [id](const PairKey& k) { return k.a == id || k.b == id; });
