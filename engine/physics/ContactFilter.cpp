@@ -12,8 +12,14 @@
 
 namespace engine::detail {
 
+// Colliders with refused pairs that a busy level watches, so that a pair refused in play does not
+// allocate.
+constexpr size_t RESERVED_WATCHED = 64;
+
 ContactFilter::ContactFilter(PhysicsState& state)
-    : _state(state), _layerMatrix(Project::Settings().collides) {}
+    : _state(state), _layerMatrix(Project::Settings().collides) {
+  _watched.reserve(RESERVED_WATCHED);
+}
 
 bool ContactFilter::PairAllowed(const Collider2D& a, const Collider2D& b) const {
   const ColliderRecord* ra = _state.Record(a);
