@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Project.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsState.h"
@@ -49,8 +50,13 @@ bool Holds(uint32_t layers, int layer) { return layer >= 0 && layer < 32 && (lay
 uint32_t ContactFilter::HeardLayers(const Collider2D& collider) {
   if (_state.effectors.OnObject(*collider.gameObject())) return ~0u;
   if (!_state.listeners.HasListeners(collider)) return 0;
+  return AskHooks(*_state.Record(collider));
+}
+
+uint32_t ContactFilter::AskHooks(const ColliderRecord& record) {
+  if (record.listeners == nullptr) return 0;
   uint32_t layers = 0;
-  for (const auto& [component, listener] : *_state.Record(collider)->listeners) {
+  for (const auto& [component, listener] : *record.listeners) {
     const Component* c = component.get();
     if (c != nullptr && !c->doomed()) layers |= static_cast<uint32_t>(listener->TriggerLayers().value);
   }
@@ -74,38 +80,57 @@ bool ContactFilter::IsUnheard(const Collider2D& a, const Collider2D& b) {
 }
 
 void ContactFilter::Watch(const Collider2D& collider, uint32_t heard) {
-  for (Watched& w : _watched) {
-    if (w.collider.get() == &collider) {
-      w.heard = heard;
-      return;
+  ColliderRecord* rec = _state.Record(collider);
+  if (rec == nullptr) return;
+  const bool listens = rec->listeners != nullptr;
+  if (rec->watched) {
+    for (Watched& w : _watched) {
+      if (w.collider.get() == &collider) {
+        w.heard = heard;
+        w.listens = listens;
+        return;
+      }
     }
   }
-  _watched.push_back({Ref<Collider2D>(const_cast<Collider2D*>(&collider)), heard});
+  rec->watched = true;
+  _watched.push_back({Ref<Collider2D>(const_cast<Collider2D*>(&collider)), heard, listens});
 }
 
 void ContactFilter::RefreshWatched() {
+  if (_watched.empty()) return;
+  const World& world = World::Current();
+  const bool full = world.hierarchyVersion() != _seenHierarchy || world.enableVersion() != _seenEnable ||
+                    _state.listeners.epoch() != _seenEpoch;
+  _seenHierarchy = world.hierarchyVersion();
+  _seenEnable = world.enableVersion();
+  _seenEpoch = _state.listeners.epoch();
   for (size_t i = 0; i < _watched.size();) {
     Watched& w = _watched[i];
+    if (!full && !w.listens) {  // no hook came or went anywhere: it still hears nothing
+      ++i;
+      continue;
+    }
     const Collider2D* c = w.collider.get();
-    if (c == nullptr || _state.Record(*c) == nullptr) {
+    ColliderRecord* rec = c != nullptr ? _state.Record(*c) : nullptr;
+    if (rec == nullptr) {
       w = _watched.back();
       _watched.pop_back();
       continue;
     }
-    const uint32_t heard = HeardLayers(*c);
-    if ((heard & ~w.heard) != 0) Refilter(*c);
+    const uint32_t heard = full ? HeardLayers(*c) : AskHooks(*rec);
+    if ((heard & ~w.heard) != 0) {
+      Refilter(*c);
+      // A fluid acts on what lies in it, asleep or not; hooks hear a sleeper once it wakes.
+      if (_state.effectors.OnObject(*c->gameObject())) _state.colliders.WakeOverlapping(*rec);
+    }
     w.heard = heard;
+    w.listens = rec->listeners != nullptr;
     ++i;
   }
 }
 
 void ContactFilter::TriggerChanged(const Collider2D& collider) {
-  for (const Watched& w : _watched) {
-    if (w.collider.get() == &collider) {
-      Refilter(collider);
-      return;
-    }
-  }
+  if (const ColliderRecord* rec = _state.Record(collider); rec != nullptr && rec->watched) Refilter(collider);
 }
 
 void ContactFilter::Refilter(const Collider2D& collider) {

@@ -7,7 +7,8 @@
 // layers hold the other's layer (a fluid's object hears all), and it is not touching now. Such a
 // pair moves nobody and reaches nobody, so Box2D is spared its contact. Each collider with a
 // refused pair is watched: once the layers it hears widen (a listener added, a mask changed), its
-// shapes are refiltered and its pairs begin in the next step with their enters.
+// shapes are refiltered and its pairs begin in the next step with their enters (a sleeping body's
+// once it wakes; a fluid added to the collider wakes what lies in it).
 
 #include <box2d/box2d.h>
 
@@ -27,6 +28,7 @@ class Collider2D;
 namespace engine::detail {
 
 class PhysicsState;
+struct ColliderRecord;
 
 class ContactFilter final : public b2ContactFilter {
  public:
@@ -55,8 +57,11 @@ class ContactFilter final : public b2ContactFilter {
  private:
   struct Watched {
     Ref<Collider2D> collider;
-    uint32_t heard = 0;  // the layers it heard when a pair was last refused or checked
+    uint32_t heard = 0;    // the layers it heard when a pair was last refused or checked
+    bool listens = false;  // it had hooks then, whose layers may change in any step
   };
+  // What the record's hooks act on now (HasListeners has brought its list up to date).
+  static uint32_t AskHooks(const ColliderRecord& record);
   bool Heard(const Collider2D& a, const Collider2D& b);
   void Watch(const Collider2D& collider, uint32_t heard);
   void Refilter(const Collider2D& collider);
@@ -65,6 +70,11 @@ class ContactFilter final : public b2ContactFilter {
   std::array<uint32_t, 32> _layerMatrix{};
   std::unordered_set<PairKey, PairKeyHash> _ignored;
   std::vector<Watched> _watched;
+  // The world's hierarchy and enable versions and the listener epoch at the last full check: while
+  // they hold, no object got or lost a hook or a fluid, so only hooks' layers can have changed.
+  uint64_t _seenHierarchy = 0;
+  uint64_t _seenEnable = 0;
+  uint64_t _seenEpoch = 0;
 };
 
 }  // namespace engine::detail

@@ -31,6 +31,7 @@ class ListenerCache final {
   static bool WantsStay(const ColliderRecord& record);
   // Colliders changed owners or left: every record checks its list again.
   void Invalidate() { ++_epoch; }
+  uint64_t epoch() const { return _epoch; }
   // A component of the object is going.
   void Forget(const GameObject& object);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsState.h"
@@ -200,6 +201,24 @@ TEST_F(UnheardTriggerTest, ListenerLayers_RefuseOtherLayersUntilTheyWiden) {
   body->SetLayer(10);
   Steps(1);
   EXPECT_EQ(log->events.back(), "enter body");
+}
+
+TEST_F(UnheardTriggerTest, FluidAddedToAnUnheardTrigger_LiftsTheSleepingBodyInIt) {
+  auto* water = Make("water", {0, -2});
+  AddBox(water, {10, 4}, true);
+  Ground(-3);
+  auto* box = Make("box", {0, -2.5f}, RigidbodyType2D::Dynamic);
+  AddBox(box, {1, 1});
+  auto* body = box->GetComponent<engine::Rigidbody2D>();
+  Steps(150);
+  ASSERT_FALSE(body->IsAwake()) << "the box rests on the bottom";
+  EXPECT_EQ(Box2DContacts(), 1) << "only the floor's";
+  auto* fluid = water->AddComponent<engine::BuoyancyEffector2D>();
+  fluid->surfaceLevel = 2;
+  fluid->density = 2;
+  fluid->linearDrag = 8;
+  Steps(200);
+  EXPECT_GT(Pos(box).y, -1) << "the box floats up";
 }
 
 TEST_F(UnheardTriggerTest, RefusedTriggerMadeSolid_CollidesAtOnce) {
