@@ -30,7 +30,11 @@ void Collider2D::SetOffset(Vector2 offset) {
 void Collider2D::SetIsTrigger(bool trigger) {
   if (trigger == _isTrigger) return;
   _isTrigger = trigger;
-  if (_record >= 0) Physics2DWorld::Get().state().colliders.UpdateFixtureFlags(*this);
+  if (_record >= 0) {
+    detail::PhysicsState& state = Physics2DWorld::Get().state();
+    state.colliders.UpdateFixtureFlags(*this);
+    state.filter.TriggerChanged(*this);
+  }
 }
 
 void Collider2D::SetFriction(float friction) {
@@ -117,7 +121,26 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 bool Collider2D::IsTouching(const Collider2D* other) const {
   if (other == nullptr || _record < 0) return false;
-  return Physics2DWorld::Get().state().contacts.IsTouching(*this, *other);
+  detail::PhysicsState& state = Physics2DWorld::Get().state();
+  if (state.contacts.IsTouching(*this, *other)) return true;
+  if (!state.filter.IsUnheard(*this, *other)) return false;
+  // A trigger pair that nothing hears has no Box2D contact: its shapes are tested here.
+  const detail::ColliderRecord* mine = state.Record(*this);
+  const detail::ColliderRecord* theirs = state.Record(*other);
+  if (mine == nullptr || theirs == nullptr) return false;
+  for (const b2Fixture* a : mine->fixtures) {
+    for (const b2Fixture* b : theirs->fixtures) {
+      for (int i = 0; i < a->GetShape()->GetChildCount(); ++i) {
+        for (int j = 0; j < b->GetShape()->GetChildCount(); ++j) {
+          if (b2TestOverlap(a->GetShape(), i, b->GetShape(), j, a->GetBody()->GetTransform(),
+                            b->GetBody()->GetTransform())) {
+            return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
 }
 
 void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {

@@ -14,6 +14,7 @@
 // - The pointers passed are valid for the call; objects being destroyed receive nothing.
 // - Both objects of a pair are told, the lower collider id first.
 
+#include "engine/core/LayerMask.h"
 #include "engine/physics/Collision2D.h"
 
 namespace engine {
@@ -30,6 +31,17 @@ class ContactListener {
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+  // Whether the stay hooks have anything to do now. Asked in every step before a stay event is
+  // built, so the answer may change at any time; a relay with nobody bound says no and is spared
+  // the events (and their contact points).
+  virtual bool HearsStay() const { return true; }
+
+  // The layers of the other colliders whose trigger contacts the trigger hooks act on (all by
+  // default). A trigger pair that no hook on either side acts on is not simulated at all; it starts
+  // (with its enter) in the step after a hook widens its layers or a listener that hears it is
+  // added. Asked whenever a pair is filtered, also inside the Box2D step: it must only read.
+  virtual LayerMask TriggerLayers() const { return LayerMask{-1}; }
 };
 
 }  // namespace engine

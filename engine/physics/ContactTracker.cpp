@@ -256,7 +256,8 @@ void ContactTracker::ProcessStep(int64_t step) {
       p.enterVelocity = RelativeVelocity(p);
       p.enterDelivered = !hooks;
       if (hooks) Queue(enter, p, true);
-    } else if ((hooksA && _state.Record(*p.a)->asksForStay) || (hooksB && _state.Record(*p.b)->asksForStay)) {
+    } else if ((hooksA && ListenerCache::WantsStay(*_state.Record(*p.a))) ||
+               (hooksB && ListenerCache::WantsStay(*_state.Record(*p.b)))) {
       Queue(trigger ? Kind::TriggerStay : Kind::CollisionStay, p, true);
     }
     ++i;

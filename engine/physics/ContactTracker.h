@@ -95,6 +95,8 @@ class ContactTracker final : public b2ContactListener {
   void RemoveCollider(const Collider2D& collider);
 
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+  // Whether the pair is tracked: it touched since its last exit.
+  bool HasPair(const Collider2D& a, const Collider2D& b) const { return Find(MakePairKey(a, b)) != nullptr; }
   int pairCount() const { return static_cast<int>(_pairCount); }
 
   // Calls f(a, b) for every pair touching now.

@@ -30,6 +30,11 @@ void EffectorSet::Add(BuoyancyEffector2D& effector) {
 
 void EffectorSet::Remove(BuoyancyEffector2D& effector) { std::erase(_effectors, &effector); }
 
+bool EffectorSet::OnObject(const GameObject& object) const {
+  return std::any_of(_effectors.begin(), _effectors.end(),
+                     [&](const BuoyancyEffector2D* e) { return e->gameObject() == &object; });
+}
+
 void EffectorSet::Apply() {
   if (_effectors.empty()) return;
   b2Vec2 gravity = _state.world.GetGravity();

@@ -8,6 +8,7 @@
 
 namespace engine {
 class BuoyancyEffector2D;
+class GameObject;
 }  // namespace engine
 
 namespace engine::detail {
@@ -21,6 +22,8 @@ class EffectorSet final {
   void Add(BuoyancyEffector2D& effector);
   void Remove(BuoyancyEffector2D& effector);
   void Apply();
+  // Whether a fluid sits on the object (its trigger contacts are read by Apply).
+  bool OnObject(const GameObject& object) const;
 
  private:
   PhysicsState& _state;

@@ -18,6 +18,8 @@
 namespace engine::detail {
 namespace {
 
+constexpr size_t STAY_BITS = 32;  // ColliderRecord::stayHooks
+
 // Whether the listener's class overrides a stay hook: pairs whose listeners do not are spared
 // building a stay event with its contact points every step. GCC can name the function a virtual
 // call would reach; elsewhere every listener counts as asking.
@@ -88,9 +90,22 @@ bool ListenerCache::HasListeners(const Collider2D& collider) {
     rec->listeners = std::make_shared<const ListenerList>(_gathered);
   }
   rec->hasListeners = !_gathered.empty();
-  rec->asksForStay = std::any_of(_gathered.begin(), _gathered.end(),
-                                 [](const auto& entry) { return ListenerHasStayHook(*entry.second); });
+  rec->stayHooks = 0;
+  for (size_t i = 0; i < _gathered.size(); ++i) {
+    if (ListenerHasStayHook(*_gathered[i].second)) rec->stayHooks |= 1u << std::min<size_t>(i, STAY_BITS - 1);
+  }
   return rec->hasListeners;
+}
+
+bool ListenerCache::WantsStay(const ColliderRecord& record) {
+  if (record.stayHooks == 0 || record.listeners == nullptr) return false;
+  const ListenerList& list = *record.listeners;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if ((record.stayHooks & (1u << std::min<size_t>(i, STAY_BITS - 1))) == 0) continue;
+    const Component* component = list[i].first.get();
+    if (component != nullptr && !component->doomed() && list[i].second->HearsStay()) return true;
+  }
+  return false;
 }
 
 void ListenerCache::Forget(const GameObject& object) { _cache.erase(object.GetInstanceID()); }

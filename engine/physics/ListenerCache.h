@@ -16,6 +16,7 @@ class GameObject;
 namespace engine::detail {
 
 class PhysicsState;
+struct ColliderRecord;
 
 class ListenerCache final {
  public:
@@ -25,8 +26,12 @@ class ListenerCache final {
   const ListenerList& Listeners(GameObject& object);
   // Whether anything hears the collider's contacts; brings its record's listener list up to date.
   bool HasListeners(const Collider2D& collider);
+  // Whether a stay event of the collider would reach a hook with something to do: one of its
+  // listeners has a stay hook and says it hears stays now. Asked in every step, after HasListeners.
+  static bool WantsStay(const ColliderRecord& record);
   // Colliders changed owners or left: every record checks its list again.
   void Invalidate() { ++_epoch; }
+  uint64_t epoch() const { return _epoch; }
   // A component of the object is going.
   void Forget(const GameObject& object);
 

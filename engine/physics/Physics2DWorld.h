@@ -10,7 +10,9 @@
 //
 // Layers: the collision matrix and gravity start from the project settings (assets/project.json).
 // Matrix and pair-ignore changes apply from the next step. Box2D's category bits are not used:
-// every pair that may touch is asked of our own filter.
+// every pair that may touch is asked of our own filter. A trigger pair that no hook on either side
+// acts on (ContactListener::TriggerLayers) gets no Box2D contact until one does;
+// Collider2D::IsTouching tests such a pair's shapes itself.
 
 #include <cstdint>
 #include <memory>

@@ -97,7 +97,9 @@ struct ColliderRecord {
   size_t ownComponents = 0;
   size_t bodyComponents = 0;
   bool hasListeners = false;
-  bool asksForStay = false;   // one of the listeners has a stay hook
+  bool watched = false;  // a pair of it was refused for want of hearing (ContactFilter)
+  // Bit i: listener i of `listeners` has a stay hook (bit 31 stands for the 32nd and later ones).
+  uint32_t stayHooks = 0;
   SharedListeners listeners;  // own object's first
 
   // Back to a fresh record, keeping the lists' storage for the next collider that takes it.

@@ -69,6 +69,7 @@ void PhysicsState::Step(float dt) {
   sync.ReadIn();
   Flush(true);
   effectors.Apply();
+  filter.RefreshWatched();
   // Pairs touched since the last step (new fixtures, moved or re-typed bodies, refiltered shapes)
   // get their Box2D contacts now, so this step already evaluates them.
   const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();

@@ -96,6 +96,8 @@ class Event {
   void RemoveAllListeners() {
     Remove([](const Entry&) { return true; });
   }
+  // No authored call and no listener: an Invoke would do nothing.
+  bool empty() const { return persistentCalls.empty() && _listeners.empty(); }
   int listenerCount() const {
     return static_cast<int>(
         std::count_if(_listeners.begin(), _listeners.end(), [](const auto& e) { return e->removedAt == 0; }));

@@ -29,6 +29,8 @@ class DamageOnTouch : public engine::Component, public engine::ContactListener {
 
   void OnTriggerEnter2D(engine::Collider2D* other) override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+  // Other layers never pass the first contact test.
+  engine::LayerMask TriggerLayers() const override { return layerToDamage; }
 
   void SetCanDamage(bool value) { CanDamage = value; }
   // Hits the level's player at once with this part's settings, without any contact test.

@@ -17,6 +17,7 @@ class ObjectCollision final : public engine::Component, public engine::ContactLi
   void OnCollisionEnter2D(const engine::Collision2D& c) override { collisionEnter2DEvent.Invoke(c); }
   void OnCollisionStay2D(const engine::Collision2D& c) override { collisionStay2DEvent.Invoke(c); }
   void OnCollisionExit2D(const engine::Collision2D& c) override { collisionExit2DEvent.Invoke(c); }
+  bool HearsStay() const override { return !collisionStay2DEvent.empty(); }
 
   static void Reflect(engine::TypeBuilder<ObjectCollision>& t);
 };

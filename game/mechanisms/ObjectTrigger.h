@@ -18,6 +18,7 @@ class ObjectTrigger final : public engine::Component, public engine::ContactList
   void OnTriggerEnter2D(engine::Collider2D* other) override { triggerEnter2DEvent.Invoke(other); }
   void OnTriggerStay2D(engine::Collider2D* other) override { triggerStay2DEvent.Invoke(other); }
   void OnTriggerExit2D(engine::Collider2D* other) override { triggerExit2DEvent.Invoke(other); }
+  bool HearsStay() const override { return !triggerStay2DEvent.empty(); }
 
   static void Reflect(engine::TypeBuilder<ObjectTrigger>& t);
 };

@@ -5,8 +5,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsState.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace physics_test {
@@ -60,6 +62,177 @@ TEST_F(ContactTest, Trigger_EnterOnceStayEachStepExitOnDisableAndDestroy) {
   body->transform()->SetPosition({5, 0, 0});
   Steps(1);
   EXPECT_EQ(log->Count("TriggerExit"), 3);
+}
+
+// A stay hook that says, step by step, whether it has anything to do.
+class StayGate final : public engine::Component, public engine::ContactListener {
+ public:
+  bool hears = false;
+  int enters = 0;
+  int stays = 0;
+  int exits = 0;
+  void OnTriggerEnter2D(engine::Collider2D* /*other*/) override { ++enters; }
+  void OnTriggerStay2D(engine::Collider2D* /*other*/) override { ++stays; }
+  void OnTriggerExit2D(engine::Collider2D* /*other*/) override { ++exits; }
+  bool HearsStay() const override { return hears; }
+  static void Reflect(engine::TypeBuilder<StayGate>& t) { t.Base<engine::Component>(); }
+};
+ENGINE_REGISTER_TYPE(StayGate)
+
+TEST_F(ContactTest, StayHookThatHearsNothing_IsAskedEveryStepAndGetsStaysOnlyWhileItHears) {
+  auto* zone = Make("zone", {0, 0});
+  AddBox(zone, {2, 2}, true);
+  auto* gate = zone->AddComponent<StayGate>();
+  auto* body = Make("body", {0, 0}, RigidbodyType2D::Dynamic);
+  body->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+  AddBox(body, {0.5f, 0.5f});
+
+  Steps(3);
+  EXPECT_EQ(gate->enters, 1) << "enter and exit do not ask";
+  EXPECT_EQ(gate->stays, 0);
+  gate->hears = true;
+  Steps(2);
+  EXPECT_EQ(gate->stays, 2) << "the answer is not kept from an earlier step";
+  // A second listener that hears stays does not make the gate's answer count for it, and the
+  // other way round: each step asks every stay hook of the collider.
+  auto* log = zone->AddComponent<ContactLog>();
+  gate->hears = false;
+  Steps(2);
+  EXPECT_EQ(log->Count("TriggerStay"), 2);
+  EXPECT_EQ(gate->stays, 4) << "a pair with one hearing hook delivers its stays to all";
+  engine::Destroy(log);
+  Steps(2);
+  EXPECT_EQ(gate->stays, 4);
+  body->transform()->SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_EQ(gate->exits, 1);
+}
+
+// A trigger listener that acts only on the layers it is given.
+class LayeredLog final : public engine::Component, public engine::ContactListener {
+ public:
+  engine::LayerMask layers;
+  std::vector<std::string> events;
+  void OnTriggerEnter2D(engine::Collider2D* other) override {
+    events.push_back("enter " + other->gameObject()->name);
+  }
+  void OnTriggerExit2D(engine::Collider2D* other) override {
+    events.push_back("exit " + other->gameObject()->name);
+  }
+  engine::LayerMask TriggerLayers() const override { return layers; }
+  static void Reflect(engine::TypeBuilder<LayeredLog>& t) { t.Base<engine::Component>(); }
+};
+ENGINE_REGISTER_TYPE(LayeredLog)
+
+// An unheard trigger pair has no Box2D contact; these scenes count the world's contacts.
+class UnheardTriggerTest : public PhysicsTest {
+ protected:
+  int Box2DContacts() { return physics().state().world.GetContactCount(); }
+  // A trigger zone and a floating box inside it, neither with hooks.
+  void MakeOverlap() {
+    zone = Make("zone", {0, 0});
+    zone->SetLayer(8);
+    zoneCollider = AddBox(zone, {2, 2}, true);
+    body = Make("body", {0, 0}, RigidbodyType2D::Dynamic);
+    body->SetLayer(9);
+    body->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    bodyCollider = AddBox(body, {0.5f, 0.5f});
+  }
+  engine::GameObject* zone = nullptr;
+  engine::GameObject* body = nullptr;
+  engine::BoxCollider2D* zoneCollider = nullptr;
+  engine::BoxCollider2D* bodyCollider = nullptr;
+};
+
+TEST_F(UnheardTriggerTest, ListenerAddedWhileTheTriggerOverlaps_HearsTheEnterStaysAndExit) {
+  MakeOverlap();
+  Steps(3);
+  EXPECT_EQ(Box2DContacts(), 0) << "nobody hears the pair";
+  EXPECT_TRUE(zoneCollider->IsTouching(bodyCollider)) << "the query tests the shapes themselves";
+  body->transform()->SetPosition({0.3f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(Box2DContacts(), 0) << "a moved pair is refused again";
+
+  for (engine::GameObject* listenerObject : {body, zone}) {
+    SCOPED_TRACE(listenerObject->name);
+    auto* log = listenerObject->AddComponent<ContactLog>();
+    Steps(1);
+    EXPECT_EQ(log->Count("TriggerEnter"), 1) << "the pair begins in the step after the listener came";
+    Steps(2);
+    EXPECT_EQ(log->Count("TriggerEnter"), 1);
+    EXPECT_EQ(log->Count("TriggerStay"), 2);
+    body->transform()->SetPosition({5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(log->Count("TriggerExit"), 1);
+    EXPECT_FALSE(zoneCollider->IsTouching(bodyCollider));
+    engine::Destroy(log);
+    body->transform()->SetPosition({0, 0, 0});
+    Steps(2);
+    EXPECT_EQ(Box2DContacts(), 0) << "unheard again once its listener is gone";
+  }
+  auto* log = zone->AddComponent<ContactLog>();
+  Steps(1);
+  engine::Destroy(log);
+  Steps(2);
+  EXPECT_EQ(Box2DContacts(), 1) << "a touch that holds is not cut when its listener goes";
+}
+
+TEST_F(UnheardTriggerTest, ListenerLayers_RefuseOtherLayersUntilTheyWiden) {
+  MakeOverlap();
+  auto* log = zone->AddComponent<LayeredLog>();
+  log->layers.value = 1 << 10;
+  Steps(3);
+  EXPECT_EQ(Box2DContacts(), 0);
+  EXPECT_TRUE(log->events.empty());
+  log->layers.value |= 1 << 9;  // a field changed in play, with no other sign
+  Steps(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"enter body"}));
+  body->SetLayer(10);
+  Steps(2);
+  EXPECT_EQ(log->events.size(), 1u) << "the touch holds over the layer change";
+  body->transform()->SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"enter body", "exit body"}));
+  // The other object's layer changing to one the listener hears starts the pair too.
+  body->SetLayer(11);
+  body->transform()->SetPosition({0, 0, 0});
+  Steps(2);
+  EXPECT_EQ(log->events.size(), 2u);
+  body->SetLayer(10);
+  Steps(1);
+  EXPECT_EQ(log->events.back(), "enter body");
+}
+
+TEST_F(UnheardTriggerTest, FluidAddedToAnUnheardTrigger_LiftsTheSleepingBodyInIt) {
+  auto* water = Make("water", {0, -2});
+  AddBox(water, {10, 4}, true);
+  Ground(-3);
+  auto* box = Make("box", {0, -2.5f}, RigidbodyType2D::Dynamic);
+  AddBox(box, {1, 1});
+  auto* body = box->GetComponent<engine::Rigidbody2D>();
+  Steps(150);
+  ASSERT_FALSE(body->IsAwake()) << "the box rests on the bottom";
+  EXPECT_EQ(Box2DContacts(), 1) << "only the floor's";
+  auto* fluid = water->AddComponent<engine::BuoyancyEffector2D>();
+  fluid->surfaceLevel = 2;
+  fluid->density = 2;
+  fluid->linearDrag = 8;
+  Steps(200);
+  EXPECT_GT(Pos(box).y, -1) << "the box floats up";
+}
+
+TEST_F(UnheardTriggerTest, RefusedTriggerMadeSolid_CollidesAtOnce) {
+  auto* ground = Ground(0);
+  auto* box = Make("box", {0, 0.4f}, RigidbodyType2D::Dynamic);
+  box->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+  auto* boxCollider = AddBox(box, {1, 1}, true);
+  Steps(3);
+  EXPECT_EQ(Box2DContacts(), 0);
+  EXPECT_NEAR(Pos(box).y, 0.4f, 1e-4f) << "a trigger sinks into the ground unheard";
+  boxCollider->SetIsTrigger(false);
+  Steps(20);
+  EXPECT_GT(Pos(box).y, 0.45f) << "the solid box is pushed out of the ground";
+  EXPECT_TRUE(boxCollider->IsTouching(ground));
 }
 
 TEST_F(ContactTest, CollisionEnter_NormalPointsFromTheOtherColliderTowardsTheReceiver) {

@@ -97,6 +97,17 @@ TEST_F(ContactRelaysTest, TriggerRelayRaisesEnterEveryStepStayAndOneExit) {
   EXPECT_EQ(probe->Count("stay"), stays);
 }
 
+TEST_F(ContactRelaysTest, TriggerRelayWithNothingBoundToStay_RaisesStaysOnceAListenerIsAdded) {
+  auto* relay = engine::GameObject::Find("Zone")->GetComponent<game::ObjectTrigger>();
+  relay->triggerStay2DEvent.persistentCalls.clear();
+  Step(5, 0.02f);
+  EXPECT_EQ(probe->Count("enter Ball"), 1);
+  int stays = 0;
+  relay->triggerStay2DEvent.AddListener([&](engine::Collider2D*) { ++stays; });
+  Step(3, 0.02f);
+  EXPECT_EQ(stays, 3);
+}
+
 TEST_F(ContactRelaysTest, CollisionRelayRaisesTheCollisionRecord) {
   Step(60, 0.02f);
   EXPECT_EQ(probe->Count("collide Crate"), 1);
