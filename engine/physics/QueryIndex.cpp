@@ -1,8 +1,33 @@
 #include "engine/physics/QueryIndex.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/ColliderTable.h"
 
 namespace engine::detail {
+
+namespace {
+uint64_t g_changeClock = 0;
+}  // namespace
+
+void QueryIndex::ChangedLayer(int layer) {
+  if (layer >= 0 && layer < 32) _changedLayer[static_cast<size_t>(layer)] = ++g_changeClock;
+}
+
+void QueryIndex::ChangedAll() { _changedAll = ++g_changeClock; }
+
+uint64_t QueryIndex::LastChange(int32_t maskBits) const {
+  uint64_t latest = _changedAll;
+  auto bits = static_cast<uint32_t>(maskBits);
+  while (bits != 0) {
+    const int layer = std::countr_zero(bits);
+    latest = std::max(latest, _changedLayer[static_cast<size_t>(layer)]);
+    bits &= bits - 1;
+  }
+  return latest;
+}
 
 uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   uint32_t index;
@@ -18,6 +43,9 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   Entry& e = _entries[index];
   e = Entry{};
   e.fixture = fixture;
+  e.layer = ColliderTable::ColliderOf(fixture)->gameObject()->layer();
+  e.layerEra = GameObject::layerChanges();
+  ChangedLayer(e.layer);
   // A fixture made on a disabled body has no box to file it under yet.
   e.loose = loose || !fixture->GetBody()->IsEnabled();
   if (e.loose) {
@@ -30,6 +58,13 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
 
 void QueryIndex::Remove(uint32_t entry) {
   if (entry >= _entries.size() || _entries[entry].fixture == nullptr) return;
+  // An object whose layer changed since its fixture joined is no longer heard under that layer.
+  const Entry& e = _entries[entry];
+  if (e.layerEra == GameObject::layerChanges()) {
+    ChangedLayer(e.layer);
+  } else {
+    ChangedAll();
+  }
   Unplace(entry);
   _entries[entry] = Entry{};
   _free.push_back(entry);
