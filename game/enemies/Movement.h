@@ -34,7 +34,7 @@ class Movement : public engine::Component, public GroundMoverState {
   static constexpr float DEATH_FALL_TIME = 1;
   static constexpr const char* RUN_EFFECT_METHOD = "RunEffect";
   // Probe answers kept per probe: about the steps of a patrol's beat one way.
-  static constexpr size_t PATROL_ANSWERS = 128;
+  static constexpr size_t PATROL_ANSWERS = 256;
 
   engine::Ref<engine::Rigidbody2D> rigidBody;
   engine::LayerMask groundLayer;

@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/LayerMask.h"
@@ -22,14 +23,15 @@
 namespace game {
 
 // One probe's answers, for inputs of N floats (compared bit for bit) and a layer mask. It holds
-// `room` answers (a power of two; 1 by default), each filed under its inputs: a body that passes the
-// same places again, as a patrol does, finds its answers while the ground has not changed.
+// about `room` answers (1 by default), filed by their inputs two to a shelf, the one used last
+// kept: a body that passes the same places again, as a patrol does, finds its answers there while
+// the ground has not changed.
 template <class Answer, size_t N>
 class ProbeMemo final {
  public:
   using Inputs = std::array<float, N>;
 
-  explicit ProbeMemo(size_t room = 1) : _slots(std::bit_ceil(std::max<size_t>(room, 1))) {}
+  explicit ProbeMemo(size_t room = 1) : _shelves(std::bit_ceil(std::max<size_t>(room / 2, 1))) {}
 
   template <class Probe>
   Answer Ask(const Inputs& inputs, engine::LayerMask mask, Probe&& probe) {
@@ -40,18 +42,18 @@ class ProbeMemo final {
       hash = (hash ^ bits[i]) * HASH_PRIME;
     }
     const uint64_t version = engine::Physics2D::QueryVersion(mask);
-    Slot& slot = _slots[(hash ^ (hash >> 29)) & (_slots.size() - 1)];
-    if (slot.known && slot.version == version && slot.mask == mask.value && slot.bits == bits)
-      return slot.answer;
-    slot.answer = probe();
-    slot.bits = bits;
-    slot.mask = mask.value;
-    slot.version = version;
-    slot.known = true;
-    return slot.answer;
+    Shelf& shelf = _shelves[(hash ^ (hash >> 29)) & (_shelves.size() - 1)];
+    auto holds = [&](const Slot& slot) {
+      return slot.known && slot.version == version && slot.mask == mask.value && slot.bits == bits;
+    };
+    if (holds(shelf.recent)) return shelf.recent.answer;
+    std::swap(shelf.recent, shelf.older);
+    if (holds(shelf.recent)) return shelf.recent.answer;
+    shelf.recent = {bits, mask.value, version, true, probe()};
+    return shelf.recent.answer;
   }
   void Forget() {
-    for (Slot& slot : _slots) slot.known = false;
+    for (Shelf& shelf : _shelves) shelf = {};
   }
 
  private:
@@ -63,7 +65,11 @@ class ProbeMemo final {
     bool known = false;
     Answer answer{};
   };
-  std::vector<Slot> _slots;
+  struct Shelf {
+    Slot recent;
+    Slot older;
+  };
+  std::vector<Shelf> _shelves;
 };
 
 class GroundProbe final {
