@@ -12,13 +12,15 @@ namespace {
 uint64_t g_changeClock = 0;
 }  // namespace
 
-void QueryIndex::ChangedLayer(int layer) {
-  if (layer >= 0 && layer < 32) _changedLayer[static_cast<size_t>(layer)] = ++g_changeClock;
-}
-
 void QueryIndex::ChangedAll() { _changedAll = ++g_changeClock; }
 
-uint64_t QueryIndex::LastChange(int32_t maskBits) const {
+uint64_t QueryIndex::LastChange(int32_t maskBits) {
+  if (_unstamped != 0) {
+    const uint64_t stamp = ++g_changeClock;
+    for (uint32_t bits = _unstamped; bits != 0; bits &= bits - 1)
+      _changedLayer[static_cast<size_t>(std::countr_zero(bits))] = stamp;
+    _unstamped = 0;
+  }
   uint64_t latest = _changedAll;
   auto bits = static_cast<uint32_t>(maskBits);
   while (bits != 0) {

@@ -50,10 +50,12 @@ class QueryIndex final {
   // set). Joining and leaving are noted here by Insert and Remove (for the fixture's layer); the
   // other changes by their callers. Each change takes a new stamp of one process-wide clock, so no stamp
   // repeats, even in another world.
-  void ChangedLayer(int layer);
+  void ChangedLayer(int layer) {
+    if (layer >= 0 && layer < 32) _unstamped |= 1u << static_cast<uint32_t>(layer);
+  }
   void ChangedAll();
   // The stamp of the latest change a query of the layers in `maskBits` could see.
-  uint64_t LastChange(int32_t maskBits) const;
+  uint64_t LastChange(int32_t maskBits);
 
   size_t entryCount() const { return _entries.size() - _free.size(); }
   size_t looseCount() const { return _loose.size(); }
@@ -86,6 +88,9 @@ class QueryIndex final {
   uint32_t _mark = 0;
   uint64_t _changedAll = 0;
   std::array<uint64_t, 32> _changedLayer{};
+  // Layers changed since the last look: a step moves many fixtures of one layer, and they take
+  // one stamp when next asked about.
+  uint32_t _unstamped = 0;
 };
 
 inline int32_t QueryIndex::CellOf(float v) {
