@@ -52,9 +52,6 @@ class ProbeMemo final {
     shelf.recent = {bits, mask.value, version, true, probe()};
     return shelf.recent.answer;
   }
-  void Forget() {
-    for (Shelf& shelf : _shelves) shelf = {};
-  }
 
  private:
   static constexpr uint64_t HASH_PRIME = 1099511628211ull;
