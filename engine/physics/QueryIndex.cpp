@@ -45,9 +45,15 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   Entry& e = _entries[index];
   e = Entry{};
   e.fixture = fixture;
-  e.layer = ColliderTable::ColliderOf(fixture)->gameObject()->layer();
+  // Every fixture the colliders make names its collider; one that does not counts for every layer.
+  const Collider2D* collider = ColliderTable::ColliderOf(fixture);
+  e.layer = collider != nullptr ? collider->gameObject()->layer() : -1;
   e.layerEra = GameObject::layerChanges();
-  ChangedLayer(e.layer);
+  if (e.layer >= 0) {
+    ChangedLayer(e.layer);
+  } else {
+    ChangedAll();
+  }
   // A fixture made on a disabled body has no box to file it under yet.
   e.loose = loose || !fixture->GetBody()->IsEnabled();
   if (e.loose) {
@@ -62,7 +68,7 @@ void QueryIndex::Remove(uint32_t entry) {
   if (entry >= _entries.size() || _entries[entry].fixture == nullptr) return;
   // An object whose layer changed since its fixture joined is no longer heard under that layer.
   const Entry& e = _entries[entry];
-  if (e.layerEra == GameObject::layerChanges()) {
+  if (e.layer >= 0 && e.layerEra == GameObject::layerChanges()) {
     ChangedLayer(e.layer);
   } else {
     ChangedAll();

@@ -66,7 +66,7 @@ class QueryIndex final {
     b2AABB box{};                            // the fixture's box when placed, widened by SLACK
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells it is listed in
     uint32_t mark = 0;                       // the last query that heard it
-    int layer = 0;                           // its object's layer when it joined,
+    int layer = 0;                           // its object's layer when it joined (-1: none),
     uint64_t layerEra = 0;                   // as of this count of layer changes
     bool loose = false;                      // in _loose rather than in cells
   };
