@@ -134,6 +134,7 @@ void BodyTable::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
   BodySlot* slot = Slot(rb._handle);
   if (slot == nullptr) return;
   slot->body->SetTransform(position, angle);
+  _state.index.ChangedAll();
   if (slot->body->GetType() != b2_staticBody) slot->body->SetAwake(true);
   Transform* t = slot->object->transform();
   t->SetPosition({position.x, position.y, t->position().z});

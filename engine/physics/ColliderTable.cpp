@@ -76,6 +76,7 @@ void ColliderTable::MarkSubtreeDirty(GameObject& object) {
 void ColliderTable::UpdateFixtureFlags(Collider2D& collider) {
   ColliderRecord* rec = Record(collider);
   if (rec == nullptr) return;
+  if (!rec->fixtures.empty()) _state.index.ChangedLayer(collider.gameObject()->layer());
   for (b2Fixture* f : rec->fixtures) {
     f->SetSensor(collider._isTrigger);
     f->SetFriction(collider._friction);
@@ -160,6 +161,7 @@ bool ColliderTable::UpdateInPlace(ColliderRecord& rec, const std::vector<ShapeDe
   // fixtures, and so their contacts, stay.
   b2Body* body = rec.fixtures.front()->GetBody();
   body->SetTransform(body->GetPosition(), body->GetAngle());
+  _state.index.ChangedLayer(rec.object->layer());
   for (uint32_t entry : rec.entries) _state.index.Moved(entry);
   BodyTable::WakeNeighbours(*body);
   return true;

@@ -442,6 +442,11 @@ Rigidbody2D* RaycastHit2D::rigidbody() const {
 
 Transform* RaycastHit2D::transform() const { return collider != nullptr ? collider->transform() : nullptr; }
 
+uint64_t Physics2D::QueryVersion(QueryMask mask) {
+  // Both parts only grow, so their sum changes whenever either does.
+  return FlushedState().index.LastChange(mask.bits) + GameObject::layerChanges();
+}
+
 Vector2 Physics2D::gravity() { return Physics2DWorld::Get().gravity(); }
 
 void Physics2D::SetGravity(Vector2 gravity) { Physics2DWorld::Get().SetGravity(gravity); }

@@ -57,6 +57,12 @@ class Physics2D final {
   // Longest ray or cast actually traced; longer (and infinite) ones are cut to it.
   static constexpr float MAX_QUERY_DISTANCE = 100000.0f;
 
+  // Equal values from two calls mean that no query of the layers in `mask` could answer
+  // differently at the second than at the first: no step moved a body or a collider of them, no
+  // collider joined, left or changed, no body was teleported, enabled or disabled, no object's layer
+  // changed in between. Pending collider changes are brought in first, as a query would.
+  static uint64_t QueryVersion(QueryMask mask);
+
   static Vector2 gravity();
   static void SetGravity(Vector2 gravity);
 

@@ -1,8 +1,35 @@
 #include "engine/physics/QueryIndex.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/ColliderTable.h"
 
 namespace engine::detail {
+
+namespace {
+uint64_t g_changeClock = 0;
+}  // namespace
+
+void QueryIndex::ChangedAll() { _changedAll = ++g_changeClock; }
+
+uint64_t QueryIndex::LastChange(int32_t maskBits) {
+  if (_unstamped != 0) {
+    const uint64_t stamp = ++g_changeClock;
+    for (uint32_t bits = _unstamped; bits != 0; bits &= bits - 1)
+      _changedLayer[static_cast<size_t>(std::countr_zero(bits))] = stamp;
+    _unstamped = 0;
+  }
+  uint64_t latest = _changedAll;
+  auto bits = static_cast<uint32_t>(maskBits);
+  while (bits != 0) {
+    const int layer = std::countr_zero(bits);
+    latest = std::max(latest, _changedLayer[static_cast<size_t>(layer)]);
+    bits &= bits - 1;
+  }
+  return latest;
+}
 
 uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   uint32_t index;
@@ -18,6 +45,15 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   Entry& e = _entries[index];
   e = Entry{};
   e.fixture = fixture;
+  // Every fixture the colliders make names its collider; one that does not counts for every layer.
+  const Collider2D* collider = ColliderTable::ColliderOf(fixture);
+  e.layer = collider != nullptr ? collider->gameObject()->layer() : -1;
+  e.layerEra = GameObject::layerChanges();
+  if (e.layer >= 0) {
+    ChangedLayer(e.layer);
+  } else {
+    ChangedAll();
+  }
   // A fixture made on a disabled body has no box to file it under yet.
   e.loose = loose || !fixture->GetBody()->IsEnabled();
   if (e.loose) {
@@ -30,6 +66,13 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
 
 void QueryIndex::Remove(uint32_t entry) {
   if (entry >= _entries.size() || _entries[entry].fixture == nullptr) return;
+  // An object whose layer changed since its fixture joined is no longer heard under that layer.
+  const Entry& e = _entries[entry];
+  if (e.layer >= 0 && e.layerEra == GameObject::layerChanges()) {
+    ChangedLayer(e.layer);
+  } else {
+    ChangedAll();
+  }
   Unplace(entry);
   _entries[entry] = Entry{};
   _free.push_back(entry);

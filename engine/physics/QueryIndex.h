@@ -12,6 +12,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -44,6 +45,18 @@ class QueryIndex final {
   template <class F>
   void Query(const b2AABB& box, F&& report);
 
+  // What a query could see has changed: the fixtures of one layer may have moved, or anything may
+  // have (a fixture joined or left, a body was teleported, enabled or disabled, a trigger flag
+  // set). Joining and leaving are noted here by Insert and Remove (for the fixture's layer); the
+  // other changes by their callers. Each change takes a new stamp of one process-wide clock, so no stamp
+  // repeats, even in another world.
+  void ChangedLayer(int layer) {
+    if (layer >= 0 && layer < 32) _unstamped |= 1u << static_cast<uint32_t>(layer);
+  }
+  void ChangedAll();
+  // The stamp of the latest change a query of the layers in `maskBits` could see.
+  uint64_t LastChange(int32_t maskBits);
+
   size_t entryCount() const { return _entries.size() - _free.size(); }
   size_t looseCount() const { return _loose.size(); }
 
@@ -53,6 +66,8 @@ class QueryIndex final {
     b2AABB box{};                            // the fixture's box when placed, widened by SLACK
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells it is listed in
     uint32_t mark = 0;                       // the last query that heard it
+    int layer = 0;                           // its object's layer when it joined (-1: none),
+    uint64_t layerEra = 0;                   // as of this count of layer changes
     bool loose = false;                      // in _loose rather than in cells
   };
   static int32_t CellOf(float v);
@@ -71,6 +86,11 @@ class QueryIndex final {
   std::unordered_map<uint64_t, std::vector<uint32_t>> _cells;
   std::vector<uint32_t> _loose;
   uint32_t _mark = 0;
+  uint64_t _changedAll = 0;
+  std::array<uint64_t, 32> _changedLayer{};
+  // Layers changed since the last look: a step moves many fixtures of one layer, and they take
+  // one stamp when next asked about.
+  uint32_t _unstamped = 0;
 };
 
 inline int32_t QueryIndex::CellOf(float v) {

@@ -44,6 +44,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   if (body == nullptr) return;
   if (!simulated) detail::BodyTable::WakeNeighbours(*body);
   body->SetEnabled(simulated);
+  state.index.ChangedAll();
   if (!simulated) {
     // Its contacts end now, as they do for a disabled collider.
     std::vector<Ref<Collider2D>> attached;

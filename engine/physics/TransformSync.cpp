@@ -126,6 +126,7 @@ void TransformSync::ReadIn() {
     } else {
       for (int index : slot.colliders) {
         const ColliderRecord& rec = colliders.RecordAt(index);
+        _state.index.ChangedLayer(rec.object->layer());
         for (uint32_t entry : rec.entries) _state.index.Moved(entry);
         WakeOverlapping(rec);
       }
@@ -189,6 +190,9 @@ void TransformSync::WriteOut() {
     if (!slot.inUse || slot.rigidbody == nullptr) continue;
     const b2Body* body = slot.body;
     if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+    // The step may have moved it, even if it fell asleep in the step or moves too little to write.
+    for (int index : slot.colliders)
+      _state.index.ChangedLayer(_state.colliders.RecordAt(index).object->layer());
     if (body->GetType() == b2_kinematicBody) _kinematic.push_back(i);
     if (!body->IsAwake()) continue;
     if (Near(body->GetPosition(), slot.syncedPosition) && body->GetAngle() == slot.syncedAngle) continue;

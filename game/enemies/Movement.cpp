@@ -96,7 +96,7 @@ void Movement::Update() {
 }
 
 void Movement::UpdateShadow(const engine::Bounds& box) {
-  GroundProbe::DropShadow(shadow.get(), box, distanceCheckShadow, landLayer);
+  _probe.DropShadow(shadow.get(), box, distanceCheckShadow, landLayer);
 }
 
 void Movement::StartFalling() {
@@ -177,9 +177,11 @@ bool Movement::DetectTwoSide(float distance, engine::LayerMask layerToCheck) {
 }
 
 bool Movement::DetectUnder(Vector2 origin, float distance, engine::LayerMask layerToCheck) const {
-  const engine::RaycastHit2D hit =
-      engine::Physics2D::Raycast(origin, Vector2::down(), distance, layerToCheck);
-  return !hit || hit.isTrigger;
+  return _under.Ask({origin.x, origin.y, distance}, layerToCheck, [&] {
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast(origin, Vector2::down(), distance, layerToCheck);
+    return !hit || hit.isTrigger;
+  });
 }
 
 bool Movement::CheckGround() const { return TestGround(ColliderBox()); }
@@ -187,14 +189,14 @@ bool Movement::CheckGround() const { return TestGround(ColliderBox()); }
 bool Movement::TestGround(const engine::Bounds& box) const {
   if (!groundCheck) return false;
   const Vector3 p = groundCheck->position();
-  return GroundProbe::Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
+  return _probe.Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
 }
 
 bool Movement::CheckCollideWall() const { return TestWall(ColliderBox()); }
 
 bool Movement::TestWall(const engine::Bounds& box) const {
   const float distance = moveDirection == MoveDirection::None ? 0 : WALL_CAST_DISTANCE;
-  return GroundProbe::Wall(box, Sign(moveDirection), distance, groundLayer);
+  return _probe.Wall(box, Sign(moveDirection), distance, groundLayer);
 }
 
 void Movement::Jump() {

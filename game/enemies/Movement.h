@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/serialize/SceneLoader.h"
 #include "game/level/GroundMoverState.h"
+#include "game/level/GroundProbe.h"
 #include "game/level/player/MovementTypes.h"
 
 namespace game {
@@ -32,6 +33,8 @@ class Movement : public engine::Component, public GroundMoverState {
   static constexpr float DEATH_FALL_DEPTH = 20;
   static constexpr float DEATH_FALL_TIME = 1;
   static constexpr const char* RUN_EFFECT_METHOD = "RunEffect";
+  // Probe answers kept per probe: about the steps of a patrol's beat one way.
+  static constexpr size_t PATROL_ANSWERS = 256;
 
   engine::Ref<engine::Rigidbody2D> rigidBody;
   engine::LayerMask groundLayer;
@@ -117,6 +120,10 @@ class Movement : public engine::Component, public GroundMoverState {
 
   engine::Ref<engine::Transform> _playerPos;
   engine::Ref<engine::Collider2D> _collider;
+  // The brain's wall and ground questions repeat the mover's own of the same frame; a patrol meets
+  // the same places again and again.
+  mutable GroundProbe _probe{PATROL_ANSWERS};
+  mutable ProbeMemo<bool, 3> _under{PATROL_ANSWERS};
   bool _grounded = false;
   bool _effectByForce = false;
   float _effectByForceCountTime = 0;

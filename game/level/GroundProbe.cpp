@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Collider2D.h"
 
 namespace game {
 
@@ -12,39 +12,49 @@ using engine::Vector2;
 bool GroundProbe::Ground(Vector2 feet, const engine::Bounds& body, float radiusInset,
                          engine::LayerMask groundLayer) {
   const float radius = std::max(MIN_RADIUS, body.size.x / 2 - radiusInset);
-  const engine::Collider2D* found = engine::Physics2D::OverlapCircle(feet, radius, groundLayer);
-  return found != nullptr && !found->isTrigger();
+  return _ground.Ask({feet.x, feet.y, radius}, groundLayer, [&] {
+    const engine::Collider2D* found = engine::Physics2D::OverlapCircle(feet, radius, groundLayer);
+    return found != nullptr && !found->isTrigger();
+  });
 }
 
 bool GroundProbe::Wall(const engine::Bounds& body, float direction, float distance,
                        engine::LayerMask groundLayer) {
-  const float height = body.size.y - body.size.x / 2;
-  const Vector2 towards{direction, 0};
-  const engine::RaycastHit2D hit =
-      height >= body.size.x
-          ? engine::Physics2D::CapsuleCast(body.center, {body.size.x, height},
-                                           engine::CapsuleDirection2D::Vertical, 0, towards, distance,
-                                           groundLayer)
-          : engine::Physics2D::BoxCast(body.center, {body.size.x, std::max(height, MIN_RADIUS)}, 0, towards,
-                                       distance, groundLayer);
-  if (!hit || hit.isTrigger) return false;
-  // A body touching a wall behind it starts its cast in contact: that wall faces the way it walks
-  // and must not stop it walking away.
-  return direction == 0 || hit.normal.x * direction < 0;
+  const ProbeMemo<bool, 6>::Inputs inputs{body.center.x, body.center.y, body.size.x,
+                                          body.size.y,   direction,     distance};
+  return _wall.Ask(inputs, groundLayer, [&] {
+    const float height = body.size.y - body.size.x / 2;
+    const Vector2 towards{direction, 0};
+    const engine::RaycastHit2D hit =
+        height >= body.size.x
+            ? engine::Physics2D::CapsuleCast(body.center, {body.size.x, height},
+                                             engine::CapsuleDirection2D::Vertical, 0, towards, distance,
+                                             groundLayer)
+            : engine::Physics2D::BoxCast(body.center, {body.size.x, std::max(height, MIN_RADIUS)}, 0, towards,
+                                         distance, groundLayer);
+    if (!hit || hit.isTrigger) return false;
+    // A body touching a wall behind it starts its cast in contact: that wall faces the way it walks
+    // and must not stop it walking away.
+    return direction == 0 || hit.normal.x * direction < 0;
+  });
 }
 
 void GroundProbe::DropShadow(engine::Transform* shadow, const engine::Bounds& body, float distance,
                              engine::LayerMask landLayer) {
   if (shadow == nullptr) return;
   const Vector2 origin{body.center.x, body.center.y - body.size.y / 2 - SHADOW_RAY_GAP};
-  const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, Vector2::down(), distance, landLayer);
-  if (!hit) {
+  const Land land = _land.Ask({origin.x, origin.y, distance}, landLayer, [&] {
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, Vector2::down(), distance, landLayer);
+    return Land{static_cast<bool>(hit), hit.isTrigger, hit.point.y};
+  });
+  // The shadow itself may have been moved or hidden since: it is placed again every time.
+  if (!land.hit) {
     shadow->gameObject()->SetActive(false);
     return;
   }
-  if (hit.isTrigger) return;
+  if (land.trigger) return;
   shadow->gameObject()->SetActive(true);
-  shadow->SetPosition({shadow->position().x, hit.point.y + SHADOW_LIFT, 0});
+  shadow->SetPosition({shadow->position().x, land.y + SHADOW_LIFT, 0});
 }
 
 }  // namespace game

@@ -1,13 +1,73 @@
 #pragma once
 // The ground, wall and shadow probes every walking body of a level runs each frame: the player's
 // movement and the enemies' ground movers share them, so both read the terrain the same way.
+//
+// A body keeps one GroundProbe. Each probe remembers its answers and asks the physics again only
+// when the answer could differ: for inputs it has not met, or once a query of its layers could see
+// something new (Physics2D::QueryVersion: a step that moved a body or a collider of them, a
+// collider joining, leaving or changing). So a brain asking what the movement asked this frame, a
+// body resting on still ground, or a patrol walking its beat again costs no new query.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 
 namespace game {
+
+// One probe's answers, for inputs of N floats (compared bit for bit) and a layer mask. It holds
+// about `room` answers (1 by default), filed by their inputs two to a shelf, the one used last
+// kept: a body that passes the same places again, as a patrol does, finds its answers there while
+// the ground has not changed.
+template <class Answer, size_t N>
+class ProbeMemo final {
+ public:
+  using Inputs = std::array<float, N>;
+
+  explicit ProbeMemo(size_t room = 1) : _shelves(std::bit_ceil(std::max<size_t>(room / 2, 1))) {}
+
+  template <class Probe>
+  Answer Ask(const Inputs& inputs, engine::LayerMask mask, Probe&& probe) {
+    std::array<uint32_t, N> bits{};
+    uint64_t hash = static_cast<uint32_t>(mask.value);
+    for (size_t i = 0; i < N; ++i) {
+      bits[i] = std::bit_cast<uint32_t>(inputs[i]);
+      hash = (hash ^ bits[i]) * HASH_PRIME;
+    }
+    const uint64_t version = engine::Physics2D::QueryVersion(mask);
+    Shelf& shelf = _shelves[(hash ^ (hash >> 29)) & (_shelves.size() - 1)];
+    auto holds = [&](const Slot& slot) {
+      return slot.known && slot.version == version && slot.mask == mask.value && slot.bits == bits;
+    };
+    if (holds(shelf.recent)) return shelf.recent.answer;
+    std::swap(shelf.recent, shelf.older);
+    if (holds(shelf.recent)) return shelf.recent.answer;
+    shelf.recent = {bits, mask.value, version, true, probe()};
+    return shelf.recent.answer;
+  }
+
+ private:
+  static constexpr uint64_t HASH_PRIME = 1099511628211ull;
+  struct Slot {
+    std::array<uint32_t, N> bits{};
+    int32_t mask = 0;
+    uint64_t version = 0;
+    bool known = false;
+    Answer answer{};
+  };
+  struct Shelf {
+    Slot recent;
+    Slot older;
+  };
+  std::vector<Shelf> _shelves;
+};
 
 class GroundProbe final {
  public:
@@ -16,19 +76,33 @@ class GroundProbe final {
   static constexpr float SHADOW_RAY_GAP = 0.1f;
   static constexpr float SHADOW_LIFT = 0.1f;
 
+  // `room`: the answers each probe keeps (see ProbeMemo).
+  explicit GroundProbe(size_t room = 1) : _ground(room), _wall(2 * room), _land(room) {}
+
   // A solid collider of `groundLayer` within a circle at `feet`, of half the body's width less
   // `radiusInset`.
-  static bool Ground(engine::Vector2 feet, const engine::Bounds& body, float radiusInset,
-                     engine::LayerMask groundLayer);
+  bool Ground(engine::Vector2 feet, const engine::Bounds& body, float radiusInset,
+              engine::LayerMask groundLayer);
   // A solid collider of `groundLayer` within `distance` of the body's side toward `direction` (-1 or
   // +1); a wall it touches behind it does not count. A squat body casts a box rather than a capsule:
   // its capsule would be a circle reaching into the floor it stands on.
-  static bool Wall(const engine::Bounds& body, float direction, float distance,
-                   engine::LayerMask groundLayer);
+  bool Wall(const engine::Bounds& body, float direction, float distance, engine::LayerMask groundLayer);
   // Drops `shadow` onto the land under the body: hidden over nothing within `distance`, left as it
   // is over a trigger.
-  static void DropShadow(engine::Transform* shadow, const engine::Bounds& body, float distance,
-                         engine::LayerMask landLayer);
+  void DropShadow(engine::Transform* shadow, const engine::Bounds& body, float distance,
+                  engine::LayerMask landLayer);
+
+ private:
+  // What the shadow's ray met.
+  struct Land {
+    bool hit = false;
+    bool trigger = false;
+    float y = 0;
+  };
+
+  ProbeMemo<bool, 3> _ground;
+  ProbeMemo<bool, 6> _wall;
+  ProbeMemo<Land, 3> _land;
 };
 
 }  // namespace game

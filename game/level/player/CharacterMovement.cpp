@@ -134,30 +134,32 @@ void CharacterMovement::OnAirborne() {
 }
 
 void CharacterMovement::UpdateShadow(const engine::Bounds& box) {
-  GroundProbe::DropShadow(shadow.get(), box, distanceCheckShadow, landLayer);
+  _probe.DropShadow(shadow.get(), box, distanceCheckShadow, landLayer);
 }
 
 bool CharacterMovement::TestGround(const engine::Bounds& box) const {
   if (!groundCheck) return false;
   const Vector3 p = groundCheck->position();
-  return GroundProbe::Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
+  return _probe.Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
 }
 
 bool CharacterMovement::TestWall(const engine::Bounds& box) const {
-  return GroundProbe::Wall(box, Sign(moveDirection), WALL_CAST_DISTANCE, groundLayer);
+  return _probe.Wall(box, Sign(moveDirection), WALL_CAST_DISTANCE, groundLayer);
 }
 
 void CharacterMovement::ProbeBox(const engine::Bounds& box) {
   const float direction = Sign(moveDirection);
-  const engine::RaycastHit2D hit =
-      engine::Physics2D::Raycast(box.center, {direction, 0}, BOX_PROBE_LENGTH, groundLayer);
-  if (!hit) {
+  engine::Collider2D* ahead = _boxAhead.Ask({box.center.x, box.center.y, direction}, groundLayer, [&] {
+    return engine::Ref<engine::Collider2D>(
+        engine::Physics2D::Raycast(box.center, {direction, 0}, BOX_PROBE_LENGTH, groundLayer).collider);
+  });
+  if (ahead == nullptr) {
     _isCollidingBox = false;
     return;
   }
-  if (hit.collider->GetComponent<Pushable>() == nullptr) return;
+  if (ahead->GetComponent<Pushable>() == nullptr) return;
   _isCollidingBox = true;
-  engine::Rigidbody2D* boxBody = hit.rigidbody();
+  engine::Rigidbody2D* boxBody = ahead->attachedRigidbody();
   if (boxBody == nullptr) return;
   // The box's mass over the player's: a heavier box is driven faster.
   boxBody->SetVelocity({maxSpeed * direction / BOX_PUSH_DIVISOR * boxBody->mass() / rigidBody->mass(), 0});

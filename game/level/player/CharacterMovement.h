@@ -16,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/serialize/SceneLoader.h"
+#include "game/level/GroundProbe.h"
 #include "game/level/player/MovementTypes.h"
 
 namespace game {
@@ -126,6 +127,8 @@ class CharacterMovement final : public engine::Component {
   engine::Bounds ColliderBox() const;
 
   engine::Ref<engine::Collider2D> _collider;
+  mutable GroundProbe _probe;
+  ProbeMemo<engine::Ref<engine::Collider2D>, 3> _boxAhead;
   float _lastGroundedTime = 0;
   float _lastJumpTime = 0;
   float _countDeccelTime = 0;

@@ -39,6 +39,25 @@ TEST_F(EnemyTest, AWallAheadStopsTheWalkButKeepsTheIntention) {
   EXPECT_LT(walker->move->rigidBody->velocity().x, 0);
 }
 
+// The brain asks after the mover in the same frame and gets the mover's answers while nothing
+// changed; a wall or a hole that appears in between is seen.
+TEST_F(EnemyTest, TheBrainsWallAndHoleQuestionsSeeWhatChangedSinceTheMoverAsked) {
+  game::Character* walker = Spawn("Walker", {4.5f, 0.45f, 0});
+  game::AIDecisionDetectWall wall;
+  game::AIDecisionDetectHole hole;
+  walker->move->MoveRight();
+  walker->move->Update();
+  EXPECT_FALSE(wall.Decide(walker->brain.get()));
+  EXPECT_FALSE(hole.Decide(walker->brain.get()));
+  EXPECT_TRUE(walker->move->CheckGround());
+
+  rig->ground->SetActive(false);
+  EXPECT_TRUE(hole.Decide(walker->brain.get()));
+  EXPECT_FALSE(walker->move->CheckGround());
+  level_test::MakeBox("Wall", {5.5f, 1}, {1, 2}, "Ground");
+  EXPECT_TRUE(wall.Decide(walker->brain.get()));
+}
+
 TEST_F(EnemyTest, TheHoleDecisionSeesMissingGroundAheadOnly) {
   game::Character* walker = Spawn("Walker", {4, 0.45f, 0});
   game::AIDecisionDetectHole hole;
