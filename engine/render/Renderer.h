@@ -19,6 +19,8 @@
 namespace engine {
 
 class Camera;
+class Drawable;
+class World;
 
 class Renderer final : public System {
  public:
@@ -52,10 +54,24 @@ class Renderer final : public System {
   WorldView ViewOf(const Camera& camera) const;
 
  private:
+  // Gathers the enabled cameras' views; starts a new epoch (forgetting every drawable's memo)
+  // when the hierarchy changed or a camera came or went, else adds how far the views moved.
+  void BeginVisibilityPass(World& world);
+  // Whether `d`, found out of every view at some pass of this epoch, cannot have reached one of
+  // this pass's views: its chain's turns and scales are as they were, and its moves and the views'
+  // moves since add up to less than the gap it had.
+  bool StillOutside(const Drawable& d, uint64_t version) const;
+  // Notes that `d` with the world box `box` is out of every view (when it is far enough out).
+  void RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const;
+
   std::unique_ptr<RenderBackend> _backend;
   std::vector<CanvasDrawer*> _drawers;
   std::vector<CanvasDrawer*> _drawersScratch;
-  std::vector<Bounds> _views;
+  std::vector<Bounds> _views;  // this pass's camera views
+  std::vector<Bounds> _previousViews;
+  uint64_t _epoch = 0;             // memos of another epoch are not used
+  uint64_t _hierarchyVersion = 0;  // the world's, when the epoch began
+  double _viewTravel = 0;          // the views' edge moves added up over this epoch's passes
   DrawList _list;
   Color _background = Color::black();
   bool _warnedNoCamera = false;

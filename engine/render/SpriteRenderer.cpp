@@ -75,6 +75,15 @@ bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
   return true;
 }
 
+bool SpriteRenderer::BoundsVersion(uint64_t& version) const {
+  const Sprite* s = sprite.get();
+  if (s == nullptr) return false;
+  BoundsKey& k = _boundsKey;
+  if (k.sprite != s || k.size != s->size || k.pivot != s->pivot) k = {s, s->size, s->pivot, k.version + 1};
+  version = k.version;
+  return true;
+}
+
 void SpriteRenderer::Draw(DrawList& list, const WorldView& view) const {
   if (!sprite) return;
   const Placement& p = Current();
