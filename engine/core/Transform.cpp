@@ -13,6 +13,8 @@ uint64_t g_stampCounter = 0;
 constexpr float DEGENERATE = 1e-12f;
 }  // namespace
 
+uint64_t Transform::lastStamp() { return g_stampCounter; }
+
 void Transform::Touch() {
   _stamp = ++g_stampCounter;
   _localDirty = true;

@@ -72,6 +72,8 @@ class Transform final : public Component {
   // write to the local rotation or scale, or of the last re-parenting. Neither ever falls.
   double travel() const { return _travel; }
   uint64_t turnStamp() const { return _turnStamp; }
+  // The stamp of the latest write to any transform: unchanged, no transform was written since.
+  static uint64_t lastStamp();
 
   // Incremented by every write to this transform or to any ancestor's; lets systems notice moves.
   uint64_t changeStamp() const {
