@@ -276,4 +276,28 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
   }
 }
 
+// The frame drawn right after the visibility pass skips what the pass found far out of view, but
+// not once the sprite or any transform changed in between.
+TEST_F(Visibility, FrameBuiltAfterThePass_DrawsAFarSpriteThatChangedSince) {
+  MoveCamera(0);
+  auto& frameRenderer = world->GetSystem<engine::Renderer>();
+  Step();
+  ASSERT_FALSE(renderer->isVisible());
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 0u);
+
+  target->transform()->SetPosition({1, 0, 0});
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 1u);
+  EXPECT_FALSE(renderer->isVisible());  // until the next pass
+  target->transform()->SetPosition({30, 0, 0});
+  Step();
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 0u);
+
+  auto wide = std::make_shared<engine::Sprite>();
+  wide->size = {80, 1};
+  renderer->sprite = wide;
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 1u);
+  Step();
+  EXPECT_TRUE(renderer->isVisible());
+}
+
 }  // namespace
