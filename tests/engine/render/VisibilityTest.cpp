@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 using engine::Camera;
 using engine::GameObject;
 using engine::SpriteRenderer;
+using engine::Transform;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -143,48 +145,30 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
   auto big = std::make_shared<engine::Sprite>();
   big->size = {40, 2};
 
-  // Each change is applied, then one frame runs.
-  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+  // Each change is applied before each of its frames.
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    int frames = 1;
+  };
+  Transform* leftT = left->transform();
+  Transform* highT = high->transform();
+  Camera* cam = camObject->GetComponent<Camera>();
+  const std::vector<Change> changes = {
       {"nothing", [] {}},
       {"a parent moves in by steps",
        [&] {
-         left->transform()->Translate({4, 0, 0});
-       }},
-      {"",
-       [&] {
-         left->transform()->Translate({4, 0, 0});
-       }},
-      {"",
-       [&] {
-         left->transform()->Translate({4, 0, 0});
-       }},
-      {"",
-       [&] {
-         left->transform()->Translate({4, 0, 0});
-       }},
-      {"",
-       [&] {
-         left->transform()->Translate({4, 0, 0});
-       }},
-      {"",
-       [&] {
-         left->transform()->Translate({4, 0, 0});
-       }},
+         leftT->Translate({4, 0, 0});
+       },
+       6},
       {"it jumps away",
        [&] {
-         left->transform()->SetPosition({-60, 0, 0});
+         leftT->SetPosition({-60, 0, 0});
        }},
-      {"a parent grows towards the view",
-       [&] {
-         high->transform()->SetLocalScale({6, 6, 1});
-       }},
-      {"",
-       [&] {
-         high->transform()->SetLocalScale({12, 12, 1});
-       }},
+      {"a parent grows towards the view", [&] { highT->SetLocalScale(highT->localScale() * 2); }, 2},
       {"and shrinks",
        [&] {
-         high->transform()->SetLocalScale({3, 3, 1});
+         highT->SetLocalScale({3, 3, 1});
        }},
       {"its child moves less than the gap, scaled more",
        [&] {
@@ -194,8 +178,7 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
        [&] {
          highChild->transform()->SetLocalPosition({0, -2, 0});
        }},
-      {"a grandparent turns the chain down", [&] { turner->transform()->SetLocalRotation(120); }},
-      {"", [&] { turner->transform()->SetLocalRotation(180); }},
+      {"a grandparent turns the chain down", [&] { turner->transform()->Rotate(60); }, 3},
       {"and back", [&] { turner->transform()->SetLocalRotation(0); }},
       {"a sprite grows in place",
        [&] {
@@ -215,18 +198,20 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
        }},
       {"another sprite", [&] { renderer->sprite = big; }},
       {"the first again", [&] { renderer->sprite = engine::Assets::Get<engine::Sprite>("hero"); }},
-      {"the camera moves by steps", [&] { MoveCamera(6); }},
-      {"", [&] { MoveCamera(12); }},
-      {"", [&] { MoveCamera(18); }},
-      {"", [&] { MoveCamera(24); }},
-      {"and back", [&] { MoveCamera(0); }},
-      {"the camera zooms out", [&] { camObject->GetComponent<Camera>()->orthographicSize = 16; }},
-      {"and in", [&] { camObject->GetComponent<Camera>()->orthographicSize = 5; }},
+      {"the camera moves by steps",
+       [&] {
+         camObject->transform()->Translate({6, 0, 0});
+       },
+       4},
+      {"and back past the start", [&] { MoveCamera(-50); }},
+      {"to the start", [&] { MoveCamera(0); }},
+      {"the camera zooms out", [&] { cam->orthographicSize = 16; }},
+      {"and in", [&] { cam->orthographicSize = 5; }},
       {"a far sprite is re-parented under a near object",
-       [&] { target->transform()->SetParent(high->transform(), false); }},
+       [&] { target->transform()->SetParent(highT, false); }},
       {"the near object moves on",
        [&] {
-         high->transform()->SetPosition({0, 3, 0});
+         highT->SetPosition({0, 3, 0});
        }},
       {"a second camera looks far away",
        [&] {
@@ -234,22 +219,18 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
          second->transform()->SetPosition({-60, 0, -10});
          second->AddComponent<Camera>();
        }},
-      {"the main camera goes off", [&] { camObject->GetComponent<Camera>()->SetEnabled(false); }},
-      {"and on", [&] { camObject->GetComponent<Camera>()->SetEnabled(true); }},
+      {"the main camera goes off", [&] { cam->SetEnabled(false); }},
+      {"and on", [&] { cam->SetEnabled(true); }},
   };
   auto& frameRenderer = world->GetSystem<engine::Renderer>();
   std::vector<std::string> expectedLog;  // the first sprite's notices, from its computed boxes
   bool targetSeen = false;
   std::vector<int> timesSeen(sprites.size(), 0);
-  const char* section = "";
-  for (size_t k = 0; k < changes.size(); ++k) {
-    if (*changes[k].first != 0) section = changes[k].first;
-    SCOPED_TRACE(::testing::Message() << "change " << k << " (" << section << ")");
-    changes[k].second();
-    Step();
+  // Visibility and drawing against boxes computed afresh for every sprite.
+  const auto checkAgainstFreshBoxes = [&] {
     std::vector<engine::Bounds> views;
-    for (Camera* cam : world->FindObjectsOfType<Camera>()) {
-      if (cam->enabled()) views.push_back(cam->viewBounds());
+    for (Camera* c : world->FindObjectsOfType<Camera>()) {
+      if (c->enabled()) views.push_back(c->viewBounds());
     }
     const engine::Bounds mainView = Camera::main()->viewBounds();
     std::set<int> expectedDrawn;
@@ -267,12 +248,21 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
     std::set<int> drawn;
     for (const auto& cmd : frameRenderer.BuildFrame().commands()) drawn.insert(cmd.key.order);
     EXPECT_EQ(drawn, expectedDrawn);
+  };
+  int frames = 0;
+  for (const Change& change : changes) {
+    for (int f = 0; f < change.frames; ++f, ++frames) {
+      SCOPED_TRACE(::testing::Message() << change.what << ", frame " << f);
+      change.apply();
+      Step();
+      checkAgainstFreshBoxes();
+    }
   }
   EXPECT_EQ(probe->log, expectedLog);
   // Every sprite was in and out of view along the way.
   for (size_t i = 0; i < sprites.size(); ++i) {
     EXPECT_GT(timesSeen[i], 0) << i;
-    EXPECT_LT(timesSeen[i], static_cast<int>(changes.size())) << i;
+    EXPECT_LT(timesSeen[i], frames) << i;
   }
 }
 
