@@ -1,7 +1,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -64,13 +63,14 @@ bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
   if (!_rendererEnabled) return false;
   Rect local;
   if (!_instance.LocalBounds(local)) return false;
-  std::array<Vector3, 4> corners{Vector3{local.x, local.y, 0}, Vector3{local.x + local.width, local.y, 0},
-                                 Vector3{local.x, local.y + local.height, 0},
-                                 Vector3{local.x + local.width, local.y + local.height, 0}};
-  transform()->TransformPoints(corners.data(), corners.data(), corners.size());
-  Vector2 lo = Vector2(corners[0]);
-  Vector2 hi = lo;
-  for (const Vector3& c : corners) {
+  const Transform* t = transform();
+  const Vector2 corners[4] = {Vector2(t->TransformPoint({local.x, local.y, 0})),
+                              Vector2(t->TransformPoint({local.x + local.width, local.y, 0})),
+                              Vector2(t->TransformPoint({local.x, local.y + local.height, 0})),
+                              Vector2(t->TransformPoint({local.x + local.width, local.y + local.height, 0}))};
+  Vector2 lo = corners[0];
+  Vector2 hi = corners[0];
+  for (const Vector2& c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
     hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
   }
