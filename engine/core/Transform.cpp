@@ -13,6 +13,8 @@ uint64_t g_stampCounter = 0;
 constexpr float DEGENERATE = 1e-12f;
 }  // namespace
 
+uint64_t Transform::lastStamp() { return g_stampCounter; }
+
 void Transform::Touch() {
   _stamp = ++g_stampCounter;
   _localDirty = true;
@@ -27,16 +29,19 @@ void Transform::InvalidateWorld() {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+  _travel += std::max(std::fabs(p.x - _localPosition.x), std::fabs(p.y - _localPosition.y));
   _localPosition = p;
   Touch();
 }
 void Transform::SetLocalRotation(float degrees) {
   _localRotation = degrees;
   Touch();
+  _turnStamp = _stamp;
 }
 void Transform::SetLocalScale(Vector3 s) {
   _localScale = s;
   Touch();
+  _turnStamp = _stamp;
 }
 
 const Transform::Affine& Transform::RefreshWorld() const {
@@ -171,6 +176,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
   }
   Touch();
+  _turnStamp = _stamp;
   World::Current().OnHierarchyChanged(*gameObject(), wasActive);
 }
 

@@ -67,6 +67,14 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* ancestor) const;
   void DetachChildren();
 
+  // For caches of what the chain places: `travel()` adds up how far every write moved the local
+  // position (each write's larger change in x or y); `turnStamp()` is the change stamp of the last
+  // write to the local rotation or scale, or of the last re-parenting. Neither ever falls.
+  double travel() const { return _travel; }
+  uint64_t turnStamp() const { return _turnStamp; }
+  // The stamp of the latest write to any transform: unchanged, no transform was written since.
+  static uint64_t lastStamp();
+
   // Incremented by every write to this transform or to any ancestor's; lets systems notice moves.
   uint64_t changeStamp() const {
     WorldMatrix();
@@ -95,6 +103,8 @@ class Transform final : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   uint64_t _stamp = 0;
+  uint64_t _turnStamp = 0;
+  double _travel = 0;
   mutable Affine _local;
   mutable Affine _world;
   mutable uint64_t _chainStamp = 0;  // the largest stamp from here to the root

@@ -1,9 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -38,8 +42,46 @@ WorldView Renderer::ViewOf(const Camera& camera) const {
   return view;
 }
 
-void Renderer::UpdateVisibility() {
-  World& world = World::Current();
+namespace {
+
+// A box found this far (world units) or less off every view is computed again next time: the
+// margin covers the rounding of a box computed at a new place, with a part that grows with the
+// coordinates' size.
+constexpr double GAP_MARGIN = 0.05;
+constexpr double GAP_MARGIN_PER_UNIT = 1e-5;
+// How much a turned parent can lengthen a move, at most (|cos| + |sin|).
+constexpr double TURN_REACH = 1.4142136;
+
+// Pass epochs are unique over every renderer, so a memo never matches another renderer's pass.
+uint64_t g_epochCounter = 0;
+
+float MaxAbs(Vector2 v) { return std::max(std::fabs(v.x), std::fabs(v.y)); }
+
+// How far any edge of view `a` moved along its axis to become view `b`.
+float EdgeMove(const Bounds& a, const Bounds& b) {
+  return std::max(std::fabs(b.center.x - a.center.x) + std::fabs(b.size.x - a.size.x) * 0.5f,
+                  std::fabs(b.center.y - a.center.y) + std::fabs(b.size.y - a.size.y) * 0.5f);
+}
+
+// Distance between box `a` and view `b` along the axis where they are furthest apart (negative
+// when they overlap), and on which side of the view the box lies there.
+float Gap(const Bounds& a, const Bounds& b, int& side) {
+  const Vector2 amin = a.min();
+  const Vector2 amax = a.max();
+  const Vector2 bmin = b.min();
+  const Vector2 bmax = b.max();
+  const float gaps[4] = {bmin.x - amax.x, amin.x - bmax.x, bmin.y - amax.y, amin.y - bmax.y};
+  side = 0;
+  for (int k = 1; k < 4; ++k) {
+    if (gaps[k] > gaps[side]) side = k;
+  }
+  return gaps[side];
+}
+
+}  // namespace
+
+void Renderer::BeginVisibilityPass(World& world) {
+  _previousViews.swap(_views);
   _views.clear();
   for (Component* c : world.TrackedComponents<Camera>()) {
     auto* camera = static_cast<Camera*>(c);
@@ -47,6 +89,100 @@ void Renderer::UpdateVisibility() {
       _views.push_back(camera->viewBounds());
     }
   }
+  bool fresh = _epoch == 0 || _views.size() != _previousViews.size();
+  if (!fresh) {
+    // Each edge's outward move, the largest over the views, per side; then any edge's move.
+    std::array<float, VIEW_SIDES> step{};
+    for (size_t i = 0; i < _views.size(); ++i) {
+      const Bounds& a = _previousViews[i];
+      const Bounds& b = _views[i];
+      step[SIDE_LEFT] = std::max(step[SIDE_LEFT], a.min().x - b.min().x);
+      step[SIDE_RIGHT] = std::max(step[SIDE_RIGHT], b.max().x - a.max().x);
+      step[SIDE_BELOW] = std::max(step[SIDE_BELOW], a.min().y - b.min().y);
+      step[SIDE_ABOVE] = std::max(step[SIDE_ABOVE], b.max().y - a.max().y);
+      step[SIDE_ANY] = std::max(step[SIDE_ANY], EdgeMove(a, b));
+    }
+    for (size_t k = 0; k < VIEW_SIDES; ++k) {
+      fresh = fresh || !std::isfinite(step[k]);
+      _viewTravel[k] += step[k];
+    }
+  }
+  if (fresh) {
+    _epoch = ++g_epochCounter;
+    _viewTravel.fill(0);
+  }
+}
+
+bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
+  const Drawable::OutsideMemo& m = d._outside;
+  if (m.epoch != _epoch || m.version != version) return false;
+  // A re-parented level has a turn stamp newer than any the old chain had, so the largest stamp
+  // tells a changed chain; the sum tells a level of the same chain turned or scaled.
+  double travel = 0;
+  uint64_t turns = 0;
+  uint64_t newest = 0;
+  for (const Transform* t = d.transform(); t != nullptr; t = t->parent()) {
+    travel += t->travel();
+    turns += t->turnStamp();
+    newest = std::max(newest, t->turnStamp());
+  }
+  return turns == m.turns && newest == m.newestTurn &&
+         (travel - m.travel) * m.reach + (_viewTravel[m.side] - m.viewTravel) < m.slack;
+}
+
+void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const {
+  Drawable::OutsideMemo& m = d._outside;
+  m.epoch = 0;
+  // With the chain's turns and scales fixed, the box moves with the drawable's world position,
+  // which moves by each level's local move mapped through the levels above it: each of those
+  // lengthens a move by at most its larger scale, and by TURN_REACH more when it is turned.
+  double reach = 1;
+  double travel = 0;
+  uint64_t turns = 0;
+  uint64_t newest = 0;
+  double size = MaxAbs(box.center) + MaxAbs(box.size);
+  for (const Transform* t = d.transform(); t != nullptr; t = t->parent()) {
+    travel += t->travel();
+    turns += t->turnStamp();
+    newest = std::max(newest, t->turnStamp());
+    const Vector3 p = t->localPosition();
+    size += std::fabs(p.x) + std::fabs(p.y);
+    if (t == d.transform()) continue;  // its own turn and scale do not move its position
+    const Vector3 scale = t->localScale();
+    double grow = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (t->localRotation() != 0) grow *= TURN_REACH;
+    reach *= std::max(1.0, grow);
+  }
+  size *= reach;
+  // The box stays out of a view while the gap on its side does not close: the box moves by at
+  // most its travel, the view's edge on that side by its outward moves.
+  double slack = std::numeric_limits<double>::max();
+  int side = -1;
+  for (const Bounds& v : _views) {
+    int viewSide = 0;
+    const double gap = Gap(box, v, viewSide);
+    side = side == -1 || side == viewSide ? viewSide : SIDE_ANY;
+    const double coordinates = size + MaxAbs(v.center) + MaxAbs(v.size) + gap;
+    slack = std::min(slack, gap - GAP_MARGIN - GAP_MARGIN_PER_UNIT * coordinates);
+  }
+  if (side == -1) side = SIDE_ANY;
+  if (!(slack > 0) || !std::isfinite(reach) || !std::isfinite(travel)) return;
+  m.version = version;
+  m.turns = turns;
+  m.newestTurn = newest;
+  m.travel = travel;
+  m.side = side;
+  m.viewTravel = _viewTravel[side];
+  m.slack = slack;
+  m.reach = reach;
+  m.epoch = _epoch;
+  m.pass = _pass;
+}
+
+void Renderer::UpdateVisibility() {
+  World& world = World::Current();
+  BeginVisibilityPass(world);
+  ++_pass;
   // Visibility listeners may add objects (the list grows) or destroy them (deferred): walk by
   // index over the live list, asked for again after listeners ran.
   const std::vector<Component*>* drawables = &world.TrackedComponents<Drawable>();
@@ -54,14 +190,25 @@ void Renderer::UpdateVisibility() {
     auto* d = static_cast<Drawable*>((*drawables)[i]);
     if (d->doomed() || !d->gameObject()->activeInHierarchy()) continue;
     bool seen = false;
-    Bounds b;
-    if (d->enabled() && d->GetWorldBounds(b)) {
-      seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
+    if (d->enabled()) {
+      uint64_t version = 0;
+      const bool followsChain = d->BoundsVersion(version);
+      // Out of every view last time and unable to have reached one since: still unseen.
+      if (followsChain && !d->isVisible() && StillOutside(*d, version)) {
+        d->_outside.pass = _pass;
+        continue;
+      }
+      Bounds b;
+      if (d->GetWorldBounds(b)) {
+        seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
+        if (!seen && followsChain) RememberOutside(*d, b, version);
+      }
     }
     if (seen == d->isVisible()) continue;
     d->SetVisible(seen);
     drawables = &world.TrackedComponents<Drawable>();
   }
+  _stampAfterPass = Transform::lastStamp();
 }
 
 void Renderer::OnEndOfFrame() { UpdateVisibility(); }
@@ -73,9 +220,23 @@ const DrawList& Renderer::BuildFrame() {
   _background = cam != nullptr ? cam->backgroundColor : Color::black();
   if (cam != nullptr) {
     const WorldView view = ViewOf(*cam);
-    for (Component* c : World::Current().TrackedComponents<Drawable>()) {
+    World& world = World::Current();
+    // A drawable the last visibility pass proved out of every view, this one among them, is out
+    // of this one too while it cannot have moved into it; while no transform was written since
+    // that pass, only its own inputs need a look.
+    const bool viewWasPassed = _epoch != 0 && std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) {
+                                 return v.center == view.visible.center && v.size == view.visible.size;
+                               });
+    const bool nothingMoved = viewWasPassed && Transform::lastStamp() == _stampAfterPass;
+    for (Component* c : world.TrackedComponents<Drawable>()) {
       auto* d = static_cast<Drawable*>(c);
-      if (!d->isActiveAndEnabled() || d->doomed()) continue;
+      if (d->doomed() || !d->enabled() || !d->gameObject()->activeInHierarchy()) continue;
+      uint64_t version = 0;
+      if (viewWasPassed && !d->isVisible() && d->BoundsVersion(version)) {
+        const bool provenNow = nothingMoved && d->_outside.pass == _pass && d->_outside.epoch == _epoch &&
+                               d->_outside.version == version;
+        if (provenNow || StillOutside(*d, version)) continue;
+      }
       Bounds b;
       if (!d->GetWorldBounds(b) || !b.Intersects(view.visible)) continue;
       d->Draw(_list, view);

@@ -7,6 +7,7 @@
 // The default backend draws nothing (tests). The surface size always comes from the backend;
 // Screen::width()/height() read it too.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@
 namespace engine {
 
 class Camera;
+class Drawable;
+class World;
 
 class Renderer final : public System {
  public:
@@ -52,10 +55,29 @@ class Renderer final : public System {
   WorldView ViewOf(const Camera& camera) const;
 
  private:
+  // Gathers the enabled cameras' views; starts a new epoch (forgetting every drawable's memo)
+  // when a camera came or went, else adds how far the views moved.
+  void BeginVisibilityPass(World& world);
+  // Whether `d`, found out of every view at some pass of this epoch, cannot have reached one of
+  // this pass's views: its chain's turns and scales are as they were, and its moves and the views'
+  // moves since add up to less than the gap it had.
+  bool StillOutside(const Drawable& d, uint64_t version) const;
+  // Notes that `d` with the world box `box` is out of every view (when it is far enough out).
+  void RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const;
+
   std::unique_ptr<RenderBackend> _backend;
   std::vector<CanvasDrawer*> _drawers;
   std::vector<CanvasDrawer*> _drawersScratch;
-  std::vector<Bounds> _views;
+  std::vector<Bounds> _views;  // this pass's camera views
+  std::vector<Bounds> _previousViews;
+  uint64_t _epoch = 0;  // memos of another epoch are not used
+  // The views' edge moves added up over this epoch's passes: outward moves of the left, right,
+  // bottom and top edges, then moves of any edge either way (the largest over the views each).
+  static constexpr int SIDE_LEFT = 0, SIDE_RIGHT = 1, SIDE_BELOW = 2, SIDE_ABOVE = 3, SIDE_ANY = 4;
+  static constexpr size_t VIEW_SIDES = 5;
+  std::array<double, VIEW_SIDES> _viewTravel{};
+  uint64_t _pass = 0;
+  uint64_t _stampAfterPass = 0;  // Transform::lastStamp() when the last pass ended
   DrawList _list;
   Color _background = Color::black();
   bool _warnedNoCamera = false;

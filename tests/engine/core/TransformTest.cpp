@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "tests/support/TestSupport.h"
@@ -157,6 +160,44 @@ TEST_F(TransformTest, ChangeStamp_RisesWithWritesUpTheChainOnly) {
   last = child->changeStamp();
   root->SetLocalPosition({3, 0, 0});
   EXPECT_EQ(child->changeStamp(), last);
+}
+
+// Travel bounds how far a transform moved between two readings, whatever the path; the turn
+// stamp tells rotation and scale writes (and re-parenting) from moves.
+TEST_F(TransformTest, TravelAddsEveryMovesLargerAxis_TurnStampRisesOnlyOnTurnsScalesAndParents) {
+  auto* parent = GameObject::Create("p")->transform();
+  auto* t = GameObject::Create("t")->transform();
+  t->SetLocalPosition({3, -4, 9});  // z does not count
+  EXPECT_DOUBLE_EQ(t->travel(), 4);
+  t->SetPosition({3, -2, 0});
+  t->Translate({-1, 0, 0});
+  EXPECT_DOUBLE_EQ(t->travel(), 7);
+  EXPECT_EQ(t->turnStamp(), 0u);
+
+  uint64_t last = 0;
+  const std::vector<std::pair<const char*, std::function<void()>>> turns = {
+      {"rotation", [&] { t->SetLocalRotation(10); }},
+      {"scale",
+       [&] {
+         t->SetLocalScale({2, 2, 1});
+       }},
+      {"world rotation", [&] { t->SetRotation(0); }},
+      {"re-parenting", [&] { t->SetParent(parent); }},
+  };
+  for (const auto& [what, apply] : turns) {
+    SCOPED_TRACE(what);
+    apply();
+    EXPECT_GT(t->turnStamp(), last);
+    last = t->turnStamp();
+    t->SetLocalPosition(t->localPosition() + Vector3{0.5f, 0, 0});
+    EXPECT_EQ(t->turnStamp(), last);
+  }
+  // A parent's writes leave the child's own figures alone: readers add them up the chain.
+  const double travel = t->travel();
+  parent->SetLocalPosition({5, 0, 0});
+  parent->SetLocalRotation(30);
+  EXPECT_EQ(t->travel(), travel);
+  EXPECT_EQ(t->turnStamp(), last);
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VisibilityListener.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -14,6 +19,7 @@
 using engine::Camera;
 using engine::GameObject;
 using engine::SpriteRenderer;
+using engine::Transform;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -103,6 +109,185 @@ TEST_F(Visibility, AnyEnabledCameraCounts_NoSpriteIsNeverVisible) {
   renderer->sprite.reset();
   Step();
   EXPECT_FALSE(renderer->isVisible());
+}
+
+// Drawables found far out of view are not looked at again while they cannot have come into
+// view; every input of a sprite's box must still bring it back on the frame it changes. After
+// each change the notices and the drawn sprites are checked against boxes computed afresh.
+TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
+  MoveCamera(0);
+  std::vector<SpriteRenderer*> sprites{renderer};  // at x = 30
+  auto add = [&](const char* name, GameObject* parent, engine::Vector3 local) {
+    GameObject* go = GameObject::Create(name);
+    if (parent != nullptr) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(local);
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = engine::Assets::Get<engine::Sprite>("hero");
+    r->sortingOrder = static_cast<int>(sprites.size());
+    sprites.push_back(r);
+    return go;
+  };
+  GameObject* left = GameObject::Create("Left");
+  left->transform()->SetPosition({-40, 0, 0});
+  add("LeftChild", left, {2, 0, 0});
+  GameObject* high = GameObject::Create("High");
+  high->transform()->SetPosition({0, 30, 0});
+  high->transform()->SetLocalScale({3, 3, 1});
+  GameObject* highChild = add("HighChild", high, {0, -2, 0});
+  GameObject* turner = GameObject::Create("Turner");
+  turner->transform()->SetPosition({6, 12, 0});
+  GameObject* arm = add("Arm", turner, {0, 3, 0});
+  add("Hand", arm, {0, 6, 0});
+  auto own = std::make_shared<engine::Sprite>();
+  own->size = {1, 1};
+  add("Low", nullptr, {0, -12, 0});
+  sprites.back()->sprite = own;
+  auto big = std::make_shared<engine::Sprite>();
+  big->size = {40, 2};
+
+  // Each change is applied before each of its frames.
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    int frames = 1;
+  };
+  Transform* leftT = left->transform();
+  Transform* highT = high->transform();
+  Camera* cam = camObject->GetComponent<Camera>();
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"a parent moves in by steps",
+       [&] {
+         leftT->Translate({4, 0, 0});
+       },
+       6},
+      {"it jumps away",
+       [&] {
+         leftT->SetPosition({-60, 0, 0});
+       }},
+      {"a parent grows towards the view", [&] { highT->SetLocalScale(highT->localScale() * 2); }, 2},
+      {"and shrinks",
+       [&] {
+         highT->SetLocalScale({3, 3, 1});
+       }},
+      {"its child moves less than the gap, scaled more",
+       [&] {
+         highChild->transform()->SetLocalPosition({0, -8.5f, 0});
+       }},
+      {"and back",
+       [&] {
+         highChild->transform()->SetLocalPosition({0, -2, 0});
+       }},
+      {"a grandparent turns the chain down", [&] { turner->transform()->Rotate(60); }, 3},
+      {"and back", [&] { turner->transform()->SetLocalRotation(0); }},
+      {"a sprite grows in place",
+       [&] {
+         own->size = {1, 16};
+       }},
+      {"and shrinks",
+       [&] {
+         own->size = {1, 1};
+       }},
+      {"its pivot moves",
+       [&] {
+         own->pivot = {0.5f, -6.5f};
+       }},
+      {"and back",
+       [&] {
+         own->pivot = {0.5f, 0.5f};
+       }},
+      {"another sprite", [&] { renderer->sprite = big; }},
+      {"the first again", [&] { renderer->sprite = engine::Assets::Get<engine::Sprite>("hero"); }},
+      {"the camera moves by steps",
+       [&] {
+         camObject->transform()->Translate({6, 0, 0});
+       },
+       4},
+      {"and back past the start", [&] { MoveCamera(-50); }},
+      {"to the start", [&] { MoveCamera(0); }},
+      {"the camera zooms out", [&] { cam->orthographicSize = 16; }},
+      {"and in", [&] { cam->orthographicSize = 5; }},
+      {"a far sprite is re-parented under a near object",
+       [&] { target->transform()->SetParent(highT, false); }},
+      {"the near object moves on",
+       [&] {
+         highT->SetPosition({0, 3, 0});
+       }},
+      {"a second camera looks far away",
+       [&] {
+         GameObject* second = GameObject::Create("Second");
+         second->transform()->SetPosition({-60, 0, -10});
+         second->AddComponent<Camera>();
+       }},
+      {"the main camera goes off", [&] { cam->SetEnabled(false); }},
+      {"and on", [&] { cam->SetEnabled(true); }},
+  };
+  auto& frameRenderer = world->GetSystem<engine::Renderer>();
+  std::vector<std::string> expectedLog;  // the first sprite's notices, from its computed boxes
+  bool targetSeen = false;
+  std::vector<int> timesSeen(sprites.size(), 0);
+  // Visibility and drawing against boxes computed afresh for every sprite.
+  const auto checkAgainstFreshBoxes = [&] {
+    std::vector<engine::Bounds> views;
+    for (Camera* c : world->FindObjectsOfType<Camera>()) {
+      if (c->enabled()) views.push_back(c->viewBounds());
+    }
+    const engine::Bounds mainView = Camera::main()->viewBounds();
+    std::set<int> expectedDrawn;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      engine::Bounds b;
+      ASSERT_TRUE(sprites[i]->GetWorldBounds(b));
+      bool seen = false;
+      for (const engine::Bounds& v : views) seen = seen || v.Intersects(b);
+      EXPECT_EQ(sprites[i]->isVisible(), seen) << sprites[i]->gameObject()->name;
+      if (i == 0 && seen != targetSeen) expectedLog.emplace_back(seen ? "visible" : "invisible");
+      if (i == 0) targetSeen = seen;
+      timesSeen[i] += seen ? 1 : 0;
+      if (b.Intersects(mainView)) expectedDrawn.insert(sprites[i]->sortingOrder);
+    }
+    std::set<int> drawn;
+    for (const auto& cmd : frameRenderer.BuildFrame().commands()) drawn.insert(cmd.key.order);
+    EXPECT_EQ(drawn, expectedDrawn);
+  };
+  int frames = 0;
+  for (const Change& change : changes) {
+    for (int f = 0; f < change.frames; ++f, ++frames) {
+      SCOPED_TRACE(::testing::Message() << change.what << ", frame " << f);
+      change.apply();
+      Step();
+      checkAgainstFreshBoxes();
+    }
+  }
+  EXPECT_EQ(probe->log, expectedLog);
+  // Every sprite was in and out of view along the way.
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_GT(timesSeen[i], 0) << i;
+    EXPECT_LT(timesSeen[i], frames) << i;
+  }
+}
+
+// The frame drawn right after the visibility pass skips what the pass found far out of view, but
+// not once the sprite or any transform changed in between.
+TEST_F(Visibility, FrameBuiltAfterThePass_DrawsAFarSpriteThatChangedSince) {
+  MoveCamera(0);
+  auto& frameRenderer = world->GetSystem<engine::Renderer>();
+  Step();
+  ASSERT_FALSE(renderer->isVisible());
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 0u);
+
+  target->transform()->SetPosition({1, 0, 0});
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 1u);
+  EXPECT_FALSE(renderer->isVisible());  // until the next pass
+  target->transform()->SetPosition({30, 0, 0});
+  Step();
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 0u);
+
+  auto wide = std::make_shared<engine::Sprite>();
+  wide->size = {80, 1};
+  renderer->sprite = wide;
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 1u);
+  Step();
+  EXPECT_TRUE(renderer->isVisible());
 }
 
 }  // namespace
