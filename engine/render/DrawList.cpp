@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,6 +14,8 @@ constexpr size_t SLOT_PATH = 128;
 constexpr size_t SLOT_BLOCK = 64;
 // The first block holds a busy level frame (a few hundred commands) with room to spare.
 constexpr size_t FIRST_BLOCK = 1024;
+// Batch pieces: room for a screen of busy terrain from the first frame.
+constexpr size_t FIRST_PIECES = 2048;
 
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x);
@@ -43,25 +46,32 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
     _order.reserve(grown);
     _scratch.reserve(grown);
     _runs.reserve(grown);
+    _handedOut.resize(grown, 0);
   }
   DrawCommand& cmd = _pool[index];
   _order.push_back(Packed::Of(key, static_cast<uint32_t>(index)));
-  // Every field back to its default (see DrawCommand), the buffers emptied but keeping their room.
+  // The shape fields back to their defaults (see DrawCommand), the points emptied but keeping their
+  // room; a slot handed out whole has every field reset.
   cmd.rect = {};
   cmd.rotation = 0;
   cmd.thickness = 1;
   cmd.points.clear();
   cmd.closed = false;
   cmd.clip.reset();
-  cmd.imagePath.clear();
-  cmd.shape = ImageShape::Rect;
-  cmd.flipX = false;
-  cmd.flipY = false;
-  cmd.source.reset();
-  cmd.text.clear();
-  cmd.fontSize = 24;
-  cmd.anchor = TextAnchor::MiddleCenter;
-  cmd.wrap = false;
+  cmd.firstPiece = 0;
+  cmd.pieceCount = 0;
+  if (_handedOut[index] != 0) {
+    _handedOut[index] = 0;
+    cmd.imagePath.clear();
+    cmd.shape = ImageShape::Rect;
+    cmd.flipX = false;
+    cmd.flipY = false;
+    cmd.source.reset();
+    cmd.text.clear();
+    cmd.fontSize = 24;
+    cmd.anchor = TextAnchor::MiddleCenter;
+    cmd.wrap = false;
+  }
   cmd.kind = kind;
   cmd.key = key;
   cmd.color = c;
@@ -71,9 +81,24 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
 
 DrawCommand& DrawList::Add(DrawCommand command) {
   DrawCommand& cmd = Next(command.kind, command.key, command.color);
+  _handedOut[_order.back().slot()] = 1;
   cmd = std::move(command);
+  cmd.firstPiece = 0;
+  cmd.pieceCount = 0;
   ApplyClip(cmd);
   return cmd;
+}
+
+void DrawList::OpenBatch(SortKey key) {
+  DrawCommand& cmd = Next(DrawKind::Batch, key, Color::white());
+  cmd.firstPiece = static_cast<uint32_t>(_pieceCount);
+  _openBatch = _order.size();
+  _batchKey = key;
+  _openSlot = _order.back().slot();
+}
+
+void DrawList::GrowPieces(size_t count) {
+  _pieces.resize(std::max({FIRST_PIECES, 2 * _pieces.size(), _pieceCount + count}));
 }
 
 void DrawList::FillRect(const Rect& r, Color c, SortKey key, float rotation) {
@@ -136,6 +161,7 @@ void DrawList::MakeRoom(DrawCommand& command, size_t count) {
 
 DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
   DrawCommand& cmd = Next(DrawKind::Image, key, tint);
+  _handedOut[_order.back().slot()] = 1;
   cmd.rect = destination;
   return cmd;
 }
@@ -143,6 +169,7 @@ DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
 DrawCommand& DrawList::Text(std::string_view text, const Rect& box, float fontSize, Color c,
                             TextAnchor anchor, SortKey key) {
   DrawCommand& cmd = Next(DrawKind::Text, key, c);
+  _handedOut[_order.back().slot()] = 1;
   cmd.text.assign(text);
   cmd.rect = box;
   cmd.fontSize = fontSize;
@@ -150,10 +177,14 @@ DrawCommand& DrawList::Text(std::string_view text, const Rect& box, float fontSi
   return cmd;
 }
 
-void DrawList::PushClip(const Rect& r) { _clips.push_back(_clips.empty() ? r : Intersect(_clips.back(), r)); }
+void DrawList::PushClip(const Rect& r) {
+  _clips.push_back(_clips.empty() ? r : Intersect(_clips.back(), r));
+  _openBatch = 0;
+}
 
 void DrawList::PopClip() {
   if (!_clips.empty()) _clips.pop_back();
+  _openBatch = 0;
 }
 
 void DrawList::Sort() {
@@ -199,6 +230,8 @@ void DrawList::Sort() {
 void DrawList::Clear() {
   _order.clear();
   _clips.clear();
+  _pieceCount = 0;
+  _openBatch = 0;
 }
 
 }  // namespace engine
