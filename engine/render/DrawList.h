@@ -267,6 +267,8 @@ class DrawList final {
   void OpenBatch(SortKey key);
   void GrowPieces(size_t count);
   void ApplyClip(DrawCommand& command) const;
+  // Another block of slots, with room in the sort's lists for all of them.
+  void Grow();
   // Room for `count` points in the command's (empty) list.
   void MakeRoom(DrawCommand& command, size_t count);
 
