@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -228,8 +227,6 @@ void TileMap::RebuildRow(const DrawSetup& setup, int y) const {
 }
 
 void TileMap::LookUpPalette(DrawSetup& setup) const {
-  setup.lookup = {};
-  setup.known = {};
   _drawTiles.assign(1, nullptr);
   _drawColors.resize(1);
   for (const auto& [key, info] : palette) {
@@ -311,9 +308,8 @@ void TileMap::DrawEdges(DrawList& list, const Rect& cell, int x, int y, uint8_t 
   const float side = edge * 0.5f;
   const bool top = (open & OPEN_TOP) != 0;
   const bool pebble = !top && (open & PEBBLE) != 0;
-  const size_t count = static_cast<size_t>(std::popcount(
-                           static_cast<unsigned>(open & (OPEN_LEFT | OPEN_RIGHT | OPEN_BOTTOM)))) +
-                       (top ? 2 + FRINGE_BLADES : 0) + (pebble ? 1 : 0);
+  const size_t count = ((open & OPEN_LEFT) != 0 ? 1 : 0) + ((open & OPEN_RIGHT) != 0 ? 1 : 0) +
+                       ((open & OPEN_BOTTOM) != 0 ? 1 : 0) + (top ? 2 + FRINGE_BLADES : 0) + (pebble ? 1 : 0);
   if (count == 0) return;
   DrawPiece* piece = list.BatchPieces(key, count);
   if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {cell.x, cell.y, side, cell.height}, colors.side);

@@ -95,7 +95,7 @@ class TileMap final : public Drawable {
              origin.y - (static_cast<float>(y) + 0.5f) * cell.y},
             cell};
   }
-  // Fills the lookup and the per-Draw palette lists below.
+  // Fills the (empty) lookup of a new setup and the per-Draw palette lists below.
   void LookUpPalette(DrawSetup& setup) const;
   // The open sides of a cell (bits below) and whether it carries a pebble.
   static constexpr uint8_t OPEN_TOP = 1, OPEN_BOTTOM = 2, OPEN_LEFT = 4, OPEN_RIGHT = 8, PEBBLE = 16;
