@@ -12,7 +12,7 @@
 //   key is taken when it is added; writing `key` on a command afterwards does not move it.
 // - A command with a clip rect is drawn only inside that rect (pixels).
 // - A list keeps its commands' room from frame to frame: a frame like the one before adds its
-//   commands (points, image paths, texts included) without allocating.
+//   commands (points, image paths, texts and batch pieces included) without allocating.
 // - A batch is one command holding filled rects and triangles at one key; a backend draws its
 //   pieces in the order added, each as the FilledRect or FilledPolygon command it stands for
 //   (with the batch's clip), so a batch draws the same pixels as those commands would.

@@ -73,6 +73,12 @@ TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
   list.Text("a text long enough to leave the small-string room", {0, 0, 5, 5}, 30, engine::Color::white(),
             engine::TextAnchor::UpperLeft, SortKey::World(0, 1));
   list.FillPolygon({{0, 0}, {1, 0}, {0, 1}}, engine::Color::white(), SortKey::World(0, 2));
+  DrawCommand copy;
+  copy.kind = engine::DrawKind::Text;
+  copy.text = "a copied text";
+  copy.wrap = true;
+  copy.anchor = engine::TextAnchor::LowerRight;
+  list.Add(copy);
   list.PopClip();
   list.Sort();
   list.Clear();
@@ -81,8 +87,9 @@ TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
   list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
   list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
   list.Line({0, 0}, {1, 1}, engine::Color::black(), 2, SortKey::World(0, 0));
+  list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
   const DrawCommand fresh;
-  for (size_t i = 0; i < 2; ++i) {
+  for (size_t i : {0u, 1u, 3u}) {
     const DrawCommand& cmd = list.commands()[i];
     EXPECT_EQ(cmd.kind, engine::DrawKind::FilledRect);
     EXPECT_TRUE(cmd.imagePath.empty());
@@ -93,6 +100,7 @@ TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
     EXPECT_FALSE(cmd.flipX);
     EXPECT_EQ(cmd.fontSize, fresh.fontSize);
     EXPECT_EQ(cmd.anchor, fresh.anchor);
+    EXPECT_FALSE(cmd.wrap);
   }
   EXPECT_EQ(list.commands()[2].points.size(), 2u);
   EXPECT_EQ(list.commands()[2].kind, engine::DrawKind::Polyline);
