@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,6 +14,8 @@ constexpr size_t SLOT_PATH = 128;
 constexpr size_t SLOT_BLOCK = 64;
 // The first block holds a busy level frame (a few hundred commands) with room to spare.
 constexpr size_t FIRST_BLOCK = 1024;
+// Batch pieces: room for a screen of busy terrain from the first frame.
+constexpr size_t FIRST_PIECES = 2048;
 
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x);
@@ -28,52 +31,77 @@ void DrawList::ApplyClip(DrawCommand& command) const {
   if (!_clips.empty()) command.clip = command.clip ? Intersect(*command.clip, _clips.back()) : _clips.back();
 }
 
+void DrawList::Grow() {
+  // Slots come in blocks, each with room for the usual polygon and image path, so a frame a
+  // little busier than the last seldom allocates.
+  const size_t index = _pool.size();
+  const size_t grown = index == 0 ? FIRST_BLOCK : index + std::max(SLOT_BLOCK, index / 4);
+  _pool.resize(grown);
+  for (size_t i = index; i < grown; ++i) {
+    _pool[i].points.reserve(i < LONG_LINE_SLOTS ? LONG_LINE_POINTS : SLOT_POINTS);
+    _pool[i].imagePath.reserve(SLOT_PATH);
+  }
+  // The sort's index lists trade buffers: each holds every slot, so no sort allocates.
+  _order.reserve(grown);
+  _scratch.reserve(grown);
+  _runs.reserve(grown);
+  _handedOut.resize(grown, 0);
+}
+
 DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
   const size_t index = _order.size();
-  if (index == _pool.size()) {
-    // Slots come in blocks, each with room for the usual polygon and image path, so a frame a
-    // little busier than the last seldom allocates.
-    const size_t grown = index == 0 ? FIRST_BLOCK : index + std::max(SLOT_BLOCK, index / 4);
-    _pool.resize(grown);
-    for (size_t i = index; i < grown; ++i) {
-      _pool[i].points.reserve(i < LONG_LINE_SLOTS ? LONG_LINE_POINTS : SLOT_POINTS);
-      _pool[i].imagePath.reserve(SLOT_PATH);
-    }
-    // The sort's index lists trade buffers: each holds every slot, so no sort allocates.
-    _order.reserve(grown);
-    _scratch.reserve(grown);
-    _runs.reserve(grown);
-  }
+  if (index == _pool.size()) Grow();
   DrawCommand& cmd = _pool[index];
   _order.push_back(Packed::Of(key, static_cast<uint32_t>(index)));
-  // Every field back to its default (see DrawCommand), the buffers emptied but keeping their room.
+  // The shape fields back to their defaults (see DrawCommand), the points emptied but keeping their
+  // room; a slot handed out whole has every field reset.
   cmd.rect = {};
   cmd.rotation = 0;
   cmd.thickness = 1;
   cmd.points.clear();
   cmd.closed = false;
   cmd.clip.reset();
-  cmd.imagePath.clear();
-  cmd.shape = ImageShape::Rect;
-  cmd.flipX = false;
-  cmd.flipY = false;
-  cmd.source.reset();
-  cmd.text.clear();
-  cmd.fontSize = 24;
-  cmd.anchor = TextAnchor::MiddleCenter;
-  cmd.wrap = false;
+  cmd.firstPiece = 0;
+  cmd.pieceCount = 0;
+  if (_handedOut[index] != 0) {
+    _handedOut[index] = 0;
+    cmd.imagePath.clear();
+    cmd.shape = ImageShape::Rect;
+    cmd.flipX = false;
+    cmd.flipY = false;
+    cmd.source.reset();
+    cmd.text.clear();
+    cmd.fontSize = 24;
+    cmd.anchor = TextAnchor::MiddleCenter;
+    cmd.wrap = false;
+  }
   cmd.kind = kind;
   cmd.key = key;
   cmd.color = c;
-  ApplyClip(cmd);
+  if (!_clips.empty()) ApplyClip(cmd);
   return cmd;
 }
 
 DrawCommand& DrawList::Add(DrawCommand command) {
   DrawCommand& cmd = Next(command.kind, command.key, command.color);
+  _handedOut[_order.back().slot()] = 1;
   cmd = std::move(command);
+  cmd.firstPiece = 0;
+  cmd.pieceCount = 0;
   ApplyClip(cmd);
   return cmd;
+}
+
+void DrawList::OpenBatch(SortKey key) {
+  DrawCommand& cmd = Next(DrawKind::Batch, key, Color::white());
+  cmd.firstPiece = static_cast<uint32_t>(_pieceCount);
+  _openBatch = _order.size();
+  _batchKey = key;
+  _openSlot = _order.back().slot();
+}
+
+void DrawList::GrowPieces(size_t count) {
+  _pieces.resize(std::max({FIRST_PIECES, 2 * _pieces.size(), _pieceCount + count}));
 }
 
 void DrawList::FillRect(const Rect& r, Color c, SortKey key, float rotation) {
@@ -136,6 +164,7 @@ void DrawList::MakeRoom(DrawCommand& command, size_t count) {
 
 DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
   DrawCommand& cmd = Next(DrawKind::Image, key, tint);
+  _handedOut[_order.back().slot()] = 1;
   cmd.rect = destination;
   return cmd;
 }
@@ -143,6 +172,7 @@ DrawCommand& DrawList::Image(const Rect& destination, Color tint, SortKey key) {
 DrawCommand& DrawList::Text(std::string_view text, const Rect& box, float fontSize, Color c,
                             TextAnchor anchor, SortKey key) {
   DrawCommand& cmd = Next(DrawKind::Text, key, c);
+  _handedOut[_order.back().slot()] = 1;
   cmd.text.assign(text);
   cmd.rect = box;
   cmd.fontSize = fontSize;
@@ -150,18 +180,22 @@ DrawCommand& DrawList::Text(std::string_view text, const Rect& box, float fontSi
   return cmd;
 }
 
-void DrawList::PushClip(const Rect& r) { _clips.push_back(_clips.empty() ? r : Intersect(_clips.back(), r)); }
+void DrawList::PushClip(const Rect& r) {
+  _clips.push_back(_clips.empty() ? r : Intersect(_clips.back(), r));
+  _openBatch = 0;
+}
 
 void DrawList::PopClip() {
   if (!_clips.empty()) _clips.pop_back();
+  _openBatch = 0;
 }
 
 void DrawList::Sort() {
   // Packed keys are distinct and order ties by slot, which is the adding order: any sort of them
   // is a stable sort of the commands.
-  // Producers add runs in key order (a drawable's commands, a tile map, the canvases): order the
-  // runs by their first command and keep the result if it is sorted, else sort it all. A list
-  // that is one run is sorted already.
+  // Producers add runs in key order (a drawable's commands, a tile map, the canvases), so the
+  // list is a few sorted runs: merging neighbouring runs pairwise until one is left costs a pass
+  // per doubling of the runs. A list that is one run is sorted already.
   _runs.clear();
   size_t start = 0;
   for (size_t i = 1; i < _order.size(); ++i) {
@@ -172,33 +206,32 @@ void DrawList::Sort() {
   }
   if (_runs.empty()) return;
   _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(_order.size())});
-  std::sort(_runs.begin(), _runs.end(),
-            [&](const Run& a, const Run& b) { return _order[a.begin] < _order[b.begin]; });
-  _scratch.clear();
-  for (const Run& run : _runs)
-    _scratch.insert(_scratch.end(), _order.begin() + run.begin, _order.begin() + run.end);
-  _order.swap(_scratch);
-  // What is left out of place is usually a few commands (a drawable drawing at several keys):
-  // insertion moves them cheaply; past a budget of moves a full sort is cheaper.
-  size_t budget = 4 * _order.size();
-  for (size_t i = 1; i < _order.size(); ++i) {
-    const Packed item = _order[i];
-    size_t j = i;
-    for (; j > 0 && item < _order[j - 1]; --j) {
-      _order[j] = _order[j - 1];
-      if (--budget == 0) {
-        _order[j - 1] = item;  // keeps every command once; the sort below orders them
-        std::sort(_order.begin(), _order.end());
-        return;
+  _scratch.resize(_order.size());
+  while (_runs.size() > 1) {
+    size_t kept = 0;
+    for (size_t r = 0; r < _runs.size(); r += 2) {
+      const Run a = _runs[r];
+      const auto from = _order.begin();
+      const auto to = _scratch.begin() + a.begin;
+      if (r + 1 == _runs.size()) {
+        std::copy(from + a.begin, from + a.end, to);
+        _runs[kept++] = a;
+        break;
       }
+      const Run b = _runs[r + 1];
+      std::merge(from + a.begin, from + a.end, from + b.begin, from + b.end, to);
+      _runs[kept++] = {a.begin, b.end};
     }
-    _order[j] = item;
+    _runs.resize(kept);
+    _order.swap(_scratch);
   }
 }
 
 void DrawList::Clear() {
   _order.clear();
   _clips.clear();
+  _pieceCount = 0;
+  _openBatch = 0;
 }
 
 }  // namespace engine

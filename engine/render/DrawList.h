@@ -12,7 +12,10 @@
 //   key is taken when it is added; writing `key` on a command afterwards does not move it.
 // - A command with a clip rect is drawn only inside that rect (pixels).
 // - A list keeps its commands' room from frame to frame: a frame like the one before adds its
-//   commands (points, image paths, texts included) without allocating.
+//   commands (points, image paths, texts and batch pieces included) without allocating.
+// - A batch is one command holding filled rects and triangles at one key; a backend draws its
+//   pieces in the order added, each as the FilledRect or FilledPolygon command it stands for
+//   (with the batch's clip), so a batch draws the same pixels as those commands would.
 
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +74,7 @@ enum class DrawKind : uint8_t {
   FilledPolygon,
   Image,
   Text,
+  Batch,
 };
 
 // What an image stands in for when it has no PNG (or the PNG cannot be read).
@@ -98,6 +102,16 @@ ENGINE_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor:
                   {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
                   {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
                   {TextAnchor::LowerRight, "LowerRight"})
+
+// One piece of a batch: a filled axis-aligned rect (a FilledRect command with no rotation) or a
+// filled triangle (a FilledPolygon command of its corners a, b, c).
+struct DrawPiece {
+  Color color;
+  // Rects: `a` is the top-left corner and `b` the size; `c` is unused.
+  Vector2 a, b, c;
+  bool triangle = false;
+  Rect rect() const { return {a.x, a.y, b.x, b.y}; }
+};
 
 // A new field needs its default restored in DrawList::Next, which reuses commands.
 struct DrawCommand {
@@ -128,6 +142,10 @@ struct DrawCommand {
   float fontSize = 24;
   TextAnchor anchor = TextAnchor::MiddleCenter;
   bool wrap = false;
+
+  // Batches: their pieces in the list that made them (see DrawList::pieces).
+  uint32_t firstPiece = 0;
+  uint32_t pieceCount = 0;
 };
 
 class DrawList final {
@@ -193,7 +211,44 @@ class DrawList final {
   DrawCommand& Image(const Rect& destination, Color tint, SortKey key);
   DrawCommand& Text(std::string_view text, const Rect& box, float fontSize, Color c, TextAnchor anchor,
                     SortKey key);
+  // A copy of a command; a batch copied in keeps none of its pieces.
   DrawCommand& Add(DrawCommand command);
+
+  // Pieces of a batch at `key`: they join the newest command when it is a batch at that key made
+  // under the current clip, else they start a new batch. Drawn as FillRect (no rotation) and
+  // FillPolygon would draw them, in one command.
+  void BatchRect(const Rect& r, Color c, SortKey key) { SetRect(*BatchPieces(key, 1), r, c); }
+  void BatchTriangle(Vector2 a, Vector2 b, Vector2 c, Color color, SortKey key) {
+    SetTriangle(*BatchPieces(key, 1), a, b, c, color);
+  }
+  // Room for `count` more pieces of a batch at `key` (joining or starting one, as above), for the
+  // caller to fill in with SetRect and SetTriangle; valid until the list changes.
+  DrawPiece* BatchPieces(SortKey key, size_t count) {
+    if (_openBatch == 0 || _openBatch != _order.size() || !(key == _batchKey)) OpenBatch(key);
+    _pool[_openSlot].pieceCount += static_cast<uint32_t>(count);
+    if (_pieceCount + count > _pieces.size()) GrowPieces(count);
+    DrawPiece* room = _pieces.data() + _pieceCount;
+    _pieceCount += count;
+    return room;
+  }
+  static void SetRect(DrawPiece& piece, const Rect& r, Color c) {
+    piece.color = c;
+    piece.a = {r.x, r.y};
+    piece.b = {r.width, r.height};
+    piece.triangle = false;
+  }
+  static void SetTriangle(DrawPiece& piece, Vector2 a, Vector2 b, Vector2 c, Color color) {
+    piece.color = color;
+    piece.a = a;
+    piece.b = b;
+    piece.c = c;
+    piece.triangle = true;
+  }
+  // A batch's pieces in the order added (empty for other commands). Valid until the list changes.
+  std::span<const DrawPiece> pieces(const DrawCommand& batch) const {
+    if (batch.kind != DrawKind::Batch) return {};
+    return {_pieces.data() + batch.firstPiece, batch.pieceCount};
+  }
 
   // Applies to every command added from here until the matching PopClip (nested clips intersect).
   void PushClip(const Rect& r);
@@ -208,7 +263,12 @@ class DrawList final {
  private:
   // A slot at its defaults (its buffers emptied, their room kept), with the current clip.
   DrawCommand& Next(DrawKind kind, SortKey key, Color c);
+  // Opens a batch at `key` as the newest command.
+  void OpenBatch(SortKey key);
+  void GrowPieces(size_t count);
   void ApplyClip(DrawCommand& command) const;
+  // Another block of slots, with room in the sort's lists for all of them.
+  void Grow();
   // Room for `count` points in the command's (empty) list.
   void MakeRoom(DrawCommand& command, size_t count);
 
@@ -238,6 +298,16 @@ class DrawList final {
   };
   std::vector<Run> _runs;
   std::vector<Packed> _scratch;
+  // Every batch's pieces, in adding order; the first `_pieceCount` are this frame's. Never shrunk.
+  std::vector<DrawPiece> _pieces;
+  size_t _pieceCount = 0;
+  // The open batch, as the list's size just after it was added (0 for none), and its key.
+  size_t _openBatch = 0;
+  SortKey _batchKey;
+  uint32_t _openSlot = 0;
+  // Whether a slot was handed out whole (an image, a text, a copy), so that any field may differ
+  // from its default; the other kinds set only the shape fields, which every reuse resets.
+  std::vector<uint8_t> _handedOut;
 };
 
 }  // namespace engine

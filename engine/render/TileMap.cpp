@@ -27,13 +27,6 @@ Color Lighten(Color c, float t) {
 }
 Color Darken(Color c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a}; }
 
-// The world box of cell (x, y) of a map whose top-left corner is at `origin`.
-Bounds CellBox(Vector2 origin, Vector2 cell, int x, int y) {
-  const Vector2 center{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
-                       origin.y - (static_cast<float>(y) + 0.5f) * cell.y};
-  return {center, cell};
-}
-
 // A fixed scatter per cell, so the pebbles stay where they are from frame to frame.
 unsigned CellHash(int x, int y) {
   unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
@@ -114,7 +107,7 @@ Vector2 TileMap::worldCellSize() const {
 }
 
 Bounds TileMap::CellBounds(int x, int y) const {
-  return CellBox(Vector2(transform()->position()), worldCellSize(), x, y);
+  return CellBoxAt(Vector2(transform()->position()), worldCellSize(), x, y);
 }
 
 Vector2 TileMap::CellCenter(int x, int y) const { return CellBounds(x, y).center; }
@@ -137,8 +130,6 @@ bool TileMap::GetWorldBounds(Bounds& out) const {
   return true;
 }
 
-Bounds TileMap::DrawSetup::CellBox(int x, int y) const { return engine::CellBox(origin, cell, x, y); }
-
 uint8_t TileMap::WorkOutEdges(const DrawSetup& setup, int x, int y) const {
   const auto empty = [&](int cx, int cy) {
     const char c = GetCell(cx, cy);
@@ -154,9 +145,7 @@ uint8_t TileMap::WorkOutEdges(const DrawSetup& setup, int x, int y) const {
 }
 
 void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y1) const {
-  std::array<bool, 256> known{};
-  for (size_t i = 0; i < known.size(); ++i) known[i] = setup.lookup[i] != 0;
-  bool whole = !_edgesValid || known != _edgeKnown || _edgeRows.size() != rows.size();
+  bool whole = !_edgesValid || setup.known != _edgeKnown || _edgeRows.size() != rows.size();
   const int top = std::max(y0 - 1, 0);
   const int bottom = std::min(y1 + 1, height() - 1);
   for (int y = top; !whole && y <= bottom; ++y) {
@@ -164,14 +153,16 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
   }
   if (whole) {
     _edgeRows = rows;
-    _edgeKnown = known;
+    _edgeKnown = setup.known;
     _edges.resize(rows.size());
+    _rowLists.resize(rows.size());
     for (int y = 0; y < height(); ++y) {
       auto& line = _edges[static_cast<size_t>(y)];
       line.resize(rows[static_cast<size_t>(y)].size());
       for (int x = 0; x < static_cast<int>(line.size()); ++x)
         line[static_cast<size_t>(x)] = WorkOutEdges(setup, x, y);
     }
+    for (int y = 0; y < height(); ++y) RebuildRow(setup, y);
     _edgesValid = true;
     return;
   }
@@ -179,7 +170,9 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
     if (y < 0 || y >= height()) return;
     auto& line = _edges[static_cast<size_t>(y)];
     if (x >= 0 && x < static_cast<int>(line.size())) line[static_cast<size_t>(x)] = WorkOutEdges(setup, x, y);
+    _rowLists[static_cast<size_t>(y)].stale = true;
   };
+  bool changed = false;
   for (int y = top; y <= bottom; ++y) {
     const std::string& row = rows[static_cast<size_t>(y)];
     std::string& seen = _edgeRows[static_cast<size_t>(y)];
@@ -192,6 +185,7 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
     for (int x = left; x <= right; ++x) {
       if (row[static_cast<size_t>(x)] == seen[static_cast<size_t>(x)]) continue;
       seen[static_cast<size_t>(x)] = row[static_cast<size_t>(x)];
+      changed = true;
       redo(x, y);
       redo(x - 1, y);
       redo(x + 1, y);
@@ -199,22 +193,56 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
       redo(x, y + 1);
     }
   }
+  if (!changed) return;
+  for (int y = std::max(top - 1, 0); y <= std::min(bottom + 1, height() - 1); ++y) {
+    if (_rowLists[static_cast<size_t>(y)].stale) RebuildRow(setup, y);
+  }
+}
+
+void TileMap::RebuildRow(const DrawSetup& setup, int y) const {
+  const std::string& row = _edgeRows[static_cast<size_t>(y)];
+  const std::vector<uint8_t>& edges = _edges[static_cast<size_t>(y)];
+  Row& lists = _rowLists[static_cast<size_t>(y)];
+  lists.stale = false;
+  lists.runs.clear();
+  lists.edged.clear();
+  // At most one run per two cells plus one, and one edged cell per cell.
+  lists.runs.reserve(row.size() / 2 + 1);
+  lists.edged.reserve(row.size());
+  const int width = static_cast<int>(row.size());
+  for (int x = 0; x < width;) {
+    const char c = row[static_cast<size_t>(x)];
+    const uint16_t slot = setup.lookup[static_cast<unsigned char>(c)];
+    int end = x + 1;
+    while (end < width && row[static_cast<size_t>(end)] == c) ++end;
+    if (slot != 0) {
+      lists.runs.push_back({x, end, slot});
+      for (int k = x; k < end; ++k) {
+        const uint8_t open = edges[static_cast<size_t>(k)];
+        if (open != 0) lists.edged.push_back({k, slot, open});
+      }
+    }
+    x = end;
+  }
 }
 
 void TileMap::LookUpPalette(DrawSetup& setup) const {
-  setup.lookup = {};
   _drawTiles.assign(1, nullptr);
   _drawColors.resize(1);
   for (const auto& [key, info] : palette) {
     if (key.size() != 1) continue;
     const Color base = MultiplyColors(info.color, color);
-    setup.lookup[static_cast<unsigned char>(key[0])] = static_cast<uint16_t>(_drawTiles.size());
+    const auto c = static_cast<unsigned char>(key[0]);
+    setup.lookup[c] = static_cast<uint16_t>(_drawTiles.size());
+    setup.known[c] = true;
     _drawTiles.push_back(&info);
-    _drawColors.push_back({Darken(base, SIDE_DARKEN), Darken(base, UNDERSIDE_DARKEN),
+    _drawColors.push_back({base, Darken(base, SIDE_DARKEN), Darken(base, UNDERSIDE_DARKEN),
                            Darken(base, PEBBLE_DARKEN), Darken(base, LIP_LINE_DARKEN),
                            Lighten(base, LIP_LIGHTEN)});
   }
-  setup.lookup[static_cast<unsigned char>(EMPTY)] = 0;
+  const auto empty = static_cast<unsigned char>(EMPTY);
+  setup.lookup[empty] = 0;
+  setup.known[empty] = false;
 }
 
 void TileMap::Draw(DrawList& list, const WorldView& view) const {
@@ -234,80 +262,76 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
   y1 = std::min(y1, height() - 1);
+  if (y0 > y1) return;
+  RefreshEdges(setup, x0, y0, x1, y1);
   const SortKey key = setup.key;
+  // The fills and edges go into one batch, split only by sprite tiles (images drawn in between).
   for (int y = y0; y <= y1; ++y) {
-    const std::string& row = rows[static_cast<size_t>(y)];
-    const int last = std::min(x1, static_cast<int>(row.size()) - 1);
-    for (int x = x0; x <= last;) {
-      const char c = row[static_cast<size_t>(x)];
-      const uint16_t slot = setup.lookup[static_cast<unsigned char>(c)];
-      if (slot == 0) {
-        ++x;
+    const std::vector<Run>& runs = _rowLists[static_cast<size_t>(y)].runs;
+    const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
+    auto it = std::upper_bound(runs.begin(), runs.end(), x0, [](int x, const Run& r) { return x < r.end; });
+    for (; it != runs.end() && it->begin <= last; ++it) {
+      const TileInfo* tile = _drawTiles[it->slot];
+      const Color fill = _drawColors[it->slot].fill;
+      const int begin = std::max(it->begin, x0);
+      const int end = std::min(it->end, last + 1);
+      if (tile->sprite) {
+        for (int x = begin; x < end; ++x)
+          tile->sprite->Draw(list, view.ToPixels(setup.CellBox(x, y)), fill, key);
         continue;
       }
-      const TileInfo* tile = _drawTiles[slot];
-      // Runs of one plain colour draw as a single rect, so large terrain stays cheap.
-      int run = 1;
-      if (!tile->sprite) {
-        while (x + run <= last && row[static_cast<size_t>(x) + static_cast<size_t>(run)] == c) ++run;
-      }
-      Bounds b = setup.CellBox(x, y);
+      // A run of one plain colour draws as a single rect, so large terrain stays cheap.
+      const int run = end - begin;
+      Bounds b = setup.CellBox(begin, y);
       b.center.x += cell.x * static_cast<float>(run - 1) / 2;
       b.size.x = cell.x * static_cast<float>(run);
-      const Rect r = view.ToPixels(b);
-      if (tile->sprite) {
-        tile->sprite->Draw(list, r, MultiplyColors(tile->color, color), key);
-      } else {
-        list.FillRect(r, MultiplyColors(tile->color, color), key);
-      }
-      x += run;
+      list.BatchRect(view.ToPixels(b), fill, key);
     }
   }
-  if (edgeWidth <= 0 || y0 > y1) return;
-  RefreshEdges(setup, x0, y0, x1, y1);
+  if (edgeWidth <= 0) return;
   // Edges go over every base fill of the map, so a neighbour's run never covers them.
   for (int y = y0; y <= y1; ++y) {
-    const std::string& row = rows[static_cast<size_t>(y)];
-    const std::vector<uint8_t>& edges = _edges[static_cast<size_t>(y)];
-    const int last = std::min(x1, static_cast<int>(row.size()) - 1);
-    for (int x = x0; x <= last; ++x) {
-      const uint16_t slot = setup.lookup[static_cast<unsigned char>(row[static_cast<size_t>(x)])];
-      const uint8_t open = edges[static_cast<size_t>(x)];
-      if (slot == 0 || open == 0 || _drawTiles[slot]->sprite) continue;
-      DrawEdges(list, view, x, y, open, _drawColors[slot], setup);
+    const std::vector<EdgedCell>& edged = _rowLists[static_cast<size_t>(y)].edged;
+    const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
+    auto it =
+        std::lower_bound(edged.begin(), edged.end(), x0, [](const EdgedCell& e, int x) { return e.x < x; });
+    for (; it != edged.end() && it->x <= last; ++it) {
+      if (_drawTiles[it->slot]->sprite) continue;
+      DrawEdges(list, view.ToPixels(setup.CellBox(it->x, y)), it->x, y, it->open, _drawColors[it->slot], key);
     }
   }
 }
 
-void TileMap::DrawEdges(DrawList& list, const WorldView& view, int x, int y, uint8_t open,
-                        const EdgeColors& colors, const DrawSetup& setup) const {
-  const SortKey key = setup.key;
-  const Rect cell = view.ToPixels(setup.CellBox(x, y));
+void TileMap::DrawEdges(DrawList& list, const Rect& cell, int x, int y, uint8_t open,
+                        const EdgeColors& colors, SortKey key) const {
   const float edge = std::min(edgeWidth, 0.5f) * cell.height;
   const float side = edge * 0.5f;
-  if ((open & OPEN_LEFT) != 0) list.FillRect({cell.x, cell.y, side, cell.height}, colors.side, key);
+  const bool top = (open & OPEN_TOP) != 0;
+  const bool pebble = !top && (open & PEBBLE) != 0;
+  const size_t count = ((open & OPEN_LEFT) != 0 ? 1 : 0) + ((open & OPEN_RIGHT) != 0 ? 1 : 0) +
+                       ((open & OPEN_BOTTOM) != 0 ? 1 : 0) + (top ? 2 + FRINGE_BLADES : 0) + (pebble ? 1 : 0);
+  if (count == 0) return;
+  DrawPiece* piece = list.BatchPieces(key, count);
+  if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {cell.x, cell.y, side, cell.height}, colors.side);
   if ((open & OPEN_RIGHT) != 0)
-    list.FillRect({cell.x + cell.width - side, cell.y, side, cell.height}, colors.side, key);
+    DrawList::SetRect(*piece++, {cell.x + cell.width - side, cell.y, side, cell.height}, colors.side);
   if ((open & OPEN_BOTTOM) != 0) {
-    list.FillRect({cell.x, cell.y + cell.height - side, cell.width, side}, colors.underside, key);
+    DrawList::SetRect(*piece++, {cell.x, cell.y + cell.height - side, cell.width, side}, colors.underside);
   }
-  if ((open & OPEN_TOP) == 0) {
-    if ((open & PEBBLE) != 0) {
-      const unsigned h = CellHash(y, x);
-      const float px = cell.x + cell.width * (0.2f + 0.5f * static_cast<float>(h % 100) / 100);
-      const float py = cell.y + cell.height * (0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100);
-      list.FillRect({px, py, cell.width * 0.14f, cell.height * 0.09f}, colors.pebble, key);
-    }
-    return;
+  if (pebble) {
+    const unsigned h = CellHash(y, x);
+    const float px = cell.x + cell.width * (0.2f + 0.5f * static_cast<float>(h % 100) / 100);
+    const float py = cell.y + cell.height * (0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100);
+    DrawList::SetRect(*piece, {px, py, cell.width * 0.14f, cell.height * 0.09f}, colors.pebble);
   }
-  list.FillRect({cell.x, cell.y + edge, cell.width, edge * 0.3f}, colors.lipLine, key);
-  list.FillRect({cell.x, cell.y, cell.width, edge}, colors.lip, key);
+  if (!top) return;
+  DrawList::SetRect(*piece++, {cell.x, cell.y + edge, cell.width, edge * 0.3f}, colors.lipLine);
+  DrawList::SetRect(*piece++, {cell.x, cell.y, cell.width, edge}, colors.lip);
   const float blade = cell.width / FRINGE_BLADES;
   for (int i = 0; i < FRINGE_BLADES; ++i) {
     const float bx = cell.x + blade * static_cast<float>(i);
-    list.FillPolygon(
-        {{bx, cell.y + edge}, {bx + blade, cell.y + edge}, {bx + blade * 0.5f, cell.y + edge * 1.8f}},
-        colors.lip, key);
+    DrawList::SetTriangle(*piece++, {bx, cell.y + edge}, {bx + blade, cell.y + edge},
+                          {bx + blade * 0.5f, cell.y + edge * 1.8f}, colors.lip);
   }
 }
 

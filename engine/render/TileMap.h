@@ -75,30 +75,39 @@ class TileMap final : public Drawable {
   static void Reflect(TypeBuilder<TileMap>& t);
 
  private:
-  // Edge colours of one palette entry, worked out once per Draw.
+  // Colours of one palette entry, worked out once per Draw: its fill (tinted) and its edges.
   struct EdgeColors {
-    Color side, underside, pebble, lipLine, lip;
+    Color fill, side, underside, pebble, lipLine, lip;
   };
   // What one Draw reads for every cell, looked up once: palette entries by character (an index
   // into `_drawTiles`, 0 for none), the sort key, the cell size and the map's origin.
   struct DrawSetup {
     std::array<uint16_t, 256> lookup{};
+    std::array<bool, 256> known{};
     SortKey key;
     Vector2 cell;
     Vector2 origin;
-    Bounds CellBox(int x, int y) const;
+    Bounds CellBox(int x, int y) const { return CellBoxAt(origin, cell, x, y); }
   };
-  // Fills the lookup and the per-Draw palette lists below.
+  // The world box of cell (x, y) of a map whose top-left corner is at `origin`.
+  static Bounds CellBoxAt(Vector2 origin, Vector2 cell, int x, int y) {
+    return {{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
+             origin.y - (static_cast<float>(y) + 0.5f) * cell.y},
+            cell};
+  }
+  // Fills the (empty) lookup of a new setup and the per-Draw palette lists below.
   void LookUpPalette(DrawSetup& setup) const;
   // The open sides of a cell (bits below) and whether it carries a pebble.
   static constexpr uint8_t OPEN_TOP = 1, OPEN_BOTTOM = 2, OPEN_LEFT = 4, OPEN_RIGHT = 8, PEBBLE = 16;
   uint8_t WorkOutEdges(const DrawSetup& setup, int x, int y) const;
-  // Brings the remembered open sides up to date for the drawn window [x0, x1] x [y0, y1].
+  // Brings the remembered open sides and rows up to date for the drawn window [x0, x1] x [y0, y1].
   void RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y1) const;
-  void DrawEdges(DrawList& list, const WorldView& view, int x, int y, uint8_t edges, const EdgeColors& colors,
-                 const DrawSetup& setup) const;
+  // Works out a row's runs and edged cells again from its characters and open sides.
+  void RebuildRow(const DrawSetup& setup, int y) const;
+  void DrawEdges(DrawList& list, const Rect& cell, int x, int y, uint8_t open, const EdgeColors& colors,
+                 SortKey key) const;
 
-  // Per Draw: the palette entries in lookup order (slot 0 unused) and their edge colours.
+  // Per Draw: the palette entries in lookup order (slot 0 unused) and their colours.
   mutable std::vector<const TileInfo*> _drawTiles;
   mutable std::vector<EdgeColors> _drawColors;
   // The open sides of every cell, with the characters and the set of palette characters they
@@ -109,6 +118,27 @@ class TileMap final : public Drawable {
   mutable std::vector<std::vector<uint8_t>> _edges;
   mutable std::array<bool, 256> _edgeKnown{};
   mutable bool _edgesValid = false;
+  // Per row, made from the remembered characters and open sides and made again with them: the
+  // runs of one palette character [begin, end) and the cells that draw an edge or a pebble, both
+  // in column order, so that a Draw visits only those in view. Right inside the drawn window,
+  // where every change is seen; a row's lists have room for its worst case, so no change in
+  // a steady frame allocates.
+  struct Run {
+    int begin = 0;
+    int end = 0;
+    uint16_t slot = 0;
+  };
+  struct EdgedCell {
+    int x = 0;
+    uint16_t slot = 0;
+    uint8_t open = 0;
+  };
+  struct Row {
+    std::vector<Run> runs;
+    std::vector<EdgedCell> edged;
+    bool stale = false;
+  };
+  mutable std::vector<Row> _rowLists;
 };
 
 }  // namespace engine

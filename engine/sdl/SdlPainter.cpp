@@ -86,7 +86,7 @@ void SdlPainter::Paint(const DrawList& list, Color background, int width, int he
       }
     }
     if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
-    DrawCommandNow(c);
+    DrawCommandNow(list, c);
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
   DropUnusedTexts();
@@ -94,7 +94,7 @@ void SdlPainter::Paint(const DrawList& list, Color background, int width, int he
   (void)height;
 }
 
-void SdlPainter::DrawCommandNow(const DrawCommand& c) {
+void SdlPainter::DrawCommandNow(const DrawList& list, const DrawCommand& c) {
   switch (c.kind) {
     case DrawKind::FilledRect:
       FillRect(c.rect, c.rotation, c.color);
@@ -125,6 +125,16 @@ void SdlPainter::DrawCommandNow(const DrawCommand& c) {
       break;
     case DrawKind::Text:
       Text(c);
+      break;
+    case DrawKind::Batch:
+      for (const DrawPiece& piece : list.pieces(c)) {
+        if (piece.triangle) {
+          const Vector2 corners[3] = {piece.a, piece.b, piece.c};
+          FillPolygon(corners, piece.color);
+        } else {
+          FillRect(piece.rect(), 0, piece.color);
+        }
+      }
       break;
   }
 }
@@ -190,7 +200,7 @@ void SdlPainter::StrokeEllipse(const Rect& box, float thickness, Color c) {
   }
 }
 
-void SdlPainter::FillPolygon(const std::vector<Vector2>& points, Color c) {
+void SdlPainter::FillPolygon(std::span<const Vector2> points, Color c) {
   if (points.size() < 3) return;
   const SDL_Color col = ToSdl(c);
   std::vector<SDL_Vertex> v;
@@ -248,9 +258,10 @@ void SdlPainter::Image(const DrawCommand& c) {
           left.y = right.y = r.y;
         }
         const Vector2 center = r.center();
-        FillPolygon({RotateAbout(apex, center, c.rotation), RotateAbout(right, center, c.rotation),
-                     RotateAbout(left, center, c.rotation)},
-                    c.color);
+        const Vector2 corners[3] = {RotateAbout(apex, center, c.rotation),
+                                    RotateAbout(right, center, c.rotation),
+                                    RotateAbout(left, center, c.rotation)};
+        FillPolygon(corners, c.color);
         break;
       }
     }

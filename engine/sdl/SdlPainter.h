@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -45,12 +46,12 @@ class SdlPainter final {
     bool used = true;
   };
 
-  void DrawCommandNow(const DrawCommand& c);
+  void DrawCommandNow(const DrawList& list, const DrawCommand& c);
   void FillQuad(const Vector2 (&corners)[4], Color c);
   void FillRect(const Rect& r, float rotation, Color c);
   void FillEllipse(const Rect& box, Color c);
   void StrokeEllipse(const Rect& box, float thickness, Color c);
-  void FillPolygon(const std::vector<Vector2>& points, Color c);
+  void FillPolygon(std::span<const Vector2> points, Color c);
   void Polyline(const std::vector<Vector2>& points, bool closed, float thickness, Color c);
   void Image(const DrawCommand& c);
   void Text(const DrawCommand& c);

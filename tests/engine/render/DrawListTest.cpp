@@ -73,6 +73,12 @@ TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
   list.Text("a text long enough to leave the small-string room", {0, 0, 5, 5}, 30, engine::Color::white(),
             engine::TextAnchor::UpperLeft, SortKey::World(0, 1));
   list.FillPolygon({{0, 0}, {1, 0}, {0, 1}}, engine::Color::white(), SortKey::World(0, 2));
+  DrawCommand copy;
+  copy.kind = engine::DrawKind::Text;
+  copy.text = "a copied text";
+  copy.wrap = true;
+  copy.anchor = engine::TextAnchor::LowerRight;
+  list.Add(copy);
   list.PopClip();
   list.Sort();
   list.Clear();
@@ -81,8 +87,9 @@ TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
   list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
   list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
   list.Line({0, 0}, {1, 1}, engine::Color::black(), 2, SortKey::World(0, 0));
+  list.FillRect({5, 6, 7, 8}, engine::Color::black(), SortKey::World(0, 0));
   const DrawCommand fresh;
-  for (size_t i = 0; i < 2; ++i) {
+  for (size_t i : {0u, 1u, 3u}) {
     const DrawCommand& cmd = list.commands()[i];
     EXPECT_EQ(cmd.kind, engine::DrawKind::FilledRect);
     EXPECT_TRUE(cmd.imagePath.empty());
@@ -93,6 +100,7 @@ TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
     EXPECT_FALSE(cmd.flipX);
     EXPECT_EQ(cmd.fontSize, fresh.fontSize);
     EXPECT_EQ(cmd.anchor, fresh.anchor);
+    EXPECT_FALSE(cmd.wrap);
   }
   EXPECT_EQ(list.commands()[2].points.size(), 2u);
   EXPECT_EQ(list.commands()[2].kind, engine::DrawKind::Polyline);
@@ -131,6 +139,55 @@ TEST(DrawListReuse, LongLinesInShiftingSlotsKeepTheirPoints) {
       EXPECT_TRUE(list.commands()[static_cast<size_t>(frame) + 2 * k + 1].points.empty());
     }
   }
+}
+
+// Pieces join the newest command while it is a batch at their key made under the current clip;
+// anything else in between starts a new batch, so a batch never draws out of its place.
+TEST(DrawListBatch, PiecesJoinOnlyTheNewestBatchAtTheirKey) {
+  DrawList list;
+  const SortKey a = SortKey::World(0, 0);
+  const SortKey b = SortKey::World(0, 1);
+  const engine::Color red{1, 0, 0, 1};
+  list.BatchRect({0, 0, 1, 1}, red, a);  // the first command of an empty list
+  list.BatchTriangle({0, 0}, {1, 0}, {0, 1}, red, a);
+  list.BatchRect({1, 0, 1, 1}, red, b);  // another key
+  list.FillRect({9, 9, 1, 1}, red, b);
+  list.BatchRect({2, 0, 1, 1}, red, b);  // after another command
+  list.PushClip({0, 0, 5, 5});
+  list.BatchRect({3, 0, 1, 1}, red, b);  // under a new clip
+  list.BatchRect({4, 0, 1, 1}, red, b);
+  list.PopClip();
+  list.BatchRect({5, 0, 1, 1}, red, b);
+  std::vector<std::vector<float>> xs;  // the pieces' x of each batch, in command order
+  for (const DrawCommand& cmd : list.commands()) {
+    if (cmd.kind != engine::DrawKind::Batch) {
+      EXPECT_TRUE(list.pieces(cmd).empty());
+      continue;
+    }
+    xs.emplace_back();
+    for (const engine::DrawPiece& piece : list.pieces(cmd)) xs.back().push_back(piece.a.x);
+  }
+  const std::vector<std::vector<float>> want = {{0, 0}, {1}, {2}, {3, 4}, {5}};
+  EXPECT_EQ(xs, want);
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_TRUE(list.pieces(list.commands()[0])[1].triangle);
+  EXPECT_EQ(list.commands()[4].clip, (Rect{0, 0, 5, 5}));
+  EXPECT_FALSE(list.commands()[5].clip.has_value());
+
+  // The next frame's slots start empty: a batch where a text was, a rect where a batch was.
+  list.Clear();
+  list.Text("words", {0, 0, 5, 5}, 12, red, engine::TextAnchor::UpperLeft, a);
+  list.Clear();
+  list.BatchRect({7, 0, 1, 1}, red, a);
+  list.FillRect({8, 0, 1, 1}, red, a);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_TRUE(list.commands()[0].text.empty());
+  ASSERT_EQ(list.pieces(list.commands()[0]).size(), 1u);
+  EXPECT_EQ(list.pieces(list.commands()[0])[0].rect(), (Rect{7, 0, 1, 1}));
+  EXPECT_EQ(list.commands()[1].pieceCount, 0u);
+  // A batch copied in from elsewhere brings none of its pieces.
+  DrawCommand copied = list.commands()[0];
+  EXPECT_TRUE(list.pieces(list.Add(copied)).empty());
 }
 
 }  // namespace

@@ -92,6 +92,33 @@ TEST_F(TileMapCells, Layout_PositionIsTopLeftOfCellZero_CellsGrowRightAndDown) {
   EXPECT_FLOAT_EQ(all.size.y, 6);
 }
 
+// What the map draws, shape by shape: a batch's pieces as the FilledRect and FilledPolygon
+// commands they stand for.
+struct Drawn {
+  engine::DrawKind kind;
+  engine::Rect rect;
+  engine::Color color;
+  std::vector<engine::Vector2> points;
+  bool operator==(const Drawn&) const = default;
+};
+std::vector<Drawn> Snapshot(const engine::DrawList& list) {
+  std::vector<Drawn> out;
+  for (const engine::DrawCommand& c : list.commands()) {
+    if (c.kind != engine::DrawKind::Batch) {
+      out.push_back({c.kind, c.rect, c.color, c.points});
+      continue;
+    }
+    for (const engine::DrawPiece& p : list.pieces(c)) {
+      if (p.triangle) {
+        out.push_back({engine::DrawKind::FilledPolygon, {}, p.color, {p.a, p.b, p.c}});
+      } else {
+        out.push_back({engine::DrawKind::FilledRect, p.rect(), p.color, {}});
+      }
+    }
+  }
+  return out;
+}
+
 TEST_F(TileMapCells, Drawing_MergesRunsOfOneColour_TintMultiplies_SkipsUnknownCharacters) {
   map->rows = {"###?#"};
   map->color = {1, 1, 1, 0.5f};
@@ -100,8 +127,10 @@ TEST_F(TileMapCells, Drawing_MergesRunsOfOneColour_TintMultiplies_SkipsUnknownCh
   cam->transform()->SetPosition({0, 0, -10});
   cam->AddComponent<engine::Camera>();
   const engine::DrawList& list = world->GetSystem<engine::Renderer>().BuildFrame();
-  ASSERT_EQ(list.size(), 2u);  // "###" and "#"; "?" has no palette entry
-  const engine::DrawCommand& run = list.commands()[0];
+  EXPECT_EQ(list.size(), 1u) << "one batch";
+  const std::vector<Drawn> drawn = Snapshot(list);
+  ASSERT_EQ(drawn.size(), 2u);  // "###" and "#"; "?" has no palette entry
+  const Drawn& run = drawn[0];
   EXPECT_EQ(run.kind, engine::DrawKind::FilledRect);
   // Cells 2 units wide at 72 px per unit (720 px for a view 10 units high).
   EXPECT_NEAR(run.rect.width, 3 * 2 * 72.0f, 1e-3f);
@@ -110,7 +139,7 @@ TEST_F(TileMapCells, Drawing_MergesRunsOfOneColour_TintMultiplies_SkipsUnknownCh
 }
 
 // The top and bottom pixel rows a command covers.
-std::pair<float, float> VerticalSpan(const engine::DrawCommand& c) {
+std::pair<float, float> VerticalSpan(const Drawn& c) {
   if (c.kind != engine::DrawKind::FilledPolygon) return {c.rect.y, c.rect.y + c.rect.height};
   float lo = c.points[0].y;
   float hi = lo;
@@ -136,7 +165,7 @@ TEST_F(TileMapCells, Drawing_EdgesFollowTheOpenNeighbours_AndStayInsideTheirCell
 
   const engine::Color base = map->palette["#"].color;
   int lighter = 0, polygons = 0, images = 0, darkest = 0;
-  for (const engine::DrawCommand& c : list.commands()) {
+  for (const Drawn& c : Snapshot(list)) {
     polygons += c.kind == engine::DrawKind::FilledPolygon ? 1 : 0;
     images += c.kind == engine::DrawKind::Image ? 1 : 0;
     if (c.kind == engine::DrawKind::Image) continue;
@@ -155,21 +184,7 @@ TEST_F(TileMapCells, Drawing_EdgesFollowTheOpenNeighbours_AndStayInsideTheirCell
   EXPECT_EQ(images, 1);
 
   map->edgeWidth = 0;
-  EXPECT_EQ(renderer.BuildFrame().size(), 3u) << "flat tiles: fills only";
-}
-
-// What the map draws, command by command.
-struct Drawn {
-  engine::DrawKind kind;
-  engine::Rect rect;
-  engine::Color color;
-  std::vector<engine::Vector2> points;
-  bool operator==(const Drawn&) const = default;
-};
-std::vector<Drawn> Snapshot(const engine::DrawList& list) {
-  std::vector<Drawn> out;
-  for (const engine::DrawCommand& c : list.commands()) out.push_back({c.kind, c.rect, c.color, c.points});
-  return out;
+  EXPECT_EQ(Snapshot(renderer.BuildFrame()).size(), 3u) << "flat tiles: fills only";
 }
 
 // Edges are remembered per cell between frames. After each change (through SetCell or the rows
@@ -221,6 +236,11 @@ TEST_F(TileMapCells, Drawing_RememberedEdgesFollowEveryCellChange) {
        [&] {
          map->SetCell(20, 0, 'x');
          map->palette["x"].color = engine::Color{0.2f, 0.4f, 0.6f, 1};
+       }},
+      {"a sprite tile set inside a run",
+       [&] {
+         map->palette["S"].sprite = engine::Sprite::Missing();
+         map->SetCell(9, 3, 'S');
        }},
       {"the grid grows", [&] { map->SetCell(40, 1, '#'); }},
       {"a row added below", [&] { map->SetCell(15, 4, '#'); }},

@@ -104,4 +104,48 @@ TEST_F(Screenshot, ImageSprites_FallBackToTheirShape_WhenThePngIsUnreadable) {
   EXPECT_TRUE(Near(PixelAtWorld({3, 3, 0}), Color::black()));
 }
 
+// A batch draws each piece as the command it stands for would, in order: overlapping translucent
+// pieces of several colours, fractional edges and a clip give the same pixels either way.
+TEST(SurfaceBatch, DrawsTheSamePixelsAsItsPiecesAsCommands) {
+  constexpr int W = 48;
+  constexpr int H = 32;
+  engine::SdlSurfaceBackend separate(engine::ScreenInfo{W, H});
+  engine::SdlSurfaceBackend batched(engine::ScreenInfo{W, H});
+  ASSERT_TRUE(separate.ok() && batched.ok());
+  const engine::SortKey key = engine::SortKey::World(0, 0);
+  const Color half{0.9f, 0.2f, 0.1f, 0.5f};
+  const Color solid{0.1f, 0.6f, 0.3f, 1};
+  const Color faint{0.2f, 0.3f, 0.9f, 0.3f};
+  const engine::Rect rects[] = {{2.4f, 3.5f, 20.2f, 9.5f}, {10.5f, 6.49f, 15, 12}, {0, 20.5f, 47.6f, 4}};
+  const engine::Vector2 triangle[3] = {{4.3f, 8.2f}, {30.7f, 9.9f}, {15.5f, 28.6f}};
+  engine::DrawList one;
+  engine::DrawList many;
+  for (engine::DrawList* list : {&one, &many}) list->PushClip({1.5f, 1, 40, 29});
+  one.FillRect(rects[0], half, key);
+  one.FillPolygon(triangle, faint, key);
+  one.FillRect(rects[1], solid, key);
+  one.FillRect(rects[2], half, key);
+  one.FillRect(rects[1], faint, key);
+  many.BatchRect(rects[0], half, key);
+  many.BatchTriangle(triangle[0], triangle[1], triangle[2], faint, key);
+  many.BatchRect(rects[1], solid, key);
+  many.BatchRect(rects[2], half, key);
+  many.BatchRect(rects[1], faint, key);
+  ASSERT_EQ(many.size(), 1u);
+  separate.Present(one, Color::black());
+  batched.Present(many, Color::black());
+  int differing = 0;
+  int painted = 0;
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      const Color a = separate.PixelAt(x, y);
+      const Color b = batched.PixelAt(x, y);
+      differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+      painted += a.r != 0 || a.g != 0 || a.b != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(painted, W * H / 4);
+}
+
 }  // namespace
