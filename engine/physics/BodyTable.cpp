@@ -39,11 +39,22 @@ BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object
   slot.syncedPosition = body->GetPosition();
   slot.syncedAngle = body->GetAngle();
   body->GetUserData().pointer = index;
+  if (rb != nullptr) {
+    slot.rigidAt = static_cast<uint32_t>(_rigid.size());
+    _rigid.push_back(index);
+  }
   return BodyHandle{index, slot.generation};
 }
 
 void BodyTable::Free(BodyHandle handle) {
   BodySlot& slot = _bodies[handle.index];
+  if (slot.rigidbody != nullptr) {
+    const uint32_t moved = _rigid.back();
+    _rigid[slot.rigidAt] = moved;
+    _bodies[moved].rigidAt = slot.rigidAt;
+    _rigid.pop_back();
+  }
+  if (slot.posePending) --_pendingPoses;
   slot = BodySlot{.generation = slot.generation + 1};
   _free.push_back(handle.index);
 }
@@ -144,6 +155,37 @@ void BodyTable::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
   for (int index : slot->colliders) {
     ColliderRecord& rec = _state.colliders.RecordAt(index);
     rec.stamp = rec.transform->changeStamp();
+  }
+}
+
+void BodyTable::ApplyPendingPose(BodySlot& slot) {
+  if (!slot.posePending) return;
+  DropPendingPose(slot);
+  slot.body->SetTransform(slot.pendingPosition, slot.pendingAngle);
+  for (int index : slot.colliders) {
+    for (uint32_t entry : _state.colliders.RecordAt(index).entries) _state.index.Moved(entry);
+  }
+}
+
+void BodyTable::KeepPosePending(BodySlot& slot, b2Vec2 position, float angle) {
+  if (!slot.posePending) {
+    slot.posePending = true;
+    ++_pendingPoses;
+    for (int index : slot.colliders) {
+      for (uint32_t entry : _state.colliders.RecordAt(index).entries)
+        _state.index.SetPosePending(entry, true);
+    }
+  }
+  slot.pendingPosition = position;
+  slot.pendingAngle = angle;
+}
+
+void BodyTable::DropPendingPose(BodySlot& slot) {
+  if (!slot.posePending) return;
+  slot.posePending = false;
+  --_pendingPoses;
+  for (int index : slot.colliders) {
+    for (uint32_t entry : _state.colliders.RecordAt(index).entries) _state.index.SetPosePending(entry, false);
   }
 }
 

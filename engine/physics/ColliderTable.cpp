@@ -76,6 +76,8 @@ void ColliderTable::MarkSubtreeDirty(GameObject& object) {
 void ColliderTable::UpdateFixtureFlags(Collider2D& collider) {
   ColliderRecord* rec = Record(collider);
   if (rec == nullptr) return;
+  // Only a trigger's pose is kept pending; a shape turning solid must stand where it is.
+  if (BodySlot* slot = _state.Slot(rec->owner)) _state.bodies.ApplyPendingPose(*slot);
   for (b2Fixture* f : rec->fixtures) {
     f->SetSensor(collider._isTrigger);
     f->SetFriction(collider._friction);
@@ -113,6 +115,7 @@ void ColliderTable::Detach(int index) {
 void ColliderTable::DestroyFixtures(ColliderRecord& rec) {
   BodySlot* slot = _state.Slot(rec.owner);
   if (slot != nullptr) {
+    _state.bodies.ApplyPendingPose(*slot);  // contacts that end read the body where it stands
     if (!rec.fixtures.empty()) BodyTable::WakeNeighbours(*slot->body);
     for (b2Fixture* f : rec.fixtures) slot->body->DestroyFixture(f);  // touching contacts end here
     if (!rec.fixtures.empty()) _state.bodies.QueueMass(rec.owner);
@@ -246,6 +249,7 @@ void ColliderTable::Rebuild(int index) {
     Attach(index, owner);
   }
   BodySlot& slot = *_state.Slot(owner);
+  _state.bodies.ApplyPendingPose(slot);  // new fixtures take the body's Box2D pose
   Transform* t = collider.transform();
   Vector3 lossy = t->lossyScale();
   Vector2 scale{lossy.x, lossy.y};

@@ -39,6 +39,14 @@ struct BodySlot {
   b2Vec2 syncedPosition{0, 0};       // pose when last read or written
   float syncedAngle = 0;
   bool massDirty = false;
+  // A static holder's pose read from its transform but not yet given to Box2D: kept only while
+  // giving it would change nothing Box2D reads before it is given (see TransformSync).
+  bool posePending = false;
+  b2Vec2 pendingPosition{0, 0};
+  float pendingAngle = 0;
+  uint64_t keptPass = 0;   // the sync pass that last kept its move pending
+  uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
+  uint32_t rigidAt = 0;    // place in the body table's list of rigid bodies
 };
 
 // Fixture to shape number. A list sorted when first searched after a change, so that a rebuild

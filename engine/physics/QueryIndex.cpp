@@ -45,6 +45,16 @@ void QueryIndex::Moved(uint32_t entry) {
   _loose.push_back(entry);
 }
 
+void QueryIndex::SetPosePending(uint32_t entry, bool pending) {
+  if (entry < _entries.size() && _entries[entry].fixture != nullptr) _entries[entry].posePending = pending;
+}
+
+bool QueryIndex::Holds(uint32_t entry, const b2AABB& box) const {
+  if (entry >= _entries.size()) return false;
+  const Entry& e = _entries[entry];
+  return e.fixture != nullptr && !e.loose && e.box.Contains(box);
+}
+
 void QueryIndex::Place(uint32_t index) {
   Entry& e = _entries[index];
   const b2AABB& box = e.fixture->GetAABB(0);

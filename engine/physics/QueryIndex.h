@@ -7,6 +7,9 @@
 // widened by MARGIN, once: it costs what is near it, whatever the size of the level. Every fixture
 // the colliders build has one child (circle, polygon or edge).
 //
+// An entry can be marked as having a pending pose (its body's Box2D pose not yet given): a query
+// has it settled before reading its box.
+//
 // Cells are made when first needed and kept, and an entry never moves to new cells once placed,
 // so a steady frame allocates nothing here.
 
@@ -39,10 +42,18 @@ class QueryIndex final {
   uint32_t Insert(b2Fixture* fixture, bool loose);
   void Remove(uint32_t entry);
   void Moved(uint32_t entry);
+  void SetPosePending(uint32_t entry, bool pending);
+  // Whether the entry is filed in cells that cover the box (moving it there keeps its cells).
+  bool Holds(uint32_t entry, const b2AABB& box) const;
 
-  // Calls report(fixture) once for each fixture of an enabled body near the box.
+  // Calls report(fixture) once for each fixture of an enabled body near the box, after
+  // settle(fixture) for each one met whose pose is pending.
+  template <class S, class F>
+  void Query(const b2AABB& box, S&& settle, F&& report);
+  // Calls report(fixture) once for each fixture with a pending pose filed in cells near the box;
+  // their boxes are not read.
   template <class F>
-  void Query(const b2AABB& box, F&& report);
+  void QueryPending(const b2AABB& box, F&& report);
 
   size_t entryCount() const { return _entries.size() - _free.size(); }
   size_t looseCount() const { return _loose.size(); }
@@ -54,6 +65,7 @@ class QueryIndex final {
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cells it is listed in
     uint32_t mark = 0;                       // the last query that heard it
     bool loose = false;                      // in _loose rather than in cells
+    bool posePending = false;
   };
   static int32_t CellOf(float v);
   static uint64_t Key(int32_t x, int32_t y) {
@@ -63,8 +75,13 @@ class QueryIndex final {
   void Unplace(uint32_t entry);
   // Cells hold only fixtures of enabled bodies (static holders are never disabled); the loose
   // list may hold a disabled body's.
-  template <bool MAY_BE_DISABLED, class F>
-  void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report);
+  template <bool MAY_BE_DISABLED, class S, class F>
+  void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report);
+  // Starts a query: a fresh mark, and the box widened by MARGIN.
+  b2AABB Begin(const b2AABB& box);
+  // Calls visit(cell) for each cell near the (widened) box.
+  template <class V>
+  void ForEachCell(const b2AABB& wide, V&& visit);
 
   std::vector<Entry> _entries;
   std::vector<uint32_t> _free;
@@ -81,8 +98,8 @@ inline int32_t QueryIndex::CellOf(float v) {
   return static_cast<int32_t>(c);
 }
 
-template <bool MAY_BE_DISABLED, class F>
-void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report) {
+template <bool MAY_BE_DISABLED, class S, class F>
+void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report) {
   for (uint32_t index : list) {
     Entry& e = _entries[index];
     if (e.mark == _mark) continue;
@@ -92,12 +109,12 @@ void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F&
     if constexpr (MAY_BE_DISABLED) {
       if (!e.fixture->GetBody()->IsEnabled()) continue;
     }
+    if (e.posePending) settle(e.fixture);
     if (b2TestOverlap(e.fixture->GetAABB(0), wide)) report(e.fixture);
   }
 }
 
-template <class F>
-void QueryIndex::Query(const b2AABB& box, F&& report) {
+inline b2AABB QueryIndex::Begin(const b2AABB& box) {
   if (++_mark == 0) {
     for (Entry& e : _entries) e.mark = 0;
     _mark = 1;
@@ -105,6 +122,11 @@ void QueryIndex::Query(const b2AABB& box, F&& report) {
   b2AABB wide;
   wide.lowerBound = box.lowerBound - b2Vec2(MARGIN, MARGIN);
   wide.upperBound = box.upperBound + b2Vec2(MARGIN, MARGIN);
+  return wide;
+}
+
+template <class V>
+void QueryIndex::ForEachCell(const b2AABB& wide, V&& visit) {
   const int32_t x0 = CellOf(wide.lowerBound.x);
   const int32_t y0 = CellOf(wide.lowerBound.y);
   const int32_t x1 = CellOf(wide.upperBound.x);
@@ -112,16 +134,35 @@ void QueryIndex::Query(const b2AABB& box, F&& report) {
   const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
   if (span > static_cast<double>(_cells.size())) {
     // A long ray or a wide box: it covers more cells than exist.
-    for (const auto& [key, cell] : _cells) Visit<false>(cell, wide, report);
+    for (const auto& [key, cell] : _cells) visit(cell);
   } else {
     for (int32_t y = y0; y <= y1; ++y) {
       for (int32_t x = x0; x <= x1; ++x) {
         auto it = _cells.find(Key(x, y));
-        if (it != _cells.end()) Visit<false>(it->second, wide, report);
+        if (it != _cells.end()) visit(it->second);
       }
     }
   }
-  Visit<true>(_loose, wide, report);
+}
+
+template <class S, class F>
+void QueryIndex::Query(const b2AABB& box, S&& settle, F&& report) {
+  const b2AABB wide = Begin(box);
+  ForEachCell(wide, [&](const std::vector<uint32_t>& cell) { Visit<false>(cell, wide, settle, report); });
+  Visit<true>(_loose, wide, settle, report);
+}
+
+template <class F>
+void QueryIndex::QueryPending(const b2AABB& box, F&& report) {
+  const b2AABB wide = Begin(box);
+  ForEachCell(wide, [&](const std::vector<uint32_t>& cell) {
+    for (uint32_t index : cell) {
+      Entry& e = _entries[index];
+      if (!e.posePending || e.mark == _mark) continue;
+      e.mark = _mark;
+      report(e.fixture);
+    }
+  });
 }
 
 }  // namespace engine::detail

@@ -60,13 +60,103 @@ int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
   return m.pointCount;
 }
 
+// Box2D keeps a fixture's broad-phase proxies to itself; this names the member to read its proxy id.
+struct FixtureProxies final : b2Fixture {
+  static const b2FixtureProxy& First(const b2Fixture& fixture) {
+    return *(fixture.*(&FixtureProxies::m_proxies));
+  }
+};
+
+b2AABB Shifted(const b2AABB& box, b2Vec2 by, float grow) {
+  b2AABB out;
+  out.lowerBound = box.lowerBound + by - b2Vec2(grow, grow);
+  out.upperBound = box.upperBound + by + b2Vec2(grow, grow);
+  return out;
+}
+
 }  // namespace
+
+bool TransformSync::KeepPending(BodySlot& slot, b2Vec2 position, float angle) {
+  // One trigger shape on a holder, at rest in the broad-phase: the bobbing pickups.
+  if (slot.rigidbody != nullptr || slot.colliders.size() != 1) return false;
+  b2Body* body = slot.body;
+  if (body->GetContactList() != nullptr || angle != body->GetAngle()) return false;
+  const ColliderRecord& rec = _state.colliders.RecordAt(slot.colliders.front());
+  if (rec.fixtures.size() != 1 || rec.entries.size() != 1) return false;
+  const b2Fixture* f = rec.fixtures.front();
+  if (!f->IsSensor() || f->GetShape()->GetChildCount() != 1) return false;
+  // Box2D moves the tree leaf of a re-placed fixture only when its box leaves the leaf's fat box
+  // or the fat box has grown too large for it; a move that does neither changes only the body's
+  // pose and the fixture's box, which nothing reads before the pose is given.
+  const b2Vec2 shift = position - body->GetPosition();
+  const b2AABB inner = Shifted(f->GetAABB(0), shift, KEEP_MARGIN);
+  const b2AABB& fat =
+      _state.world.GetContactManager().m_broadPhase.GetFatAABB(FixtureProxies::First(*f).proxyId);
+  const b2AABB huge = Shifted(f->GetAABB(0), shift, 5 * b2_aabbExtension - KEEP_MARGIN);
+  if (!fat.Contains(inner) || !huge.Contains(fat)) return false;
+  if (!_state.index.Holds(rec.entries.front(), inner)) return false;
+  _state.bodies.KeepPosePending(slot, position, angle);
+  slot.keptPass = _pass;
+  _keptThisPass = true;
+  return true;
+}
+
+void TransformSync::WakeForKept(const BodySlot& rigid, bool beforeItsMove) {
+  b2Body* body = rigid.body;
+  if (body->GetType() == b2_staticBody || !body->IsEnabled()) return;
+  BodyTable& bodies = _state.bodies;
+  const uint32_t rigidIndex = bodies.IndexOf(rigid);
+  const bool movedThisPass = rigid.movedPass == _pass;
+  b2AABB bounds{};
+  bool any = false;
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      if (any) {
+        bounds.Combine(f->GetAABB(child));
+      } else {
+        bounds = f->GetAABB(child);
+        any = true;
+      }
+    }
+  }
+  if (!any) return;
+  _state.index.QueryPending(bounds, [&](b2Fixture* trigger) {
+    const BodySlot* kept = bodies.SlotOfBody(*trigger->GetBody());
+    if (kept == nullptr || kept->keptPass != _pass) return;
+    // Before its move the body has met only the earlier slots' triggers; after the pass, a body
+    // that moved meets the later ones.
+    if (!beforeItsMove && movedThisPass && bodies.IndexOf(*kept) < rigidIndex) return;
+    b2AABB box;
+    trigger->GetShape()->ComputeAABB(&box, b2Transform(kept->pendingPosition, b2Rot(kept->pendingAngle)), 0);
+    if (!b2TestOverlap(bounds, box)) return;
+    for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        if (b2TestOverlap(f->GetAABB(child), box)) body->SetAwake(true);
+      }
+    }
+  });
+}
+
+void TransformSync::SettleContacted() {
+  BodyTable& bodies = _state.bodies;
+  if (bodies.pendingPoses() == 0) return;
+  std::vector<BodySlot>& slots = bodies.slots();
+  // A contact always has a non-static side; only the few rigid bodies' contacts are walked.
+  for (uint32_t i : bodies.rigidSlots()) {
+    const b2Body* body = slots[i].body;
+    if (body->GetType() == b2_staticBody) continue;
+    for (const b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next)
+      bodies.ApplyPendingPose(*e->other);
+  }
+}
 
 void TransformSync::WakeOverlapping(const ColliderRecord& record) {
   if (!_sleepersFresh) {
     _sleepers.clear();
     _sleeperBodies.clear();
-    for (b2Body* b = _state.world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+    std::vector<BodySlot>& slots = _state.bodies.slots();
+    for (uint32_t i : _state.bodies.rigidSlots()) {
+      b2Body* b = slots[i].body;
       if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
       SleeperBody group{{}, b, static_cast<uint32_t>(_sleepers.size()), 0};
       for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
@@ -107,6 +197,8 @@ void TransformSync::ReadIn() {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
   _sleepersFresh = false;
+  ++_pass;
+  _keptThisPass = false;
   for (BodySlot& slot : bodies.slots()) {
     if (!slot.inUse) continue;
     Transform* t = slot.transform;
@@ -118,9 +210,18 @@ void TransformSync::ReadIn() {
     b2Vec2 position(p.x, p.y);
     float angle = t->rotation() * DEG2RAD;
     if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) continue;
+    if (KeepPending(slot, position, angle)) {
+      slot.syncedPosition = position;
+      slot.syncedAngle = angle;
+      continue;
+    }
+    bodies.DropPendingPose(slot);
+    const bool rigid = slot.body->GetType() != b2_staticBody;
+    if (rigid && _keptThisPass) WakeForKept(slot, true);
     BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
     slot.body->SetTransform(position, angle);
-    if (slot.body->GetType() != b2_staticBody) {
+    if (rigid) {
+      slot.movedPass = _pass;
       slot.body->SetAwake(true);
       _sleepersFresh = false;  // its broad-phase boxes may have moved
     } else {
@@ -132,6 +233,10 @@ void TransformSync::ReadIn() {
     }
     slot.syncedPosition = position;
     slot.syncedAngle = angle;
+  }
+  if (_keptThisPass) {
+    std::vector<BodySlot>& slots = bodies.slots();
+    for (uint32_t i : bodies.rigidSlots()) WakeForKept(slots[i], false);
   }
   std::vector<ColliderRecord>& records = colliders.records();
   for (size_t i = 0; i < records.size(); ++i) {
@@ -233,6 +338,7 @@ void TransformSync::KinematicPass() {
       b2Body* body = fixture->GetBody();
       b2Body* otherBody = other->GetBody();
       if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // Box2D's own
+      state->bodies.ApplyPendingPose(*otherBody);
       auto otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer);
       std::vector<BodySlot>& slots = state->bodies.slots();
       if (otherBody->GetType() == b2_kinematicBody && otherSlot < slots.size()) {

@@ -13,6 +13,7 @@ namespace engine::detail {
 
 class PhysicsState;
 struct ColliderRecord;
+struct BodySlot;
 
 class TransformSync final {
  public:
@@ -27,6 +28,9 @@ class TransformSync final {
   }
 
   void ReadIn();
+  // After Box2D has found the step's new contacts: statics touched by a contact get their
+  // pending poses, which the step reads.
+  void SettleContacted();
   void WriteOut();
   // After WriteOut: touches of kinematic bodies with full contacts.
   void KinematicPass();
@@ -50,11 +54,25 @@ class TransformSync final {
   // overlaps a piece of the collider, the same bodies a broad-phase query would report, tested
   // against the few bodies that can sleep rather than the whole tree once per moved piece.
   void WakeOverlapping(const ColliderRecord& record);
+  // A static trigger whose move now would leave Box2D's broad-phase tree and the query index as
+  // they are, with nothing touching it, keeps its pose pending (true) rather than being moved.
+  bool KeepPending(BodySlot& slot, b2Vec2 position, float angle);
+  // Wakes the rigid body if it overlaps a trigger kept pending in this pass, as WakeOverlapping
+  // would have for that trigger: before the body itself moves in this pass (it met the triggers
+  // of earlier slots at its old place), or after the pass (the triggers of later slots, or all
+  // of them if it did not move).
+  void WakeForKept(const BodySlot& rigid, bool beforeItsMove);
+
+  // Keeping a pose pending must never change what Box2D does: boxes are compared with this much
+  // room to spare, so that rounding never decides.
+  static constexpr float KEEP_MARGIN = 1e-3f;
 
   PhysicsState& _state;
   std::vector<Sleeper> _sleepers;  // gathered at the first static move of a pass
   std::vector<SleeperBody> _sleeperBodies;
   bool _sleepersFresh = false;
+  uint64_t _pass = 0;  // sync passes so far
+  bool _keptThisPass = false;
   std::vector<uint32_t> _writes;
   std::vector<uint64_t> _ordered;    // depth and slot of each write, when parents must go first
   std::vector<uint32_t> _kinematic;  // enabled kinematic bodies seen by the last write-out
