@@ -2,6 +2,7 @@
 // A named object in a scene: tag, layer (0..31), its own active flag, a Transform and components.
 // The world owns every GameObject; code keeps Ref<GameObject> across frames.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class GameObject final : public Object {
   int layer() const { return _layer; }
   // Values outside 0..31 are logged and ignored.
   void SetLayer(int layer);
+  // How many times any object's layer has changed: systems that file shapes by layer look again
+  // only when it moves.
+  static uint64_t layerChanges();
 
   bool activeSelf() const { return _activeSelf; }
   // Kept up to date by SetActive and re-parenting, so reading it costs nothing.

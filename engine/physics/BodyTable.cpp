@@ -159,6 +159,7 @@ void BodyTable::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
 }
 
 void BodyTable::ApplyPendingPose(BodySlot& slot) {
+  slot.keepZoneValid = false;  // callers change the pose or the fixtures next
   if (!slot.posePending) return;
   DropPendingPose(slot);
   slot.body->SetTransform(slot.pendingPosition, slot.pendingAngle);

@@ -50,6 +50,7 @@ void ColliderTable::Remove(Collider2D& collider) {
   _state.contacts.RemoveCollider(collider);
   Detach(index);
   rec = &_colliders[static_cast<size_t>(index)];
+  ListOffBody(index, false);
   rec->Reset();
   _free.push_back(index);
   collider._record = -1;
@@ -276,6 +277,7 @@ void ColliderTable::Rebuild(int index) {
     slot.body->SetAwake(true);
   }
   rec->onBodyObject = slot.object == rec->object;
+  ListOffBody(index, !rec->onBodyObject);
   rec->stamp = t->changeStamp();
   rec->parentId = ParentId(t);
   rec->relativePosition = relPosition;
@@ -304,6 +306,21 @@ void ColliderTable::WakeOverlapping(const ColliderRecord& record) {
     f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
     _state.world.QueryAABB(&waker, box);
   }
+}
+
+void ColliderTable::ListOffBody(int index, bool listed) {
+  ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+  if (listed == (rec.offBodyAt >= 0)) return;
+  if (listed) {
+    rec.offBodyAt = static_cast<int>(_offBody.size());
+    _offBody.push_back(index);
+    return;
+  }
+  const int moved = _offBody.back();
+  _offBody[static_cast<size_t>(rec.offBodyAt)] = moved;
+  _colliders[static_cast<size_t>(moved)].offBodyAt = rec.offBodyAt;
+  _offBody.pop_back();
+  rec.offBodyAt = -1;
 }
 
 void ColliderTable::RefilterAll() {

@@ -47,6 +47,11 @@ struct BodySlot {
   uint64_t keptPass = 0;   // the sync pass that last kept its move pending
   uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
   uint32_t rigidAt = 0;    // place in the body table's list of rigid bodies
+  // Where the body's position may go, at keepZoneAngle, with its pose kept pending; worked out
+  // from its Box2D pose and fixture, so it is forgotten whenever either changes.
+  bool keepZoneValid = false;
+  b2AABB keepZone{b2Vec2(0, 0), b2Vec2(0, 0)};
+  float keepZoneAngle = 0;
 };
 
 // Fixture to shape number. A list sorted when first searched after a change, so that a rebuild
@@ -84,6 +89,7 @@ struct ColliderRecord {
   GameObject* object = nullptr;  // the collider's, and its transform: read by every step's sync
   Transform* transform = nullptr;
   bool onBodyObject = false;  // on the object its body follows (shares the body's transform stamp)
+  int offBodyAt = -1;         // place in the collider table's list of colliders off their body's object
   bool inUse = false;
   bool dirty = true;
   bool queued = false;

@@ -49,10 +49,10 @@ void QueryIndex::SetPosePending(uint32_t entry, bool pending) {
   if (entry < _entries.size() && _entries[entry].fixture != nullptr) _entries[entry].posePending = pending;
 }
 
-bool QueryIndex::Holds(uint32_t entry, const b2AABB& box) const {
-  if (entry >= _entries.size()) return false;
+const b2AABB* QueryIndex::CellBox(uint32_t entry) const {
+  if (entry >= _entries.size()) return nullptr;
   const Entry& e = _entries[entry];
-  return e.fixture != nullptr && !e.loose && e.box.Contains(box);
+  return e.fixture != nullptr && !e.loose ? &e.box : nullptr;
 }
 
 void QueryIndex::Place(uint32_t index) {

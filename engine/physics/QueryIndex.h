@@ -43,8 +43,9 @@ class QueryIndex final {
   void Remove(uint32_t entry);
   void Moved(uint32_t entry);
   void SetPosePending(uint32_t entry, bool pending);
-  // Whether the entry is filed in cells that cover the box (moving it there keeps its cells).
-  bool Holds(uint32_t entry, const b2AABB& box) const;
+  // The box an entry filed in cells was filed under (nullptr for a loose one): it keeps its cells
+  // while its fixture's box stays inside.
+  const b2AABB* CellBox(uint32_t entry) const;
 
   // Calls report(fixture) once for each fixture of an enabled body near the box, after
   // settle(fixture) for each one met whose pose is pending.

@@ -67,37 +67,51 @@ struct FixtureProxies final : b2Fixture {
   }
 };
 
-b2AABB Shifted(const b2AABB& box, b2Vec2 by, float grow) {
-  b2AABB out;
-  out.lowerBound = box.lowerBound + by - b2Vec2(grow, grow);
-  out.upperBound = box.upperBound + by + b2Vec2(grow, grow);
-  return out;
-}
-
 }  // namespace
 
 bool TransformSync::KeepPending(BodySlot& slot, b2Vec2 position, float angle) {
-  // One trigger shape on a holder, at rest in the broad-phase: the bobbing pickups.
-  if (slot.rigidbody != nullptr || slot.colliders.size() != 1) return false;
-  b2Body* body = slot.body;
-  if (body->GetContactList() != nullptr || angle != body->GetAngle()) return false;
+  if (slot.rigidbody != nullptr || slot.body->GetContactList() != nullptr) return false;
+  if (!slot.keepZoneValid && !MakeKeepZone(slot)) return false;
+  const b2AABB& zone = slot.keepZone;
+  if (angle != slot.keepZoneAngle || position.x < zone.lowerBound.x || position.x > zone.upperBound.x ||
+      position.y < zone.lowerBound.y || position.y > zone.upperBound.y) {
+    return false;
+  }
+  _state.bodies.KeepPosePending(slot, position, angle);
+  return true;
+}
+
+bool TransformSync::MakeKeepZone(BodySlot& slot) {
+  // One trigger shape on a holder: the bobbing pickups.
+  if (slot.colliders.size() != 1) return false;
+  const b2Body* body = slot.body;
   const ColliderRecord& rec = _state.colliders.RecordAt(slot.colliders.front());
   if (rec.fixtures.size() != 1 || rec.entries.size() != 1) return false;
   const b2Fixture* f = rec.fixtures.front();
   if (!f->IsSensor() || f->GetShape()->GetChildCount() != 1) return false;
+  const b2AABB* cells = _state.index.CellBox(rec.entries.front());
+  if (cells == nullptr) return false;
   // Box2D moves the tree leaf of a re-placed fixture only when its box leaves the leaf's fat box
-  // or the fat box has grown too large for it; a move that does neither changes only the body's
-  // pose and the fixture's box, which nothing reads before the pose is given.
-  const b2Vec2 shift = position - body->GetPosition();
-  const b2AABB inner = Shifted(f->GetAABB(0), shift, KEEP_MARGIN);
+  // or the fat box has grown too large for it (five extensions past the box). A move by a shift
+  // that does neither, and keeps the box in its query cells, changes only the body's pose and
+  // the fixture's box, which nothing reads before the pose is given. The zone is where the
+  // body's position may go (at its angle) for that, with KEEP_MARGIN to spare on every side.
+  const b2AABB& box = f->GetAABB(0);
   const b2AABB& fat =
       _state.world.GetContactManager().m_broadPhase.GetFatAABB(FixtureProxies::First(*f).proxyId);
-  const b2AABB huge = Shifted(f->GetAABB(0), shift, 5 * b2_aabbExtension - KEEP_MARGIN);
-  if (!fat.Contains(inner) || !huge.Contains(fat)) return false;
-  if (!_state.index.Holds(rec.entries.front(), inner)) return false;
-  _state.bodies.KeepPosePending(slot, position, angle);
-  slot.keptPass = _pass;
-  _keptThisPass = true;
+  const float m = KEEP_MARGIN;
+  const float huge = 5 * b2_aabbExtension - m;
+  const b2Vec2 lo =
+      b2Max(b2Max(fat.lowerBound - box.lowerBound, fat.upperBound - box.upperBound - b2Vec2(huge, huge)),
+            cells->lowerBound - box.lowerBound) +
+      b2Vec2(m, m);
+  const b2Vec2 hi = b2Min(b2Min(fat.upperBound - box.upperBound - b2Vec2(m, m),
+                                fat.lowerBound - box.lowerBound + b2Vec2(huge, huge)),
+                          cells->upperBound - box.upperBound - b2Vec2(m, m));
+  slot.keepZone.lowerBound = body->GetPosition() + lo;
+  slot.keepZone.upperBound = body->GetPosition() + hi;
+  slot.keepZoneAngle = body->GetAngle();
+  slot.keepZoneValid = true;
   return true;
 }
 
@@ -193,29 +207,79 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
   }
 }
 
+void TransformSync::CheckOffBody(int index, const BodySlot& slot) {
+  ColliderRecord& rec = _state.colliders.RecordAt(index);
+  if (rec.dirty) return;
+  uint64_t stamp = rec.transform->changeStamp();
+  if (stamp == rec.stamp) return;
+  rec.stamp = stamp;
+  CheckShape(index, slot);
+}
+
+void TransformSync::CheckShape(int index, const BodySlot& slot) {
+  ColliderRecord& rec = _state.colliders.RecordAt(index);
+  const Collider2D& c = *rec.collider;
+  const Transform* t = rec.transform;
+  uint64_t parentId = ParentId(t);
+  if (parentId != rec.parentId) {
+    BodyHandle above = _state.bodies.FindBodyAbove(c);
+    bool sameOwner = above.empty() ? slot.rigidbody == nullptr : above == rec.owner;
+    if (!sameOwner) {
+      _requeue.push_back(index);
+      return;
+    }
+    rec.parentId = parentId;
+  }
+  Vector3 lossy = t->lossyScale();
+  if ((lossy.x != rec.scale.x || lossy.y != rec.scale.y) &&
+      (!Near(lossy.x, rec.scale.x) || !Near(lossy.y, rec.scale.y))) {
+    _requeue.push_back(index);
+    return;
+  }
+  if (!rec.onBodyObject) {
+    b2Vec2 position;
+    float angle;
+    _state.colliders.RelativePose(c, slot, position, angle);
+    if (!Near(position, rec.relativePosition) || !Near(angle, rec.relativeAngle)) _requeue.push_back(index);
+  }
+}
+
 void TransformSync::ReadIn() {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
   _sleepersFresh = false;
   ++_pass;
   _keptThisPass = false;
+  _requeue.clear();
   for (BodySlot& slot : bodies.slots()) {
     if (!slot.inUse) continue;
     Transform* t = slot.transform;
     uint64_t stamp = t->changeStamp();
     slot.checkedStamp = stamp;
-    if (stamp == slot.syncedStamp) continue;
+    if (stamp == slot.syncedStamp) continue;  // nor have its own object's colliders moved
     slot.syncedStamp = stamp;
+    for (int index : slot.colliders) {
+      ColliderRecord& rec = colliders.RecordAt(index);
+      if (!rec.onBodyObject || rec.dirty || rec.stamp == stamp) continue;
+      rec.stamp = stamp;
+      // The common case, a body's own collider carried along: same parent, same scale.
+      Vector3 lossy = t->lossyScale();
+      if (ParentId(t) != rec.parentId || lossy.x != rec.scale.x || lossy.y != rec.scale.y)
+        CheckShape(index, slot);
+    }
     Vector3 p = t->position();
     b2Vec2 position(p.x, p.y);
     float angle = t->rotation() * DEG2RAD;
     if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) continue;
-    if (KeepPending(slot, position, angle)) {
+    if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
+      slot.keptPass = _pass;
+      _keptThisPass = true;
       slot.syncedPosition = position;
       slot.syncedAngle = angle;
       continue;
     }
     bodies.DropPendingPose(slot);
+    slot.keepZoneValid = false;
     const bool rigid = slot.body->GetType() != b2_staticBody;
     if (rigid && _keptThisPass) WakeForKept(slot, true);
     BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
@@ -238,50 +302,31 @@ void TransformSync::ReadIn() {
     std::vector<BodySlot>& slots = bodies.slots();
     for (uint32_t i : bodies.rigidSlots()) WakeForKept(slots[i], false);
   }
-  std::vector<ColliderRecord>& records = colliders.records();
-  for (size_t i = 0; i < records.size(); ++i) {
-    ColliderRecord& rec = records[i];
-    if (!rec.inUse) continue;
-    const Collider2D& c = *rec.collider;
-    int layer = rec.object->layer();
-    if (layer != rec.layer) {
-      rec.layer = layer;
-      for (b2Fixture* f : rec.fixtures) f->Refilter();
-    }
-    if (rec.dirty) continue;
-    const BodySlot* slot = bodies.Slot(rec.owner);
-    if (slot == nullptr) {
-      colliders.QueueDirty(static_cast<int>(i));
-      continue;
-    }
-    const Transform* t = rec.transform;
-    // A collider on its body's own object shares the stamp the body loop just read.
-    uint64_t stamp = rec.onBodyObject ? slot->checkedStamp : t->changeStamp();
-    if (stamp == rec.stamp) continue;
-    rec.stamp = stamp;
-    uint64_t parentId = ParentId(t);
-    if (parentId != rec.parentId) {
-      BodyHandle above = bodies.FindBodyAbove(c);
-      bool sameOwner = above.empty() ? slot->rigidbody == nullptr : above == rec.owner;
-      if (!sameOwner) {
-        colliders.QueueDirty(static_cast<int>(i));
-        continue;
+  // After the bodies have moved, as Box2D's buffered moves go in that order.
+  if (const uint64_t layers = GameObject::layerChanges(); layers != _layerChanges) {
+    // Some object changed layer: every shape of a changed one asks the filter again, in record order.
+    _layerChanges = layers;
+    for (ColliderRecord& rec : colliders.records()) {
+      if (!rec.inUse) continue;
+      int layer = rec.object->layer();
+      if (layer != rec.layer) {
+        rec.layer = layer;
+        for (b2Fixture* f : rec.fixtures) f->Refilter();
       }
-      rec.parentId = parentId;
-    }
-    Vector3 lossy = t->lossyScale();
-    if (!Near(lossy.x, rec.scale.x) || !Near(lossy.y, rec.scale.y)) {
-      colliders.QueueDirty(static_cast<int>(i));
-      continue;
-    }
-    if (!rec.onBodyObject) {
-      b2Vec2 position;
-      float angle;
-      colliders.RelativePose(c, *slot, position, angle);
-      if (!Near(position, rec.relativePosition) || !Near(angle, rec.relativeAngle))
-        colliders.QueueDirty(static_cast<int>(i));
     }
   }
+  // Colliders on other objects than their body's follow their own transforms.
+  for (int index : colliders.offBodyRecords()) {
+    const ColliderRecord& rec = colliders.RecordAt(index);
+    if (const BodySlot* slot = bodies.Slot(rec.owner)) {
+      CheckOffBody(index, *slot);
+    } else if (!rec.dirty) {
+      _requeue.push_back(index);
+    }
+  }
+  // Rebuilds go in record order, whichever loop found them.
+  std::sort(_requeue.begin(), _requeue.end());
+  for (int index : _requeue) colliders.QueueDirty(index);
 }
 
 void TransformSync::WriteOut() {
