@@ -207,11 +207,11 @@ class PendingPoseTest : public PhysicsTest {
 
 TEST_F(PendingPoseTest, KeptTrigger_QueriesAndBoundsMeetItWhereItsTransformPutIt) {
   struct Case {
-    const char* name;
+    const char* name = "";
     Vector2 by;
-    int count;
-    float radiusMidway;  // 0: unchanged
-    bool kept;           // every move small enough to stay pending
+    int count = 0;
+    float radiusMidway = 0;  // 0: unchanged
+    bool kept = false;       // every move small enough to stay pending
   };
   const Case cases[] = {
       {"a small bob", {0, 0.02f}, 4, 0, true},
