@@ -160,7 +160,8 @@ void BodyTable::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
 
 void BodyTable::ApplyPendingPose(BodySlot& slot) {
   slot.keepZoneValid = false;  // callers change the pose or the fixtures next
-  if (!slot.posePending) return;
+  // Box2D ignores re-placing during its step; the pose then waits for the step's end.
+  if (!slot.posePending || _state.world.IsLocked()) return;
   DropPendingPose(slot);
   slot.body->SetTransform(slot.pendingPosition, slot.pendingAngle);
   for (int index : slot.colliders) {
