@@ -39,23 +39,21 @@ BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object
   slot.syncedPosition = body->GetPosition();
   slot.syncedAngle = body->GetAngle();
   body->GetUserData().pointer = index;
-  if (rb != nullptr) {
-    slot.rigidAt = static_cast<uint32_t>(_rigid.size());
-    _rigid.push_back(index);
-  }
+  if (rb != nullptr) _rigid.insert(std::lower_bound(_rigid.begin(), _rigid.end(), index), index);
   return BodyHandle{index, slot.generation};
 }
 
 void BodyTable::Free(BodyHandle handle) {
   BodySlot& slot = _bodies[handle.index];
   if (slot.rigidbody != nullptr) {
-    const uint32_t moved = _rigid.back();
-    _rigid[slot.rigidAt] = moved;
-    _bodies[moved].rigidAt = slot.rigidAt;
-    _rigid.pop_back();
+    auto at = std::lower_bound(_rigid.begin(), _rigid.end(), handle.index);
+    if (at != _rigid.end() && *at == handle.index) _rigid.erase(at);
   }
   if (slot.posePending) --_pendingPoses;
+  std::vector<uint32_t> keptStorage = std::move(slot.nearTriggers);  // for the slot's next body
   slot = BodySlot{.generation = slot.generation + 1};
+  slot.nearTriggers = std::move(keptStorage);
+  slot.nearTriggers.clear();
   _free.push_back(handle.index);
 }
 

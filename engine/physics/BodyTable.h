@@ -27,7 +27,7 @@ class BodyTable final {
   BodySlot* Slot(BodyHandle handle);
   const BodySlot* Slot(BodyHandle handle) const;
   std::vector<BodySlot>& slots() { return _bodies; }
-  // The slots of rigid bodies (any order): the few bodies that can move or sleep.
+  // The slots of rigid bodies in slot order: the few bodies that can move or sleep.
   const std::vector<uint32_t>& rigidSlots() const { return _rigid; }
   // The slot whose body this is (nullptr for a body of no slot, such as the joints' anchor).
   BodySlot* SlotOfBody(b2Body& body);

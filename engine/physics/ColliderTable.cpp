@@ -79,6 +79,7 @@ void ColliderTable::UpdateFixtureFlags(Collider2D& collider) {
   if (rec == nullptr) return;
   // Only a trigger's pose is kept pending; a shape turning solid must stand where it is.
   if (BodySlot* slot = _state.Slot(rec->owner)) _state.bodies.ApplyPendingPose(*slot);
+  _state.index.Relayout();  // the lists of triggers near bodies may change
   for (b2Fixture* f : rec->fixtures) {
     f->SetSensor(collider._isTrigger);
     f->SetFriction(collider._friction);

@@ -16,6 +16,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsGeometry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryIndex.h"
 
 namespace engine {
 class Collider2D;
@@ -46,7 +47,10 @@ struct BodySlot {
   float pendingAngle = 0;
   uint64_t keptPass = 0;   // the sync pass that last kept its move pending
   uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
-  uint32_t rigidAt = 0;    // place in the body table's list of rigid bodies
+  // A rigid body's: the trigger entries in the query cells around it, as of the index's layout.
+  std::vector<uint32_t> nearTriggers;
+  QueryIndex::CellRange nearRange;
+  uint64_t nearLayout = 0;
   // Where the body's position may go, at keepZoneAngle, with its pose kept pending; worked out
   // from its Box2D pose and fixture, so it is forgotten whenever either changes.
   bool keepZoneValid = false;

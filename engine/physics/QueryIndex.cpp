@@ -18,6 +18,7 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   Entry& e = _entries[index];
   e = Entry{};
   e.fixture = fixture;
+  ++_layout;
   // A fixture made on a disabled body has no box to file it under yet.
   e.loose = loose || !fixture->GetBody()->IsEnabled();
   if (e.loose) {
@@ -33,6 +34,7 @@ void QueryIndex::Remove(uint32_t entry) {
   Unplace(entry);
   _entries[entry] = Entry{};
   _free.push_back(entry);
+  ++_layout;
 }
 
 void QueryIndex::Moved(uint32_t entry) {
@@ -41,6 +43,7 @@ void QueryIndex::Moved(uint32_t entry) {
   if (e.fixture == nullptr || e.loose || e.box.Contains(e.fixture->GetAABB(0))) return;
   // Out of its cells: a holder that moves is tested one by one from now on.
   Unplace(entry);
+  ++_layout;
   e.loose = true;
   _loose.push_back(entry);
 }

@@ -51,10 +51,21 @@ class QueryIndex final {
   // settle(fixture) for each one met whose pose is pending.
   template <class S, class F>
   void Query(const b2AABB& box, S&& settle, F&& report);
-  // Calls report(fixture) once for each fixture with a pending pose filed in cells near the box;
-  // their boxes are not read.
+  // The cells near a box (as a query would look at them).
+  struct CellRange {
+    int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool operator==(const CellRange&) const = default;
+  };
+  static CellRange RangeOf(const b2AABB& box);
+  // Calls report(entry) once for each entry filed in the range's cells.
   template <class F>
-  void QueryPending(const b2AABB& box, F&& report);
+  void ForEachInRange(const CellRange& range, F&& report);
+  // Changes whenever an entry joins or leaves cells (or its fixture turns trigger or solid): a
+  // list of entries taken from cells stays right while it does not.
+  uint64_t layout() const { return _layout; }
+  void Relayout() { ++_layout; }
+  b2Fixture* FixtureOf(uint32_t entry) const { return _entries[entry].fixture; }
+  bool IsPosePending(uint32_t entry) const { return _entries[entry].posePending; }
 
   size_t entryCount() const { return _entries.size() - _free.size(); }
   size_t looseCount() const { return _loose.size(); }
@@ -80,15 +91,17 @@ class QueryIndex final {
   void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report);
   // Starts a query: a fresh mark, and the box widened by MARGIN.
   b2AABB Begin(const b2AABB& box);
-  // Calls visit(cell) for each cell near the (widened) box.
+  void NextMark();
+  // Calls visit(cell) for each cell of the range.
   template <class V>
-  void ForEachCell(const b2AABB& wide, V&& visit);
+  void ForEachCell(const CellRange& range, V&& visit);
 
   std::vector<Entry> _entries;
   std::vector<uint32_t> _free;
   std::unordered_map<uint64_t, std::vector<uint32_t>> _cells;
   std::vector<uint32_t> _loose;
   uint32_t _mark = 0;
+  uint64_t _layout = 1;
 };
 
 inline int32_t QueryIndex::CellOf(float v) {
@@ -115,30 +128,36 @@ void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S&
   }
 }
 
-inline b2AABB QueryIndex::Begin(const b2AABB& box) {
+inline void QueryIndex::NextMark() {
   if (++_mark == 0) {
     for (Entry& e : _entries) e.mark = 0;
     _mark = 1;
   }
+}
+
+inline b2AABB QueryIndex::Begin(const b2AABB& box) {
+  NextMark();
   b2AABB wide;
   wide.lowerBound = box.lowerBound - b2Vec2(MARGIN, MARGIN);
   wide.upperBound = box.upperBound + b2Vec2(MARGIN, MARGIN);
   return wide;
 }
 
+inline QueryIndex::CellRange QueryIndex::RangeOf(const b2AABB& box) {
+  return {CellOf(box.lowerBound.x - MARGIN), CellOf(box.lowerBound.y - MARGIN),
+          CellOf(box.upperBound.x + MARGIN), CellOf(box.upperBound.y + MARGIN)};
+}
+
 template <class V>
-void QueryIndex::ForEachCell(const b2AABB& wide, V&& visit) {
-  const int32_t x0 = CellOf(wide.lowerBound.x);
-  const int32_t y0 = CellOf(wide.lowerBound.y);
-  const int32_t x1 = CellOf(wide.upperBound.x);
-  const int32_t y1 = CellOf(wide.upperBound.y);
-  const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
+void QueryIndex::ForEachCell(const CellRange& range, V&& visit) {
+  const double span =
+      (static_cast<double>(range.x1) - range.x0 + 1) * (static_cast<double>(range.y1) - range.y0 + 1);
   if (span > static_cast<double>(_cells.size())) {
     // A long ray or a wide box: it covers more cells than exist.
     for (const auto& [key, cell] : _cells) visit(cell);
   } else {
-    for (int32_t y = y0; y <= y1; ++y) {
-      for (int32_t x = x0; x <= x1; ++x) {
+    for (int32_t y = range.y0; y <= range.y1; ++y) {
+      for (int32_t x = range.x0; x <= range.x1; ++x) {
         auto it = _cells.find(Key(x, y));
         if (it != _cells.end()) visit(it->second);
       }
@@ -149,19 +168,21 @@ void QueryIndex::ForEachCell(const b2AABB& wide, V&& visit) {
 template <class S, class F>
 void QueryIndex::Query(const b2AABB& box, S&& settle, F&& report) {
   const b2AABB wide = Begin(box);
-  ForEachCell(wide, [&](const std::vector<uint32_t>& cell) { Visit<false>(cell, wide, settle, report); });
+  const CellRange range{CellOf(wide.lowerBound.x), CellOf(wide.lowerBound.y), CellOf(wide.upperBound.x),
+                        CellOf(wide.upperBound.y)};
+  ForEachCell(range, [&](const std::vector<uint32_t>& cell) { Visit<false>(cell, wide, settle, report); });
   Visit<true>(_loose, wide, settle, report);
 }
 
 template <class F>
-void QueryIndex::QueryPending(const b2AABB& box, F&& report) {
-  const b2AABB wide = Begin(box);
-  ForEachCell(wide, [&](const std::vector<uint32_t>& cell) {
+void QueryIndex::ForEachInRange(const CellRange& range, F&& report) {
+  NextMark();
+  ForEachCell(range, [&](const std::vector<uint32_t>& cell) {
     for (uint32_t index : cell) {
       Entry& e = _entries[index];
-      if (!e.posePending || e.mark == _mark) continue;
+      if (e.mark == _mark) continue;
       e.mark = _mark;
-      report(e.fixture);
+      report(index);
     }
   });
 }

@@ -115,13 +115,14 @@ bool TransformSync::MakeKeepZone(BodySlot& slot) {
   return true;
 }
 
-void TransformSync::WakeForKept(const BodySlot& rigid, bool beforeItsMove) {
+void TransformSync::WakeForKept(BodySlot& rigid, bool beforeItsMove) {
   b2Body* body = rigid.body;
   if (body->GetType() == b2_staticBody || !body->IsEnabled()) return;
   BodyTable& bodies = _state.bodies;
+  QueryIndex& index = _state.index;
   const uint32_t rigidIndex = bodies.IndexOf(rigid);
   const bool movedThisPass = rigid.movedPass == _pass;
-  b2AABB bounds{};
+  b2AABB bounds{b2Vec2(0, 0), b2Vec2(0, 0)};
   bool any = false;
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -134,21 +135,34 @@ void TransformSync::WakeForKept(const BodySlot& rigid, bool beforeItsMove) {
     }
   }
   if (!any) return;
-  _state.index.QueryPending(bounds, [&](b2Fixture* trigger) {
+  // Bodies seldom change cells: the triggers around one are listed again only when it does, or
+  // when entries join, leave or change cells.
+  const QueryIndex::CellRange range = QueryIndex::RangeOf(bounds);
+  if (!(range == rigid.nearRange) || rigid.nearLayout != index.layout()) {
+    rigid.nearRange = range;
+    rigid.nearLayout = index.layout();
+    rigid.nearTriggers.clear();
+    index.ForEachInRange(range, [&](uint32_t entry) {
+      if (index.FixtureOf(entry)->IsSensor()) rigid.nearTriggers.push_back(entry);
+    });
+  }
+  for (uint32_t entry : rigid.nearTriggers) {
+    if (!index.IsPosePending(entry)) continue;
+    b2Fixture* trigger = index.FixtureOf(entry);
     const BodySlot* kept = bodies.SlotOfBody(*trigger->GetBody());
-    if (kept == nullptr || kept->keptPass != _pass) return;
+    if (kept == nullptr || kept->keptPass != _pass) continue;
     // Before its move the body has met only the earlier slots' triggers; after the pass, a body
     // that moved meets the later ones.
-    if (!beforeItsMove && movedThisPass && bodies.IndexOf(*kept) < rigidIndex) return;
+    if (!beforeItsMove && movedThisPass && bodies.IndexOf(*kept) < rigidIndex) continue;
     b2AABB box;
     trigger->GetShape()->ComputeAABB(&box, b2Transform(kept->pendingPosition, b2Rot(kept->pendingAngle)), 0);
-    if (!b2TestOverlap(bounds, box)) return;
+    if (!b2TestOverlap(bounds, box)) continue;
     for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         if (b2TestOverlap(f->GetAABB(child), box)) body->SetAwake(true);
       }
     }
-  });
+  }
 }
 
 void TransformSync::SettleContacted() {
@@ -334,9 +348,8 @@ void TransformSync::WriteOut() {
   _writes.clear();
   _kinematic.clear();
   bool nested = false;
-  for (uint32_t i = 0; i < slots.size(); ++i) {
+  for (uint32_t i : _state.bodies.rigidSlots()) {
     const BodySlot& slot = slots[i];
-    if (!slot.inUse || slot.rigidbody == nullptr) continue;
     const b2Body* body = slot.body;
     if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
     if (body->GetType() == b2_kinematicBody) _kinematic.push_back(i);

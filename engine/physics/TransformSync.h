@@ -71,7 +71,7 @@ class TransformSync final {
   // would have for that trigger: before the body itself moves in this pass (it met the triggers
   // of earlier slots at its old place), or after the pass (the triggers of later slots, or all
   // of them if it did not move).
-  void WakeForKept(const BodySlot& rigid, bool beforeItsMove);
+  void WakeForKept(BodySlot& rigid, bool beforeItsMove);
 
   // Keeping a pose pending must never change what Box2D does: boxes are compared with this much
   // room to spare, so that rounding never decides.

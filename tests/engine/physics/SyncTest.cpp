@@ -261,7 +261,7 @@ TEST_F(PendingPoseTest, KeptTrigger_ABodyPutOntoItsNewPlace_EntersThatStep) {
   EXPECT_EQ(log->Count("TriggerEnter"), 1);
 }
 
-TEST_F(PendingPoseTest, KeptTrigger_LoweredOntoASleepingBodyItIgnores_WakesItAndOnlyIt) {
+TEST_F(PendingPoseTest, KeptTrigger_LoweredOntoASleepingBodyItIgnores_WakesItWhereverItWent) {
   constexpr int BOX_LAYER = 8;
   constexpr int COIN_LAYER = 9;
   physics().SetLayersCollide(BOX_LAYER, COIN_LAYER, false);  // no contact: only the move can wake it
@@ -273,6 +273,7 @@ TEST_F(PendingPoseTest, KeptTrigger_LoweredOntoASleepingBodyItIgnores_WakesItAnd
   far->SetLayer(BOX_LAYER);
   AddBox(far, {1, 1});
   auto* coin = Coin({0, 1.1f + RADIUS}, COIN_LAYER);
+  auto* elsewhere = Coin({-12, 1.1f + RADIUS}, COIN_LAYER);
   Steps(100);
   auto* underBody = under->GetComponent<engine::Rigidbody2D>();
   auto* farBody = far->GetComponent<engine::Rigidbody2D>();
@@ -284,6 +285,23 @@ TEST_F(PendingPoseTest, KeptTrigger_LoweredOntoASleepingBodyItIgnores_WakesItAnd
   Bob(coin, {0, -0.02f}, 1);  // 1.02: over the box
   EXPECT_TRUE(underBody->IsAwake());
   EXPECT_FALSE(farBody->IsAwake());
+
+  // What a body keeps of the triggers around it is taken again when it comes to other cells...
+  under->transform()->SetPosition({-12, 0.5f, 0});
+  Steps(100);
+  ASSERT_FALSE(underBody->IsAwake());
+  Bob(elsewhere, {0, -0.02f}, 3);
+  EXPECT_FALSE(underBody->IsAwake());
+  Bob(elsewhere, {0, -0.02f}, 1);
+  EXPECT_TRUE(underBody->IsAwake());
+  // ... and when a trigger is made near it.
+  auto* late = Coin({8, 1.1f + RADIUS}, COIN_LAYER);
+  Steps(100);
+  ASSERT_FALSE(farBody->IsAwake());
+  Bob(late, {0, -0.02f}, 3);
+  EXPECT_FALSE(farBody->IsAwake());
+  Bob(late, {0, -0.02f}, 1);
+  EXPECT_TRUE(farBody->IsAwake());
 }
 
 }  // namespace
