@@ -39,7 +39,12 @@ BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object
   slot.syncedPosition = body->GetPosition();
   slot.syncedAngle = body->GetAngle();
   body->GetUserData().pointer = index;
-  if (rb != nullptr) _rigid.insert(std::lower_bound(_rigid.begin(), _rigid.end(), index), index);
+  if (rb != nullptr) {
+    _rigid.insert(std::lower_bound(_rigid.begin(), _rigid.end(), index), index);
+    // Room for the triggers around a body in a crowded spot, kept with the slot when it is freed,
+    // so that listing them in a steady frame does not allocate.
+    slot.nearTriggers.reserve(RESERVED_NEAR_TRIGGERS);
+  }
   return BodyHandle{index, slot.generation};
 }
 

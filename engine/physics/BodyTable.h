@@ -19,6 +19,7 @@ class BodyTable final {
  public:
   // Room for a busy level's rigid bodies, so that bodies appearing later do not grow the list.
   static constexpr size_t RESERVED_RIGID = 256;
+  static constexpr size_t RESERVED_NEAR_TRIGGERS = 64;
   explicit BodyTable(PhysicsState& state) : _state(state) { _rigid.reserve(RESERVED_RIGID); }
 
   void Add(Rigidbody2D& rb);
