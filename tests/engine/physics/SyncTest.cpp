@@ -186,7 +186,11 @@ TEST_F(SyncTest, PolygonCollider_ConcaveOutlineCollidesWhereItIsSolid) {
 class PendingPoseTest : public PhysicsTest {
  protected:
   static constexpr float RADIUS = 0.35f;
-  size_t Pending() { return physics().state().bodies.pendingPoses(); }
+  bool IsPending(const engine::Collider2D* coin) {
+    engine::detail::PhysicsState& state = physics().state();
+    const engine::detail::BodySlot* slot = state.Slot(state.Record(*coin)->owner);
+    return slot != nullptr && slot->posePending;
+  }
   engine::CircleCollider2D* Coin(Vector2 at, int layer = 0) {
     auto* coin = Make("coin", at);
     coin->SetLayer(layer);
@@ -194,6 +198,15 @@ class PendingPoseTest : public PhysicsTest {
     circle->SetRadius(RADIUS);
     circle->SetIsTrigger(true);
     return circle;
+  }
+  // Lowers the trigger by 0.02 a step onto the body's box: three moves keep it above the box (its
+  // bottom 0.08 above the box's top to start), the fourth reaches the box and wakes the body.
+  void LowerOnto(engine::Collider2D* coin, const engine::Rigidbody2D* body) {
+    Bob(coin, {0, -0.02f}, 3);
+    ASSERT_TRUE(IsPending(coin));
+    EXPECT_FALSE(body->IsAwake());
+    Bob(coin, {0, -0.02f}, 1);
+    EXPECT_TRUE(body->IsAwake());
   }
   // One move of `by` per step, as a tween would.
   void Bob(engine::Collider2D* coin, Vector2 by, int count) {
@@ -228,7 +241,7 @@ TEST_F(PendingPoseTest, KeptTrigger_QueriesAndBoundsMeetItWhereItsTransformPutIt
     if (c.radiusMidway > 0) coin->SetRadius(c.radiusMidway);
     Bob(coin, c.by, c.count - c.count / 2);
     if (c.kept) {
-      ASSERT_EQ(Pending(), 1u);
+      ASSERT_TRUE(IsPending(coin));
     }
     const float radius = c.radiusMidway > 0 ? c.radiusMidway : RADIUS;
     const Vector2 at = Pos(coin->gameObject());
@@ -254,7 +267,7 @@ TEST_F(PendingPoseTest, KeptTrigger_ABodyPutOntoItsNewPlace_EntersThatStep) {
   AddBox(walker, {0.5f, 0.5f});
   Steps(2);
   Bob(coin, {0.02f, 0}, 4);  // its right edge from 0.35 to 0.43
-  ASSERT_EQ(Pending(), 1u);
+  ASSERT_TRUE(IsPending(coin));
   // The walker's left face (with its skin) at 0.39: on the new place, clear of the old.
   walker->transform()->SetPosition({0.39f + 0.26f, 0, 0});
   Steps(1);
@@ -279,29 +292,19 @@ TEST_F(PendingPoseTest, KeptTrigger_LoweredOntoASleepingBodyItIgnores_WakesItWhe
   auto* farBody = far->GetComponent<engine::Rigidbody2D>();
   ASSERT_FALSE(underBody->IsAwake());
   ASSERT_FALSE(farBody->IsAwake());
-  Bob(coin, {0, -0.02f}, 3);  // its bottom down to 1.04
-  ASSERT_EQ(Pending(), 1u);
-  EXPECT_FALSE(underBody->IsAwake());
-  Bob(coin, {0, -0.02f}, 1);  // 1.02: over the box
-  EXPECT_TRUE(underBody->IsAwake());
+  LowerOnto(coin, underBody);
   EXPECT_FALSE(farBody->IsAwake());
 
   // What a body keeps of the triggers around it is taken again when it comes to other cells...
   under->transform()->SetPosition({-12, 0.5f, 0});
   Steps(100);
   ASSERT_FALSE(underBody->IsAwake());
-  Bob(elsewhere, {0, -0.02f}, 3);
-  EXPECT_FALSE(underBody->IsAwake());
-  Bob(elsewhere, {0, -0.02f}, 1);
-  EXPECT_TRUE(underBody->IsAwake());
+  LowerOnto(elsewhere, underBody);
   // ... and when a trigger is made near it.
   auto* late = Coin({8, 1.1f + RADIUS}, COIN_LAYER);
   Steps(100);
   ASSERT_FALSE(farBody->IsAwake());
-  Bob(late, {0, -0.02f}, 3);
-  EXPECT_FALSE(farBody->IsAwake());
-  Bob(late, {0, -0.02f}, 1);
-  EXPECT_TRUE(farBody->IsAwake());
+  LowerOnto(late, farBody);
 }
 
 }  // namespace
