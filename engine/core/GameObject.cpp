@@ -18,8 +18,6 @@ namespace {
 uint64_t g_layerChanges = 0;
 }  // namespace
 
-uint64_t GameObject::layerChanges() { return g_layerChanges; }
-
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
     Debug::LogWarning("GameObject \"{}\": layer {} is outside 0..31", name, layer);
@@ -28,6 +26,8 @@ void GameObject::SetLayer(int layer) {
   if (layer != _layer) ++g_layerChanges;
   _layer = layer;
 }
+
+uint64_t GameObject::layerChanges() { return g_layerChanges; }
 
 void GameObject::RefreshActiveInHierarchy() {
   // Children depend only on their parent's value and their own flag, so an unchanged object

@@ -29,7 +29,8 @@ class GameObject final : public Object {
   int layer() const { return _layer; }
   // Values outside 0..31 are logged and ignored.
   void SetLayer(int layer);
-  // Grows at each change of any object's layer (physics queries read layers as they run).
+  // Grows at each change of any object's layer: systems that file shapes by layer, and queries
+  // that read layers as they run, look again only when it moves.
   static uint64_t layerChanges();
 
   bool activeSelf() const { return _activeSelf; }

@@ -39,12 +39,26 @@ BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object
   slot.syncedPosition = body->GetPosition();
   slot.syncedAngle = body->GetAngle();
   body->GetUserData().pointer = index;
+  if (rb != nullptr) {
+    _rigid.insert(std::lower_bound(_rigid.begin(), _rigid.end(), index), index);
+    // Room for the triggers around a body in a crowded spot, kept with the slot when it is freed,
+    // so that listing them in a steady frame does not allocate.
+    slot.nearTriggers.reserve(RESERVED_NEAR_TRIGGERS);
+  }
   return BodyHandle{index, slot.generation};
 }
 
 void BodyTable::Free(BodyHandle handle) {
   BodySlot& slot = _bodies[handle.index];
+  if (slot.rigidbody != nullptr) {
+    auto at = std::lower_bound(_rigid.begin(), _rigid.end(), handle.index);
+    if (at != _rigid.end() && *at == handle.index) _rigid.erase(at);
+  }
+  if (slot.posePending) --_pendingPoses;
+  std::vector<uint32_t> keptStorage = std::move(slot.nearTriggers);  // for the slot's next body
   slot = BodySlot{.generation = slot.generation + 1};
+  slot.nearTriggers = std::move(keptStorage);
+  slot.nearTriggers.clear();
   _free.push_back(handle.index);
 }
 
@@ -145,6 +159,39 @@ void BodyTable::Teleport(Rigidbody2D& rb, b2Vec2 position, float angle) {
   for (int index : slot->colliders) {
     ColliderRecord& rec = _state.colliders.RecordAt(index);
     rec.stamp = rec.transform->changeStamp();
+  }
+}
+
+void BodyTable::ApplyPendingPose(BodySlot& slot) {
+  slot.keepZoneValid = false;  // callers change the pose or the fixtures next
+  // Box2D ignores re-placing during its step; the pose then waits for the step's end.
+  if (!slot.posePending || _state.world.IsLocked()) return;
+  DropPendingPose(slot);
+  slot.body->SetTransform(slot.pendingPosition, slot.pendingAngle);
+  for (int index : slot.colliders) {
+    for (uint32_t entry : _state.colliders.RecordAt(index).entries) _state.index.Moved(entry);
+  }
+}
+
+void BodyTable::KeepPosePending(BodySlot& slot, b2Vec2 position, float angle) {
+  if (!slot.posePending) {
+    slot.posePending = true;
+    ++_pendingPoses;
+    for (int index : slot.colliders) {
+      for (uint32_t entry : _state.colliders.RecordAt(index).entries)
+        _state.index.SetPosePending(entry, true);
+    }
+  }
+  slot.pendingPosition = position;
+  slot.pendingAngle = angle;
+}
+
+void BodyTable::DropPendingPose(BodySlot& slot) {
+  if (!slot.posePending) return;
+  slot.posePending = false;
+  --_pendingPoses;
+  for (int index : slot.colliders) {
+    for (uint32_t entry : _state.colliders.RecordAt(index).entries) _state.index.SetPosePending(entry, false);
   }
 }
 

@@ -17,7 +17,10 @@ class PhysicsState;
 
 class BodyTable final {
  public:
-  explicit BodyTable(PhysicsState& state) : _state(state) {}
+  // Room for a busy level's rigid bodies, so that bodies appearing later do not grow the list.
+  static constexpr size_t RESERVED_RIGID = 256;
+  static constexpr size_t RESERVED_NEAR_TRIGGERS = 64;
+  explicit BodyTable(PhysicsState& state) : _state(state) { _rigid.reserve(RESERVED_RIGID); }
 
   void Add(Rigidbody2D& rb);
   void Remove(Rigidbody2D& rb);
@@ -25,6 +28,10 @@ class BodyTable final {
   BodySlot* Slot(BodyHandle handle);
   const BodySlot* Slot(BodyHandle handle) const;
   std::vector<BodySlot>& slots() { return _bodies; }
+  // The slots of rigid bodies in slot order: the few bodies that can move or sleep.
+  const std::vector<uint32_t>& rigidSlots() const { return _rigid; }
+  // The slot whose body this is (nullptr for a body of no slot, such as the joints' anchor).
+  BodySlot* SlotOfBody(b2Body& body);
   // The slot's number in the table (a handle's index).
   uint32_t IndexOf(const BodySlot& slot) const { return static_cast<uint32_t>(&slot - _bodies.data()); }
 
@@ -33,6 +40,16 @@ class BodyTable final {
   void MarkMassDirty(Rigidbody2D& rb);
   void QueueMass(BodyHandle handle);
   void ApplyPendingMass();
+
+  // A pose kept pending goes to Box2D now: anything about to read a body's Box2D pose, box or
+  // fixtures calls this first. Giving it never moves the body in the broad-phase tree.
+  void ApplyPendingPose(BodySlot& slot);
+  void ApplyPendingPose(b2Body& body);
+  // Keeps the pose pending instead (its query-index entries say so until it is given).
+  void KeepPosePending(BodySlot& slot, b2Vec2 position, float angle);
+  // Forgets a pending pose the caller is about to overwrite with SetTransform.
+  void DropPendingPose(BodySlot& slot);
+  size_t pendingPoses() const { return _pendingPoses; }
 
   // Box2D leaves sleeping bodies asleep when the shapes they touch change or go; this wakes the
   // bodies in contact with `body`.
@@ -55,6 +72,8 @@ class BodyTable final {
   PhysicsState& _state;
   std::vector<BodySlot> _bodies;
   std::vector<uint32_t> _free;
+  std::vector<uint32_t> _rigid;
+  size_t _pendingPoses = 0;
   std::unordered_map<uint64_t, uint32_t> _holders;  // object instance id -> static holder slot
   std::vector<BodyHandle> _massDirty;
 };
@@ -71,7 +90,25 @@ inline const BodySlot* BodyTable::Slot(BodyHandle handle) const {
 
 inline b2Body* BodyTable::Native(BodyHandle handle) const {
   const BodySlot* slot = Slot(handle);
-  return slot != nullptr ? slot->body : nullptr;
+  if (slot == nullptr) return nullptr;
+  // Whoever asks for the native body may read its pose: it gets the one its transform gave.
+  if (slot->posePending) {
+    BodyTable* self = const_cast<BodyTable*>(this);
+    self->ApplyPendingPose(self->_bodies[handle.index]);
+  }
+  return slot->body;
+}
+
+inline BodySlot* BodyTable::SlotOfBody(b2Body& body) {
+  const uintptr_t index = body.GetUserData().pointer;
+  if (index >= _bodies.size()) return nullptr;
+  BodySlot& slot = _bodies[index];
+  return slot.inUse && slot.body == &body ? &slot : nullptr;
+}
+
+inline void BodyTable::ApplyPendingPose(b2Body& body) {
+  if (body.GetType() != b2_staticBody || _pendingPoses == 0) return;
+  if (BodySlot* slot = SlotOfBody(body)) ApplyPendingPose(*slot);
 }
 
 }  // namespace engine::detail

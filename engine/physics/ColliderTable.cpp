@@ -50,6 +50,7 @@ void ColliderTable::Remove(Collider2D& collider) {
   _state.contacts.RemoveCollider(collider);
   Detach(index);
   rec = &_colliders[static_cast<size_t>(index)];
+  ListOffBody(index, false);
   rec->Reset();
   _free.push_back(index);
   collider._record = -1;
@@ -76,6 +77,9 @@ void ColliderTable::MarkSubtreeDirty(GameObject& object) {
 void ColliderTable::UpdateFixtureFlags(Collider2D& collider) {
   ColliderRecord* rec = Record(collider);
   if (rec == nullptr) return;
+  // Only a trigger's pose is kept pending; a shape turning solid must stand where it is.
+  if (BodySlot* slot = _state.Slot(rec->owner)) _state.bodies.ApplyPendingPose(*slot);
+  _state.index.Relayout();  // the lists of triggers near bodies may change
   if (!rec->fixtures.empty()) _state.index.ChangedLayer(collider.gameObject()->layer());
   for (b2Fixture* f : rec->fixtures) {
     f->SetSensor(collider._isTrigger);
@@ -114,6 +118,7 @@ void ColliderTable::Detach(int index) {
 void ColliderTable::DestroyFixtures(ColliderRecord& rec) {
   BodySlot* slot = _state.Slot(rec.owner);
   if (slot != nullptr) {
+    _state.bodies.ApplyPendingPose(*slot);  // contacts that end read the body where it stands
     if (!rec.fixtures.empty()) BodyTable::WakeNeighbours(*slot->body);
     for (b2Fixture* f : rec.fixtures) slot->body->DestroyFixture(f);  // touching contacts end here
     if (!rec.fixtures.empty()) _state.bodies.QueueMass(rec.owner);
@@ -248,6 +253,7 @@ void ColliderTable::Rebuild(int index) {
     Attach(index, owner);
   }
   BodySlot& slot = *_state.Slot(owner);
+  _state.bodies.ApplyPendingPose(slot);  // new fixtures take the body's Box2D pose
   Transform* t = collider.transform();
   Vector3 lossy = t->lossyScale();
   Vector2 scale{lossy.x, lossy.y};
@@ -274,6 +280,7 @@ void ColliderTable::Rebuild(int index) {
     slot.body->SetAwake(true);
   }
   rec->onBodyObject = slot.object == rec->object;
+  ListOffBody(index, !rec->onBodyObject);
   rec->stamp = t->changeStamp();
   rec->parentId = ParentId(t);
   rec->relativePosition = relPosition;
@@ -302,6 +309,21 @@ void ColliderTable::WakeOverlapping(const ColliderRecord& record) {
     f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
     _state.world.QueryAABB(&waker, box);
   }
+}
+
+void ColliderTable::ListOffBody(int index, bool listed) {
+  ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
+  if (listed == (rec.offBodyAt >= 0)) return;
+  if (listed) {
+    rec.offBodyAt = static_cast<int>(_offBody.size());
+    _offBody.push_back(index);
+    return;
+  }
+  const int moved = _offBody.back();
+  _offBody[static_cast<size_t>(rec.offBodyAt)] = moved;
+  _colliders[static_cast<size_t>(moved)].offBodyAt = rec.offBodyAt;
+  _offBody.pop_back();
+  rec.offBodyAt = -1;
 }
 
 void ColliderTable::RefilterAll() {

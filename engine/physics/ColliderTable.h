@@ -16,7 +16,9 @@ class PhysicsState;
 
 class ColliderTable final {
  public:
-  explicit ColliderTable(PhysicsState& state) : _state(state) {}
+  // Room for a busy level's colliders off their body's object from the start.
+  static constexpr size_t RESERVED_OFF_BODY = 256;
+  explicit ColliderTable(PhysicsState& state) : _state(state) { _offBody.reserve(RESERVED_OFF_BODY); }
 
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
@@ -32,6 +34,8 @@ class ColliderTable final {
   ColliderRecord& RecordAt(int index) { return _colliders[static_cast<size_t>(index)]; }
   const ColliderRecord& RecordAt(int index) const { return _colliders[static_cast<size_t>(index)]; }
   std::vector<ColliderRecord>& records() { return _colliders; }
+  // The colliders built on another object than their body's (any order).
+  const std::vector<int>& offBodyRecords() const { return _offBody; }
   static Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);  // NOLINT: Box2D's user word
   }
@@ -54,11 +58,13 @@ class ColliderTable final {
   void Rebuild(int record);
   bool UpdateInPlace(ColliderRecord& record, const std::vector<ShapeDesc>& descs);
   void CreateFixture(ColliderRecord& record, b2Body& body, const ShapeDesc& desc);
+  void ListOffBody(int record, bool listed);
 
   PhysicsState& _state;
   std::vector<ColliderRecord> _colliders;
   std::vector<int> _free;
   std::vector<int> _dirty;
+  std::vector<int> _offBody;
   std::vector<ShapeDesc> _descs;      // scratch of Rebuild
   std::vector<ShapeDesc> _bodyDescs;  // scratch of Rebuild
 };

@@ -38,6 +38,11 @@ PhysicsState& FlushedState() {
   return world.state();
 }
 
+// A query meeting a body whose pose is still pending gives it to Box2D before testing it.
+auto SettlePose(PhysicsState& state) {
+  return [&state](b2Fixture* fixture) { state.bodies.ApplyPendingPose(*fixture->GetBody()); };
+}
+
 float TracedLength(float distance) {
   if (!(distance > 0)) return 0;  // also NaN
   return std::min(distance, Physics2D::MAX_QUERY_DISTANCE);
@@ -118,7 +123,7 @@ template <class F>
 void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&& f) {
   BoxCandidates query(mask, CandidateScratch());
   query._state = &state;
-  state.index.Query(box, [&query](b2Fixture* fixture) { query.ReportFixture(fixture); });
+  state.index.Query(box, SettlePose(state), [&query](b2Fixture* fixture) { query.ReportFixture(fixture); });
   ForEachFound(state, query, f);
 }
 
@@ -333,7 +338,7 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   // its start.
   static std::vector<b2Fixture*> near = Reserved<b2Fixture*>();  // queries never nest
   near.clear();
-  state.index.Query(segment, [](b2Fixture* fixture) { near.push_back(fixture); });
+  state.index.Query(segment, SettlePose(state), [](b2Fixture* fixture) { near.push_back(fixture); });
 
   // Rays that start inside a collider report it at once.
   b2AABB atWide;

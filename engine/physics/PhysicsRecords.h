@@ -16,6 +16,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsGeometry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryIndex.h"
 
 namespace engine {
 class Collider2D;
@@ -39,6 +40,22 @@ struct BodySlot {
   b2Vec2 syncedPosition{0, 0};       // pose when last read or written
   float syncedAngle = 0;
   bool massDirty = false;
+  // A static holder's pose read from its transform but not yet given to Box2D: kept only while
+  // giving it would change nothing Box2D reads before it is given (see TransformSync).
+  bool posePending = false;
+  b2Vec2 pendingPosition{0, 0};
+  float pendingAngle = 0;
+  uint64_t keptPass = 0;   // the sync pass that last kept its move pending
+  uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
+  // A rigid body's: the trigger entries in the query cells around it, as of the index's layout.
+  std::vector<uint32_t> nearTriggers;
+  QueryIndex::CellRange nearRange;
+  uint64_t nearLayout = 0;
+  // Where the body's position may go, at keepZoneAngle, with its pose kept pending; worked out
+  // from its Box2D pose and fixture, so it is forgotten whenever either changes.
+  bool keepZoneValid = false;
+  b2AABB keepZone{b2Vec2(0, 0), b2Vec2(0, 0)};
+  float keepZoneAngle = 0;
 };
 
 // Fixture to shape number. A list sorted when first searched after a change, so that a rebuild
@@ -76,6 +93,7 @@ struct ColliderRecord {
   GameObject* object = nullptr;  // the collider's, and its transform: read by every step's sync
   Transform* transform = nullptr;
   bool onBodyObject = false;  // on the object its body follows (shares the body's transform stamp)
+  int offBodyAt = -1;         // place in the collider table's list of colliders off their body's object
   bool inUse = false;
   bool dirty = true;
   bool queued = false;

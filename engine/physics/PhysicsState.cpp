@@ -73,6 +73,7 @@ void PhysicsState::Step(float dt) {
   // Pairs touched since the last step (new fixtures, moved or re-typed bodies, refiltered shapes)
   // get their Box2D contacts now, so this step already evaluates them.
   const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  sync.SettleContacted();
   world.Step(dt, Physics2DWorld::VELOCITY_ITERATIONS, Physics2DWorld::POSITION_ITERATIONS);
   sync.WriteOut();
   sync.KinematicPass();

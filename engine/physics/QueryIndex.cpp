@@ -54,6 +54,7 @@ uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
   } else {
     ChangedAll();
   }
+  ++_layout;
   // A fixture made on a disabled body has no box to file it under yet.
   e.loose = loose || !fixture->GetBody()->IsEnabled();
   if (e.loose) {
@@ -76,6 +77,7 @@ void QueryIndex::Remove(uint32_t entry) {
   Unplace(entry);
   _entries[entry] = Entry{};
   _free.push_back(entry);
+  ++_layout;
 }
 
 void QueryIndex::Moved(uint32_t entry) {
@@ -84,8 +86,19 @@ void QueryIndex::Moved(uint32_t entry) {
   if (e.fixture == nullptr || e.loose || e.box.Contains(e.fixture->GetAABB(0))) return;
   // Out of its cells: a holder that moves is tested one by one from now on.
   Unplace(entry);
+  ++_layout;
   e.loose = true;
   _loose.push_back(entry);
+}
+
+void QueryIndex::SetPosePending(uint32_t entry, bool pending) {
+  if (entry < _entries.size() && _entries[entry].fixture != nullptr) _entries[entry].posePending = pending;
+}
+
+const b2AABB* QueryIndex::CellBox(uint32_t entry) const {
+  if (entry >= _entries.size()) return nullptr;
+  const Entry& e = _entries[entry];
+  return e.fixture != nullptr && !e.loose ? &e.box : nullptr;
 }
 
 void QueryIndex::Place(uint32_t index) {

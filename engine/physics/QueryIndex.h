@@ -7,6 +7,9 @@
 // widened by MARGIN, once: it costs what is near it, whatever the size of the level. Every fixture
 // the colliders build has one child (circle, polygon or edge).
 //
+// An entry can be marked as having a pending pose (its body's Box2D pose not yet given): a query
+// has it settled before reading its box.
+//
 // Cells are made when first needed and kept, and an entry never moves to new cells once placed,
 // so a steady frame allocates nothing here.
 
@@ -40,10 +43,30 @@ class QueryIndex final {
   uint32_t Insert(b2Fixture* fixture, bool loose);
   void Remove(uint32_t entry);
   void Moved(uint32_t entry);
+  void SetPosePending(uint32_t entry, bool pending);
+  // The box an entry filed in cells was filed under (nullptr for a loose one): it keeps its cells
+  // while its fixture's box stays inside.
+  const b2AABB* CellBox(uint32_t entry) const;
 
-  // Calls report(fixture) once for each fixture of an enabled body near the box.
+  // Calls report(fixture) once for each fixture of an enabled body near the box, after
+  // settle(fixture) for each one met whose pose is pending.
+  template <class S, class F>
+  void Query(const b2AABB& box, S&& settle, F&& report);
+  // The cells near a box (as a query would look at them).
+  struct CellRange {
+    int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool operator==(const CellRange&) const = default;
+  };
+  static CellRange RangeOf(const b2AABB& box);
+  // Calls report(entry) once for each entry filed in the range's cells.
   template <class F>
-  void Query(const b2AABB& box, F&& report);
+  void ForEachInRange(const CellRange& range, F&& report);
+  // Changes whenever an entry joins or leaves cells (or its fixture turns trigger or solid): a
+  // list of entries taken from cells stays right while it does not.
+  uint64_t layout() const { return _layout; }
+  void Relayout() { ++_layout; }
+  b2Fixture* FixtureOf(uint32_t entry) const { return _entries[entry].fixture; }
+  bool IsPosePending(uint32_t entry) const { return _entries[entry].posePending; }
 
   // What a query could see has changed: the fixtures of one layer may have moved, or anything may
   // have (a fixture joined or left, a body was teleported, enabled or disabled, a trigger flag
@@ -69,6 +92,7 @@ class QueryIndex final {
     int layer = 0;                           // its object's layer when it joined (-1: none),
     uint64_t layerEra = 0;                   // as of this count of layer changes
     bool loose = false;                      // in _loose rather than in cells
+    bool posePending = false;
   };
   static int32_t CellOf(float v);
   static uint64_t Key(int32_t x, int32_t y) {
@@ -78,8 +102,14 @@ class QueryIndex final {
   void Unplace(uint32_t entry);
   // Cells hold only fixtures of enabled bodies (static holders are never disabled); the loose
   // list may hold a disabled body's.
-  template <bool MAY_BE_DISABLED, class F>
-  void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report);
+  template <bool MAY_BE_DISABLED, class S, class F>
+  void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report);
+  // Starts a query: a fresh mark, and the box widened by MARGIN.
+  b2AABB Begin(const b2AABB& box);
+  void NextMark();
+  // Calls visit(cell) for each cell of the range.
+  template <class V>
+  void ForEachCell(const CellRange& range, V&& visit);
 
   std::vector<Entry> _entries;
   std::vector<uint32_t> _free;
@@ -91,6 +121,7 @@ class QueryIndex final {
   // Layers changed since the last look: a step moves many fixtures of one layer, and they take
   // one stamp when next asked about.
   uint32_t _unstamped = 0;
+  uint64_t _layout = 1;
 };
 
 inline int32_t QueryIndex::CellOf(float v) {
@@ -101,8 +132,8 @@ inline int32_t QueryIndex::CellOf(float v) {
   return static_cast<int32_t>(c);
 }
 
-template <bool MAY_BE_DISABLED, class F>
-void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F& report) {
+template <bool MAY_BE_DISABLED, class S, class F>
+void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report) {
   for (uint32_t index : list) {
     Entry& e = _entries[index];
     if (e.mark == _mark) continue;
@@ -112,36 +143,68 @@ void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, F&
     if constexpr (MAY_BE_DISABLED) {
       if (!e.fixture->GetBody()->IsEnabled()) continue;
     }
+    if (e.posePending) settle(e.fixture);
     if (b2TestOverlap(e.fixture->GetAABB(0), wide)) report(e.fixture);
   }
 }
 
-template <class F>
-void QueryIndex::Query(const b2AABB& box, F&& report) {
+inline void QueryIndex::NextMark() {
   if (++_mark == 0) {
     for (Entry& e : _entries) e.mark = 0;
     _mark = 1;
   }
+}
+
+inline b2AABB QueryIndex::Begin(const b2AABB& box) {
+  NextMark();
   b2AABB wide;
   wide.lowerBound = box.lowerBound - b2Vec2(MARGIN, MARGIN);
   wide.upperBound = box.upperBound + b2Vec2(MARGIN, MARGIN);
-  const int32_t x0 = CellOf(wide.lowerBound.x);
-  const int32_t y0 = CellOf(wide.lowerBound.y);
-  const int32_t x1 = CellOf(wide.upperBound.x);
-  const int32_t y1 = CellOf(wide.upperBound.y);
-  const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
+  return wide;
+}
+
+inline QueryIndex::CellRange QueryIndex::RangeOf(const b2AABB& box) {
+  return {CellOf(box.lowerBound.x - MARGIN), CellOf(box.lowerBound.y - MARGIN),
+          CellOf(box.upperBound.x + MARGIN), CellOf(box.upperBound.y + MARGIN)};
+}
+
+template <class V>
+void QueryIndex::ForEachCell(const CellRange& range, V&& visit) {
+  const double span =
+      (static_cast<double>(range.x1) - range.x0 + 1) * (static_cast<double>(range.y1) - range.y0 + 1);
   if (span > static_cast<double>(_cells.size())) {
     // A long ray or a wide box: it covers more cells than exist.
-    for (const auto& [key, cell] : _cells) Visit<false>(cell, wide, report);
+    for (const auto& [key, cell] : _cells) visit(cell);
   } else {
-    for (int32_t y = y0; y <= y1; ++y) {
-      for (int32_t x = x0; x <= x1; ++x) {
+    for (int32_t y = range.y0; y <= range.y1; ++y) {
+      for (int32_t x = range.x0; x <= range.x1; ++x) {
         auto it = _cells.find(Key(x, y));
-        if (it != _cells.end()) Visit<false>(it->second, wide, report);
+        if (it != _cells.end()) visit(it->second);
       }
     }
   }
-  Visit<true>(_loose, wide, report);
+}
+
+template <class S, class F>
+void QueryIndex::Query(const b2AABB& box, S&& settle, F&& report) {
+  const b2AABB wide = Begin(box);
+  const CellRange range{CellOf(wide.lowerBound.x), CellOf(wide.lowerBound.y), CellOf(wide.upperBound.x),
+                        CellOf(wide.upperBound.y)};
+  ForEachCell(range, [&](const std::vector<uint32_t>& cell) { Visit<false>(cell, wide, settle, report); });
+  Visit<true>(_loose, wide, settle, report);
+}
+
+template <class F>
+void QueryIndex::ForEachInRange(const CellRange& range, F&& report) {
+  NextMark();
+  ForEachCell(range, [&](const std::vector<uint32_t>& cell) {
+    for (uint32_t index : cell) {
+      Entry& e = _entries[index];
+      if (e.mark == _mark) continue;
+      e.mark = _mark;
+      report(index);
+    }
+  });
 }
 
 }  // namespace engine::detail

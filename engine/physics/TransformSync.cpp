@@ -60,13 +60,131 @@ int EvaluateManifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
   return m.pointCount;
 }
 
+// Box2D keeps a fixture's broad-phase proxies to itself; this names the member to read its proxy id.
+struct FixtureProxies final : b2Fixture {
+  static const b2FixtureProxy& First(const b2Fixture& fixture) {
+    return *(fixture.*(&FixtureProxies::m_proxies));
+  }
+};
+
 }  // namespace
+
+bool TransformSync::KeepPending(BodySlot& slot, b2Vec2 position, float angle) {
+  if (slot.rigidbody != nullptr || slot.body->GetContactList() != nullptr) return false;
+  if (!slot.keepZoneValid && !MakeKeepZone(slot)) return false;
+  const b2AABB& zone = slot.keepZone;
+  if (angle != slot.keepZoneAngle || position.x < zone.lowerBound.x || position.x > zone.upperBound.x ||
+      position.y < zone.lowerBound.y || position.y > zone.upperBound.y) {
+    return false;
+  }
+  _state.bodies.KeepPosePending(slot, position, angle);
+  return true;
+}
+
+bool TransformSync::MakeKeepZone(BodySlot& slot) {
+  // One trigger shape on a holder: the bobbing pickups.
+  if (slot.colliders.size() != 1) return false;
+  const b2Body* body = slot.body;
+  const ColliderRecord& rec = _state.colliders.RecordAt(slot.colliders.front());
+  if (rec.fixtures.size() != 1 || rec.entries.size() != 1) return false;
+  const b2Fixture* f = rec.fixtures.front();
+  if (!f->IsSensor() || f->GetShape()->GetChildCount() != 1) return false;
+  const b2AABB* cells = _state.index.CellBox(rec.entries.front());
+  if (cells == nullptr) return false;
+  // Box2D moves the tree leaf of a re-placed fixture only when its box leaves the leaf's fat box
+  // or the fat box has grown too large for it (five extensions past the box). A move by a shift
+  // that does neither, and keeps the box in its query cells, changes only the body's pose and
+  // the fixture's box, which nothing reads before the pose is given. The zone is where the
+  // body's position may go (at its angle) for that, with KEEP_MARGIN to spare on every side.
+  const b2AABB& box = f->GetAABB(0);
+  const b2AABB& fat =
+      _state.world.GetContactManager().m_broadPhase.GetFatAABB(FixtureProxies::First(*f).proxyId);
+  const float m = KEEP_MARGIN;
+  const float huge = 5 * b2_aabbExtension - m;
+  const b2Vec2 lo =
+      b2Max(b2Max(fat.lowerBound - box.lowerBound, fat.upperBound - box.upperBound - b2Vec2(huge, huge)),
+            cells->lowerBound - box.lowerBound) +
+      b2Vec2(m, m);
+  const b2Vec2 hi = b2Min(b2Min(fat.upperBound - box.upperBound - b2Vec2(m, m),
+                                fat.lowerBound - box.lowerBound + b2Vec2(huge, huge)),
+                          cells->upperBound - box.upperBound - b2Vec2(m, m));
+  slot.keepZone.lowerBound = body->GetPosition() + lo;
+  slot.keepZone.upperBound = body->GetPosition() + hi;
+  slot.keepZoneAngle = body->GetAngle();
+  slot.keepZoneValid = true;
+  return true;
+}
+
+void TransformSync::WakeForKept(BodySlot& rigid, bool beforeItsMove) {
+  b2Body* body = rigid.body;
+  if (body->GetType() == b2_staticBody || !body->IsEnabled()) return;
+  BodyTable& bodies = _state.bodies;
+  QueryIndex& index = _state.index;
+  const uint32_t rigidIndex = bodies.IndexOf(rigid);
+  const bool movedThisPass = rigid.movedPass == _pass;
+  b2AABB bounds{b2Vec2(0, 0), b2Vec2(0, 0)};
+  bool any = false;
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      if (any) {
+        bounds.Combine(f->GetAABB(child));
+      } else {
+        bounds = f->GetAABB(child);
+        any = true;
+      }
+    }
+  }
+  if (!any) return;
+  // Bodies seldom change cells: the triggers around one are listed again only when it does, or
+  // when entries join, leave or change cells.
+  const QueryIndex::CellRange range = QueryIndex::RangeOf(bounds);
+  if (!(range == rigid.nearRange) || rigid.nearLayout != index.layout()) {
+    rigid.nearRange = range;
+    rigid.nearLayout = index.layout();
+    rigid.nearTriggers.clear();
+    index.ForEachInRange(range, [&](uint32_t entry) {
+      if (index.FixtureOf(entry)->IsSensor()) rigid.nearTriggers.push_back(entry);
+    });
+  }
+  for (uint32_t entry : rigid.nearTriggers) {
+    if (!index.IsPosePending(entry)) continue;
+    b2Fixture* trigger = index.FixtureOf(entry);
+    const BodySlot* kept = bodies.SlotOfBody(*trigger->GetBody());
+    if (kept == nullptr || kept->keptPass != _pass) continue;
+    // Before its move the body has met only the earlier slots' triggers; after the pass, a body
+    // that moved meets the later ones.
+    if (!beforeItsMove && movedThisPass && bodies.IndexOf(*kept) < rigidIndex) continue;
+    b2AABB box;
+    trigger->GetShape()->ComputeAABB(&box, b2Transform(kept->pendingPosition, b2Rot(kept->pendingAngle)), 0);
+    if (!b2TestOverlap(bounds, box)) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        if (b2TestOverlap(f->GetAABB(child), box)) body->SetAwake(true);
+      }
+    }
+  }
+}
+
+void TransformSync::SettleContacted() {
+  BodyTable& bodies = _state.bodies;
+  if (bodies.pendingPoses() == 0) return;
+  std::vector<BodySlot>& slots = bodies.slots();
+  // A contact always has a non-static side; only the few rigid bodies' contacts are walked.
+  for (uint32_t i : bodies.rigidSlots()) {
+    const b2Body* body = slots[i].body;
+    if (body->GetType() == b2_staticBody) continue;
+    for (const b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next)
+      bodies.ApplyPendingPose(*e->other);
+  }
+}
 
 void TransformSync::WakeOverlapping(const ColliderRecord& record) {
   if (!_sleepersFresh) {
     _sleepers.clear();
     _sleeperBodies.clear();
-    for (b2Body* b = _state.world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+    std::vector<BodySlot>& slots = _state.bodies.slots();
+    for (uint32_t i : _state.bodies.rigidSlots()) {
+      b2Body* b = slots[i].body;
       if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
       SleeperBody group{{}, b, static_cast<uint32_t>(_sleepers.size()), 0};
       for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
@@ -103,24 +221,87 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
   }
 }
 
+void TransformSync::CheckOffBody(int index, const BodySlot& slot) {
+  ColliderRecord& rec = _state.colliders.RecordAt(index);
+  if (rec.dirty) return;
+  uint64_t stamp = rec.transform->changeStamp();
+  if (stamp == rec.stamp) return;
+  rec.stamp = stamp;
+  CheckShape(index, slot);
+}
+
+void TransformSync::CheckShape(int index, const BodySlot& slot) {
+  ColliderRecord& rec = _state.colliders.RecordAt(index);
+  const Collider2D& c = *rec.collider;
+  const Transform* t = rec.transform;
+  uint64_t parentId = ParentId(t);
+  if (parentId != rec.parentId) {
+    BodyHandle above = _state.bodies.FindBodyAbove(c);
+    bool sameOwner = above.empty() ? slot.rigidbody == nullptr : above == rec.owner;
+    if (!sameOwner) {
+      _requeue.push_back(index);
+      return;
+    }
+    rec.parentId = parentId;
+  }
+  Vector3 lossy = t->lossyScale();
+  if ((lossy.x != rec.scale.x || lossy.y != rec.scale.y) &&
+      (!Near(lossy.x, rec.scale.x) || !Near(lossy.y, rec.scale.y))) {
+    _requeue.push_back(index);
+    return;
+  }
+  if (!rec.onBodyObject) {
+    b2Vec2 position;
+    float angle;
+    _state.colliders.RelativePose(c, slot, position, angle);
+    if (!Near(position, rec.relativePosition) || !Near(angle, rec.relativeAngle)) _requeue.push_back(index);
+  }
+}
+
 void TransformSync::ReadIn() {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
   _sleepersFresh = false;
+  ++_pass;
+  _keptThisPass = false;
+  _requeue.clear();
   for (BodySlot& slot : bodies.slots()) {
     if (!slot.inUse) continue;
     Transform* t = slot.transform;
     uint64_t stamp = t->changeStamp();
     slot.checkedStamp = stamp;
-    if (stamp == slot.syncedStamp) continue;
+    if (stamp == slot.syncedStamp) continue;  // nor have its own object's colliders moved
     slot.syncedStamp = stamp;
+    for (int index : slot.colliders) {
+      ColliderRecord& rec = colliders.RecordAt(index);
+      if (!rec.onBodyObject || rec.dirty || rec.stamp == stamp) continue;
+      rec.stamp = stamp;
+      // The common case, a body's own collider carried along: same parent, same scale.
+      Vector3 lossy = t->lossyScale();
+      if (ParentId(t) != rec.parentId || lossy.x != rec.scale.x || lossy.y != rec.scale.y)
+        CheckShape(index, slot);
+    }
     Vector3 p = t->position();
     b2Vec2 position(p.x, p.y);
     float angle = t->rotation() * DEG2RAD;
     if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) continue;
+    if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
+      // A query meets the kept pose where the transform put it, so its layers still count as changed.
+      for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
+      slot.keptPass = _pass;
+      _keptThisPass = true;
+      slot.syncedPosition = position;
+      slot.syncedAngle = angle;
+      continue;
+    }
+    bodies.DropPendingPose(slot);
+    slot.keepZoneValid = false;
+    const bool rigid = slot.body->GetType() != b2_staticBody;
+    if (rigid && _keptThisPass) WakeForKept(slot, true);
     BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
     slot.body->SetTransform(position, angle);
-    if (slot.body->GetType() != b2_staticBody) {
+    if (rigid) {
+      slot.movedPass = _pass;
       slot.body->SetAwake(true);
       _sleepersFresh = false;  // its broad-phase boxes may have moved
     } else {
@@ -134,50 +315,35 @@ void TransformSync::ReadIn() {
     slot.syncedPosition = position;
     slot.syncedAngle = angle;
   }
-  std::vector<ColliderRecord>& records = colliders.records();
-  for (size_t i = 0; i < records.size(); ++i) {
-    ColliderRecord& rec = records[i];
-    if (!rec.inUse) continue;
-    const Collider2D& c = *rec.collider;
-    int layer = rec.object->layer();
-    if (layer != rec.layer) {
-      rec.layer = layer;
-      for (b2Fixture* f : rec.fixtures) f->Refilter();
-    }
-    if (rec.dirty) continue;
-    const BodySlot* slot = bodies.Slot(rec.owner);
-    if (slot == nullptr) {
-      colliders.QueueDirty(static_cast<int>(i));
-      continue;
-    }
-    const Transform* t = rec.transform;
-    // A collider on its body's own object shares the stamp the body loop just read.
-    uint64_t stamp = rec.onBodyObject ? slot->checkedStamp : t->changeStamp();
-    if (stamp == rec.stamp) continue;
-    rec.stamp = stamp;
-    uint64_t parentId = ParentId(t);
-    if (parentId != rec.parentId) {
-      BodyHandle above = bodies.FindBodyAbove(c);
-      bool sameOwner = above.empty() ? slot->rigidbody == nullptr : above == rec.owner;
-      if (!sameOwner) {
-        colliders.QueueDirty(static_cast<int>(i));
-        continue;
+  if (_keptThisPass) {
+    std::vector<BodySlot>& slots = bodies.slots();
+    for (uint32_t i : bodies.rigidSlots()) WakeForKept(slots[i], false);
+  }
+  // After the bodies have moved, as Box2D's buffered moves go in that order.
+  if (const uint64_t layers = GameObject::layerChanges(); layers != _layerChanges) {
+    // Some object changed layer: every shape of a changed one asks the filter again, in record order.
+    _layerChanges = layers;
+    for (ColliderRecord& rec : colliders.records()) {
+      if (!rec.inUse) continue;
+      int layer = rec.object->layer();
+      if (layer != rec.layer) {
+        rec.layer = layer;
+        for (b2Fixture* f : rec.fixtures) f->Refilter();
       }
-      rec.parentId = parentId;
-    }
-    Vector3 lossy = t->lossyScale();
-    if (!Near(lossy.x, rec.scale.x) || !Near(lossy.y, rec.scale.y)) {
-      colliders.QueueDirty(static_cast<int>(i));
-      continue;
-    }
-    if (!rec.onBodyObject) {
-      b2Vec2 position;
-      float angle;
-      colliders.RelativePose(c, *slot, position, angle);
-      if (!Near(position, rec.relativePosition) || !Near(angle, rec.relativeAngle))
-        colliders.QueueDirty(static_cast<int>(i));
     }
   }
+  // Colliders on other objects than their body's follow their own transforms.
+  for (int index : colliders.offBodyRecords()) {
+    const ColliderRecord& rec = colliders.RecordAt(index);
+    if (const BodySlot* slot = bodies.Slot(rec.owner)) {
+      CheckOffBody(index, *slot);
+    } else if (!rec.dirty) {
+      _requeue.push_back(index);
+    }
+  }
+  // Rebuilds go in record order, whichever loop found them.
+  std::sort(_requeue.begin(), _requeue.end());
+  for (int index : _requeue) colliders.QueueDirty(index);
 }
 
 void TransformSync::WriteOut() {
@@ -185,9 +351,8 @@ void TransformSync::WriteOut() {
   _writes.clear();
   _kinematic.clear();
   bool nested = false;
-  for (uint32_t i = 0; i < slots.size(); ++i) {
+  for (uint32_t i : _state.bodies.rigidSlots()) {
     const BodySlot& slot = slots[i];
-    if (!slot.inUse || slot.rigidbody == nullptr) continue;
     const b2Body* body = slot.body;
     if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
     // The step may have moved it, even if it fell asleep in the step or moves too little to write.
@@ -237,6 +402,7 @@ void TransformSync::KinematicPass() {
       b2Body* body = fixture->GetBody();
       b2Body* otherBody = other->GetBody();
       if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // Box2D's own
+      state->bodies.ApplyPendingPose(*otherBody);
       auto otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer);
       std::vector<BodySlot>& slots = state->bodies.slots();
       if (otherBody->GetType() == b2_kinematicBody && otherSlot < slots.size()) {

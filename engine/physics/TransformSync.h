@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/PhysicsRecords.h"
+
 namespace engine::detail {
 
 class PhysicsState;
-struct ColliderRecord;
 
 class TransformSync final {
  public:
@@ -24,9 +25,13 @@ class TransformSync final {
     _writes.reserve(RESERVED_SLEEPERS);
     _ordered.reserve(RESERVED_SLEEPERS);
     _kinematic.reserve(RESERVED_SLEEPERS);
+    _requeue.reserve(RESERVED_SLEEPERS);
   }
 
   void ReadIn();
+  // After Box2D has found the step's new contacts: statics touched by a contact get their
+  // pending poses, which the step reads.
+  void SettleContacted();
   void WriteOut();
   // After WriteOut: touches of kinematic bodies with full contacts.
   void KinematicPass();
@@ -50,14 +55,51 @@ class TransformSync final {
   // overlaps a piece of the collider, the same bodies a broad-phase query would report, tested
   // against the few bodies that can sleep rather than the whole tree once per moved piece.
   void WakeOverlapping(const ColliderRecord& record);
+  // A static trigger whose move now would leave Box2D's broad-phase tree and the query index as
+  // they are, with nothing touching it, keeps its pose pending (true) rather than being moved.
+  bool KeepPending(BodySlot& slot, b2Vec2 position, float angle);
+  // The common case, a pending pose moving on inside its zone.
+  static bool StaysInKeepZone(BodySlot& slot, b2Vec2 position, float angle);
+  // Where the holder's position may go while its pose stays pending (false: it cannot be kept).
+  bool MakeKeepZone(BodySlot& slot);
+  // Whether a collider on another object than its body's has changed shape or pose under it.
+  void CheckOffBody(int index, const BodySlot& slot);
+  // The checks of a collider whose transform has changed since they last ran: changes that need
+  // a rebuild go to _requeue.
+  void CheckShape(int index, const BodySlot& slot);
+  // Wakes the rigid body if it overlaps a trigger kept pending in this pass, as WakeOverlapping
+  // would have for that trigger: before the body itself moves in this pass (it met the triggers
+  // of earlier slots at its old place), or after the pass (the triggers of later slots, or all
+  // of them if it did not move).
+  void WakeForKept(BodySlot& rigid, bool beforeItsMove);
+
+  // Keeping a pose pending must never change what Box2D does: boxes are compared with this much
+  // room to spare, so that rounding never decides.
+  static constexpr float KEEP_MARGIN = 1e-3f;
 
   PhysicsState& _state;
   std::vector<Sleeper> _sleepers;  // gathered at the first static move of a pass
   std::vector<SleeperBody> _sleeperBodies;
   bool _sleepersFresh = false;
+  uint64_t _pass = 0;  // sync passes so far
+  bool _keptThisPass = false;
+  uint64_t _layerChanges = UINT64_MAX;  // GameObject::layerChanges() at the last pass
+  std::vector<int> _requeue;            // colliders this pass found to rebuild
   std::vector<uint32_t> _writes;
   std::vector<uint64_t> _ordered;    // depth and slot of each write, when parents must go first
   std::vector<uint32_t> _kinematic;  // enabled kinematic bodies seen by the last write-out
 };
+
+inline bool TransformSync::StaysInKeepZone(BodySlot& slot, b2Vec2 position, float angle) {
+  if (!slot.posePending || !slot.keepZoneValid || angle != slot.keepZoneAngle) return false;
+  const b2AABB& zone = slot.keepZone;
+  if (position.x < zone.lowerBound.x || position.x > zone.upperBound.x || position.y < zone.lowerBound.y ||
+      position.y > zone.upperBound.y || slot.body->GetContactList() != nullptr) {
+    return false;
+  }
+  slot.pendingPosition = position;
+  slot.pendingAngle = angle;
+  return true;
+}
 
 }  // namespace engine::detail

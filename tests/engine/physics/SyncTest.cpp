@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsState.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -177,6 +178,133 @@ TEST_F(SyncTest, PolygonCollider_ConcaveOutlineCollidesWhereItIsSolid) {
   EXPECT_EQ(engine::Physics2D::OverlapPoint({1.5f, 0.5f}), l);
   EXPECT_EQ(engine::Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr);
   EXPECT_NEAR(l->bounds().size.x, 2, 1e-4f);
+}
+
+// Triggers bobbing by small moves far from every body keep their poses pending; what reads them
+// (queries, bounds, a body put onto them, a sleeping body beneath) gets the pose their transforms
+// gave at the last step.
+class PendingPoseTest : public PhysicsTest {
+ protected:
+  static constexpr float RADIUS = 0.35f;
+  bool IsPending(const engine::Collider2D* coin) {
+    engine::detail::PhysicsState& state = physics().state();
+    const engine::detail::BodySlot* slot = state.Slot(state.Record(*coin)->owner);
+    return slot != nullptr && slot->posePending;
+  }
+  engine::CircleCollider2D* Coin(Vector2 at, int layer = 0) {
+    auto* coin = Make("coin", at);
+    coin->SetLayer(layer);
+    auto* circle = coin->AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(RADIUS);
+    circle->SetIsTrigger(true);
+    return circle;
+  }
+  // Lowers the trigger by 0.02 a step onto the body's box: three moves keep it above the box (its
+  // bottom 0.08 above the box's top to start), the fourth reaches the box and wakes the body.
+  void LowerOnto(engine::Collider2D* coin, const engine::Rigidbody2D* body) {
+    Bob(coin, {0, -0.02f}, 3);
+    ASSERT_TRUE(IsPending(coin));
+    EXPECT_FALSE(body->IsAwake());
+    Bob(coin, {0, -0.02f}, 1);
+    EXPECT_TRUE(body->IsAwake());
+  }
+  // One move of `by` per step, as a tween would.
+  void Bob(engine::Collider2D* coin, Vector2 by, int count) {
+    for (int i = 0; i < count; ++i) {
+      Vector2 p = Pos(coin->gameObject()) + by;
+      coin->transform()->SetPosition({p.x, p.y, 0});
+      Steps(1);
+    }
+  }
+};
+
+TEST_F(PendingPoseTest, KeptTrigger_QueriesAndBoundsMeetItWhereItsTransformPutIt) {
+  struct Case {
+    const char* name = "";
+    Vector2 by;
+    int count = 0;
+    float radiusMidway = 0;  // 0: unchanged
+    bool kept = false;       // every move small enough to stay pending
+  };
+  const Case cases[] = {
+      {"a small bob", {0, 0.02f}, 4, 0, true},
+      {"out of its broad-phase box and its cells", {0.02f, 0}, 30, 0, false},
+      {"resized while pending", {0, -0.02f}, 6, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    const Vector2 start{3, 2};
+    auto* coin = Coin(start);
+    Steps(2);
+    Bob(coin, c.by, c.count / 2);
+    if (c.radiusMidway > 0) coin->SetRadius(c.radiusMidway);
+    Bob(coin, c.by, c.count - c.count / 2);
+    if (c.kept) {
+      ASSERT_TRUE(IsPending(coin));
+    }
+    const float radius = c.radiusMidway > 0 ? c.radiusMidway : RADIUS;
+    const Vector2 at = Pos(coin->gameObject());
+    const Vector2 moved = at - start;
+    const Vector2 back = moved * (1 / std::sqrt(moved.x * moved.x + moved.y * moved.y));
+
+    // A ray grazing the top of the new place, above the old one.
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast({at.x - 5, at.y + radius - 0.01f}, {1, 0}, 10);
+    EXPECT_EQ(hit.collider, coin);
+    EXPECT_NEAR(hit.point.x, at.x - std::sqrt(radius * radius - (radius - 0.01f) * (radius - 0.01f)), 1e-3f);
+    // Just inside its new edge, and just outside it where it stood before.
+    EXPECT_EQ(engine::Physics2D::OverlapPoint(at - back * (radius - 0.01f)), coin);
+    EXPECT_EQ(engine::Physics2D::OverlapPoint(at - back * (radius + 0.01f)), nullptr);
+    EXPECT_NEAR(coin->bounds().center.x, at.x, 1e-5f);
+    EXPECT_NEAR(coin->bounds().center.y, at.y, 1e-5f);
+  }
+}
+
+TEST_F(PendingPoseTest, KeptTrigger_ABodyPutOntoItsNewPlace_EntersThatStep) {
+  auto* coin = Coin({0, 0});
+  auto* log = coin->gameObject()->AddComponent<ContactLog>();
+  auto* walker = Make("walker", {10, 0}, RigidbodyType2D::Dynamic);
+  AddBox(walker, {0.5f, 0.5f});
+  Steps(2);
+  Bob(coin, {0.02f, 0}, 4);  // its right edge from 0.35 to 0.43
+  ASSERT_TRUE(IsPending(coin));
+  // The walker's left face (with its skin) at 0.39: on the new place, clear of the old.
+  walker->transform()->SetPosition({0.39f + 0.26f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(log->Count("TriggerEnter"), 1);
+}
+
+TEST_F(PendingPoseTest, KeptTrigger_LoweredOntoASleepingBodyItIgnores_WakesItWhereverItWent) {
+  constexpr int BOX_LAYER = 8;
+  constexpr int COIN_LAYER = 9;
+  physics().SetLayersCollide(BOX_LAYER, COIN_LAYER, false);  // no contact: only the move can wake it
+  Ground();
+  auto* under = Make("under", {0, 0.5f}, RigidbodyType2D::Dynamic);
+  under->SetLayer(BOX_LAYER);
+  AddBox(under, {1, 1});  // at rest on the ground, its broad-phase box's top is at 1.025
+  auto* far = Make("far", {8, 0.5f}, RigidbodyType2D::Dynamic);
+  far->SetLayer(BOX_LAYER);
+  AddBox(far, {1, 1});
+  auto* coin = Coin({0, 1.1f + RADIUS}, COIN_LAYER);
+  auto* elsewhere = Coin({-12, 1.1f + RADIUS}, COIN_LAYER);
+  Steps(100);
+  auto* underBody = under->GetComponent<engine::Rigidbody2D>();
+  auto* farBody = far->GetComponent<engine::Rigidbody2D>();
+  ASSERT_FALSE(underBody->IsAwake());
+  ASSERT_FALSE(farBody->IsAwake());
+  LowerOnto(coin, underBody);
+  EXPECT_FALSE(farBody->IsAwake());
+
+  // What a body keeps of the triggers around it is taken again when it comes to other cells...
+  under->transform()->SetPosition({-12, 0.5f, 0});
+  Steps(100);
+  ASSERT_FALSE(underBody->IsAwake());
+  LowerOnto(elsewhere, underBody);
+  // ... and when a trigger is made near it.
+  auto* late = Coin({8, 1.1f + RADIUS}, COIN_LAYER);
+  Steps(100);
+  ASSERT_FALSE(farBody->IsAwake());
+  LowerOnto(late, farBody);
 }
 
 }  // namespace
