@@ -9,27 +9,17 @@
 
 namespace engine {
 namespace {
-uint64_t g_stampCounter = 0;
 constexpr float DEGENERATE = 1e-12f;
 }  // namespace
 
-void Transform::Touch() {
-  _stamp = ++g_stampCounter;
-  _localDirty = true;
-  if (!_worldDirty) InvalidateWorld();
-}
-
-void Transform::InvalidateWorld() {
-  _worldDirty = true;
+void Transform::InvalidateChildren() {
   for (Transform* c : _children) {
-    if (!c->_worldDirty) c->InvalidateWorld();
+    if (c->_worldDirty) continue;
+    c->_worldDirty = true;
+    if (!c->_children.empty()) c->InvalidateChildren();
   }
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
-  _localPosition = p;
-  Touch();
-}
 void Transform::SetLocalRotation(float degrees) {
   _localRotation = degrees;
   Touch();
@@ -39,30 +29,40 @@ void Transform::SetLocalScale(Vector3 s) {
   Touch();
 }
 
-const Transform::Affine& Transform::RefreshWorld() const {
-  Affine& m = _local;
-  if (_localDirty) {
-    // Most writes move or scale without turning: the angle's cosine and sine are kept for reuse
-    // (compared by bits, so that -0 and NaN angles give what a fresh sin and cos would).
-    if (std::bit_cast<uint32_t>(_builtRotation) != std::bit_cast<uint32_t>(_localRotation)) {
-      const float r = _localRotation * DEG2RAD;
-      _cos = std::cos(r);
-      _sin = std::sin(r);
-      _builtRotation = _localRotation;
-    }
-    m.a = _cos * _localScale.x;
-    m.b = _sin * _localScale.x;
-    m.c = -_sin * _localScale.y;
-    m.d = _cos * _localScale.y;
-    m.tx = _localPosition.x;
-    m.ty = _localPosition.y;
-    m.tz = _localPosition.z;
-    _localDirty = false;
+inline void Transform::BuildLocal(Affine& m) const {
+  // Most writes move or scale without turning: the angle's cosine and sine are kept for reuse
+  // (compared by bits, so that -0 and NaN angles give what a fresh sin and cos would).
+  if (std::bit_cast<uint32_t>(_builtRotation) != std::bit_cast<uint32_t>(_localRotation)) {
+    const float r = _localRotation * DEG2RAD;
+    _cos = std::cos(r);
+    _sin = std::sin(r);
+    _builtRotation = _localRotation;
   }
+  m.a = _cos * _localScale.x;
+  m.b = _sin * _localScale.x;
+  m.c = -_sin * _localScale.y;
+  m.d = _cos * _localScale.y;
+  m.tx = _localPosition.x;
+  m.ty = _localPosition.y;
+  m.tz = _localPosition.z;
+}
+
+const Transform::Affine& Transform::RefreshWorld() const {
   if (_parent == nullptr) {
-    _world = m;
+    // A root's world values are its local ones, built straight in place; the local copy stays
+    // stale for when it gets a parent.
+    if (_localDirty) {
+      BuildLocal(_world);
+    } else {
+      _world = _local;
+    }
     _chainStamp = _stamp;
   } else {
+    if (_localDirty) {
+      BuildLocal(_local);
+      _localDirty = false;
+    }
+    const Affine& m = _local;
     const Affine& q = _parent->WorldMatrix();
     _world.a = q.a * m.a + q.c * m.b;
     _world.b = q.b * m.a + q.d * m.b;
@@ -109,14 +109,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   float dy = world.y - m.ty;
   if (std::fabs(det) < DEGENERATE) return {dx, dy, world.z - m.tz};
   return {(m.d * dx - m.c * dy) / det, (-m.b * dx + m.a * dy) / det, world.z - m.tz};
-}
-
-void Transform::SetPosition(Vector3 world) {
-  if (_parent == nullptr) {
-    SetLocalPosition(world);
-    return;
-  }
-  SetLocalPosition(_parent->InverseTransformPoint(world));
 }
 
 float Transform::rotation() const {

@@ -19,7 +19,10 @@ class Transform final : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 p);
+  void SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Touch();
+  }
   float localRotation() const { return _localRotation; }  // z angle in degrees
   void SetLocalRotation(float degrees);
   Vector3 localEulerAngles() const { return {0, 0, _localRotation}; }
@@ -31,7 +34,13 @@ class Transform final : public Component {
     const Affine& m = WorldMatrix();
     return {m.tx, m.ty, m.tz};
   }
-  void SetPosition(Vector3 world);
+  void SetPosition(Vector3 world) {
+    if (_parent == nullptr) {
+      SetLocalPosition(world);
+    } else {
+      SetLocalPosition(_parent->InverseTransformPoint(world));
+    }
+  }
   float rotation() const;  // world z angle in degrees
   void SetRotation(float worldDegrees);
   Vector3 eulerAngles() const { return {0, 0, rotation()}; }
@@ -83,11 +92,30 @@ class Transform final : public Component {
   // part is rebuilt only after a write to this transform.
   const Affine& WorldMatrix() const { return _worldDirty ? RefreshWorld() : _world; }
   const Affine& RefreshWorld() const;
-  // Stamps the write and marks the world values of this subtree stale.
-  void Touch();
+  // The local matrix from the local position, rotation and scale.
+  void BuildLocal(Affine& m) const;
+  // Stamps the write and marks the world values of this subtree stale; a transform already stale
+  // has a stale subtree, so nothing more is marked.
+  void Touch() {
+    _stamp = ++s_stampCounter;
+    _localDirty = true;
+    if (!_worldDirty) InvalidateWorld();
+  }
   // Marks the world values of this subtree stale. A stale transform's descendants are all stale
-  // (a refresh starts at the parent), so the walk stops at the first stale child.
-  void InvalidateWorld();
+  // (a refresh starts at the parent), so the walk stops at the first stale child; a leaf marks
+  // only itself.
+  void InvalidateWorld() {
+    _worldDirty = true;
+    for (Transform* c : _children) {
+      if (c->_worldDirty) continue;
+      c->_worldDirty = true;
+      if (!c->_children.empty()) c->InvalidateChildren();
+    }
+  }
+  void InvalidateChildren();
+
+  // The last stamp given to a write, in any world.
+  static inline uint64_t s_stampCounter = 0;
 
   Vector3 _localPosition;
   float _localRotation = 0;

@@ -59,16 +59,9 @@ float Tween::Duration(bool includeLoops) const {
   return includeLoops && _loops > 1 ? _duration * static_cast<float>(_loops) : _duration;
 }
 
-float Tween::EaseAt(float progress) const { return Easing::Evaluate(_ease, progress, _overshoot); }
-
-bool Tween::LinksAlive() const {
-  for (const auto& link : _links) {
-    if (link && link->object == nullptr) return false;
-  }
-  for (const auto& link : _moreLinks) {
-    if (link->object == nullptr) return false;
-  }
-  return !_hasChildren || ChildrenAlive();
+bool Tween::MoreLinksAlive() const {
+  return std::all_of(_moreLinks.begin(), _moreLinks.end(),
+                     [](const std::shared_ptr<detail::LifeToken>& link) { return link->object != nullptr; });
 }
 
 void Tween::Play() {
@@ -109,39 +102,49 @@ void Tween::DoStartup() {
   Fire(_onStart);
 }
 
-void Tween::RenderCurrent() {
-  float t = std::clamp(_loopTime, 0.0f, _duration);
-  bool backwards = _loopType == LoopType::Yoyo && _loopIndex % 2 == 1;
-  Render(_loopIndex, backwards ? _duration - t : t);
-}
-
 void Tween::Advance(float dt) {
   if (_killed || _paused || _complete) return;
   if (!LinksAlive()) {
     Die(true);
     return;
   }
+  if (_delayLeft > 0 || !_started) [[unlikely]] {
+    if (!Begin(dt)) return;
+  }
+  _loopTime += dt;
+  if (_loopTime + TIME_EPSILON >= _duration) [[unlikely]] {
+    if (!EndLoop()) return;
+  }
+  RenderCurrent();
+  if (_killed) return;
+  if (_onUpdate) Fire(_onUpdate);
+}
+
+bool Tween::Begin(float& dt) {
   if (_delayLeft > 0) {
     _delayLeft -= dt;
-    if (_delayLeft > TIME_EPSILON) return;
+    if (_delayLeft > TIME_EPSILON) return false;
     dt = std::max(0.0f, -_delayLeft);
     _delayLeft = 0;
   }
   if (!_started) {
     DoStartup();
-    if (_killed) return;
+    if (_killed) return false;
   }
-  _loopTime += dt;
+  return true;
+}
+
+bool Tween::EndLoop() {
   while (_loopTime + TIME_EPSILON >= _duration) {
     if (_loops >= 0 && _loopIndex + 1 >= _loops) {
       Finish(true);
-      return;
+      return false;
     }
     // Show the end of the loop before the next one begins, so nothing inside it is skipped.
     float over = _loopTime - _duration;
     _loopTime = _duration;
     RenderCurrent();
-    if (_killed) return;
+    if (_killed) return false;
     ++_loopIndex;
     _loopTime = std::max(0.0f, over);
     if (_duration <= TIME_EPSILON) {
@@ -149,9 +152,7 @@ void Tween::Advance(float dt) {
       break;
     }
   }
-  RenderCurrent();
-  if (_killed) return;
-  if (_onUpdate) Fire(_onUpdate);
+  return true;
 }
 
 void Tween::GotoFromSequence(float position) {

@@ -14,6 +14,7 @@
 //   of its callbacks runs again. Sequences die with any of their tweens' objects.
 // - Scaled tweens stand still at time scale 0; SetUpdate(true) runs them on unscaled time.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -88,8 +89,16 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Drops the callbacks (and what they capture) of a dead tween, outside any callback.
   virtual void ReleaseCallbacks();
 
-  float EaseAt(float progress) const;
-  bool LinksAlive() const;
+  // Linear, the commonest ease of a looping tween, is evaluated here (as Easing::Evaluate does).
+  float EaseAt(float progress) const {
+    return _ease == Ease::Linear ? progress : Easing::Evaluate(_ease, progress, _overshoot);
+  }
+  bool LinksAlive() const {
+    for (const auto& link : _links) {
+      if (link && link->object == nullptr) return false;
+    }
+    return (_moreLinks.empty() || MoreLinksAlive()) && (!_hasChildren || ChildrenAlive());
+  }
   bool started() const { return _started; }
   float duration() const { return _duration; }
   void SetDuration(float seconds) { _duration = seconds; }
@@ -122,8 +131,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Inside a restarting sequence: back to the start values, without callbacks.
   void Rewind();
   float LengthInSequence() const;
+  // The delay's count-down and the start; false while the tween is not yet (or no longer) running.
+  bool Begin(float& dt);
+  // Past the end of the loop: completes the tween or moves on to the next loop; false when the
+  // tween stops here.
+  bool EndLoop();
+  bool MoreLinksAlive() const;
   void DoStartup();
-  void RenderCurrent();
+  void RenderCurrent() {
+    const float t = std::clamp(_loopTime, 0.0f, _duration);
+    const bool backwards = _loopType == LoopType::Yoyo && (_loopIndex & 1) != 0;  // never negative
+    Render(_loopIndex, backwards ? _duration - t : t);
+  }
   void Finish(bool standalone);
   void Die(bool quietly);
   // How many tweens ever died or joined a sequence (in any world): a running list needs compacting
