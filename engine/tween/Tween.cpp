@@ -6,14 +6,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-// Frame times summed over a tween drift by a few ulps; this close to the end is the end, so a
-// 0.5-second tween at 60 frames per second completes on its 30th frame.
-constexpr float TIME_EPSILON = 1e-5f;
-
-}  // namespace
-
 uint64_t Tween::s_leaves = 0;
 
 uint64_t Tween::LeaveCount() { return s_leaves; }
@@ -103,21 +95,7 @@ void Tween::DoStartup() {
 }
 
 void Tween::Advance(float dt) {
-  if (_killed || _paused || _complete) return;
-  if (!LinksAlive()) {
-    Die(true);
-    return;
-  }
-  if (_delayLeft > 0 || !_started) [[unlikely]] {
-    if (!Begin(dt)) return;
-  }
-  _loopTime += dt;
-  if (_loopTime + TIME_EPSILON >= _duration) [[unlikely]] {
-    if (!EndLoop()) return;
-  }
-  RenderCurrent();
-  if (_killed) return;
-  if (_onUpdate) Fire(_onUpdate);
+  AdvanceWith(dt, [this](int loop, float time) { Render(loop, time); });
 }
 
 bool Tween::Begin(float& dt) {

@@ -77,6 +77,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void SetTargetImpl(const void* key, const Object* object);
   void SetOwnerImpl(const Object* owner);
 
+  // The system's frame step for a standalone tween. A kind of tween overrides it with
+  // AdvanceWith(dt, its own render), so that the whole common step runs without another call.
+  virtual void Step(float dt) { Advance(dt); }
   // Reads the start values (first update after the delay, or when a sequence first reaches it).
   virtual void Startup() = 0;
   // Renders loop `loop` at `time` seconds into it, already mirrored for yoyo loops.
@@ -109,6 +112,27 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float loopTime() const { return _loopTime; }
   bool complete() const { return _complete; }
   void RenderNow() { RenderCurrent(); }
+  // The frame step with `render(loop, time)` in place of Render for the frame's value (the rare
+  // paths, a loop's end among them, go through Render).
+  template <class R>
+  void AdvanceWith(float dt, R render) {
+    if (_killed || _paused || _complete) return;
+    if (!LinksAlive()) {
+      Die(true);
+      return;
+    }
+    if (_delayLeft > 0 || !_started) [[unlikely]] {
+      if (!Begin(dt)) return;
+    }
+    _loopTime += dt;
+    if (_loopTime + TIME_EPSILON >= _duration) [[unlikely]] {
+      if (!EndLoop()) return;
+    }
+    const float t = std::clamp(_loopTime, 0.0f, _duration);
+    render(_loopIndex, Backwards() ? _duration - t : t);
+    if (_killed) return;
+    if (_onUpdate) Fire(_onUpdate);
+  }
 
   float _durationParam = 0;  // duration, or speed for speed-based tweens
   bool _speedBased = false;
@@ -124,8 +148,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Sequence;
   friend class TweenSystem;
 
-  // Standalone: the system's frame step.
+  // Standalone: the frame step, rendering through Render.
   void Advance(float dt);
+  // Frame times summed over a tween drift by a few ulps; this close to the end is the end, so a
+  // 0.5-second tween at 60 frames per second completes on its 30th frame.
+  static constexpr float TIME_EPSILON = 1e-5f;
   // Inside a sequence: jump to `position` seconds after this tween's start (its delay excluded).
   void GotoFromSequence(float position);
   // Inside a restarting sequence: back to the start values, without callbacks.
@@ -138,10 +165,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool EndLoop();
   bool MoreLinksAlive() const;
   void DoStartup();
+  // A yoyo's odd loops run back (the loop index is never negative).
+  bool Backwards() const { return _loopType == LoopType::Yoyo && (_loopIndex & 1) != 0; }
   void RenderCurrent() {
     const float t = std::clamp(_loopTime, 0.0f, _duration);
-    const bool backwards = _loopType == LoopType::Yoyo && (_loopIndex & 1) != 0;  // never negative
-    Render(_loopIndex, backwards ? _duration - t : t);
+    Render(_loopIndex, Backwards() ? _duration - t : t);
   }
   void Finish(bool standalone);
   void Die(bool quietly);

@@ -213,6 +213,10 @@ class Tweener final : public TweenApi<Tweener<T>> {
     if (this->_speedBased) this->SetDuration(SpeedDuration());
   }
 
+  void Step(float dt) override {
+    this->AdvanceWith(dt, [this](int loop, float time) { Tweener::Render(loop, time); });
+  }
+
   void Render(int loop, float time) override {
     if constexpr (detail::TRANSFORM_TWEENABLE<T>) {
       if (_transform != nullptr) {

@@ -136,6 +136,34 @@ TEST_F(TransformTest, WorldValues_FreshAfterReparenting) {
   ExpectNear(late->position(), {7, 0, 0});
 }
 
+// A write to a transform with no children marks only itself, a second write to a stale one marks
+// nothing, and a root's world values are built in place of its local ones: each must still show
+// once the transform gets a child or a parent.
+TEST_F(TransformTest, WorldValues_FreshAfterALeafGetsAChild_AndARootGetsAParent) {
+  auto* solo = GameObject::Create("solo")->transform();
+  solo->SetLocalPosition({1, 0, 0});
+  ExpectNear(solo->position(), {1, 0, 0});
+  solo->SetLocalPosition({2, 0, 0});
+  auto* child = GameObject::Create("child", solo)->transform();
+  child->SetLocalPosition({0, 1, 0});
+  ExpectNear(child->position(), {2, 1, 0});
+  solo->SetLocalPosition({3, 0, 0});
+  solo->SetLocalPosition({4, 0, 0});  // already stale: nothing more to mark
+  ExpectNear(child->position(), {4, 1, 0});
+
+  auto* parent = GameObject::Create("parent")->transform();
+  parent->SetLocalPosition({10, 0, 0});
+  auto* root = GameObject::Create("root")->transform();
+  root->SetLocalPosition({3, 0, 0});
+  ExpectNear(root->position(), {3, 0, 0});
+  root->SetParent(parent, false);
+  ExpectNear(root->position(), {13, 0, 0});
+  parent->SetLocalRotation(90);
+  ExpectNear(root->position(), {10, 3, 0});
+  root->SetParent(nullptr, false);
+  ExpectNear(root->position(), {3, 0, 0});
+}
+
 TEST_F(TransformTest, ChangeStamp_RisesWithWritesUpTheChainOnly) {
   auto* root = GameObject::Create("root")->transform();
   auto* child = GameObject::Create("child", root)->transform();
