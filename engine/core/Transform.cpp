@@ -22,57 +22,70 @@ void Transform::InvalidateChildren() {
 
 void Transform::SetLocalRotation(float degrees) {
   _localRotation = degrees;
+  _linearDirty = true;
   Touch();
 }
 void Transform::SetLocalScale(Vector3 s) {
   _localScale = s;
+  _linearDirty = true;
   Touch();
 }
 
-inline void Transform::BuildLocal(Affine& m) const {
-  // Most writes move or scale without turning: the angle's cosine and sine are kept for reuse
-  // (compared by bits, so that -0 and NaN angles give what a fresh sin and cos would).
-  if (std::bit_cast<uint32_t>(_builtRotation) != std::bit_cast<uint32_t>(_localRotation)) {
-    const float r = _localRotation * DEG2RAD;
-    _cos = std::cos(r);
-    _sin = std::sin(r);
-    _builtRotation = _localRotation;
+inline void Transform::BuildLocal() const {
+  // A move leaves the turn and the scale as they were: their part is rebuilt only when one of
+  // them was written. The angle's cosine and sine are kept for reuse too (compared by bits, so
+  // that -0 and NaN angles give what a fresh sin and cos would).
+  Affine& m = _local;
+  if (_linearDirty) {
+    if (std::bit_cast<uint32_t>(_builtRotation) != std::bit_cast<uint32_t>(_localRotation)) {
+      const float r = _localRotation * DEG2RAD;
+      _cos = std::cos(r);
+      _sin = std::sin(r);
+      _builtRotation = _localRotation;
+    }
+    m.a = _cos * _localScale.x;
+    m.b = _sin * _localScale.x;
+    m.c = -_sin * _localScale.y;
+    m.d = _cos * _localScale.y;
+    _linearDirty = false;
   }
-  m.a = _cos * _localScale.x;
-  m.b = _sin * _localScale.x;
-  m.c = -_sin * _localScale.y;
-  m.d = _cos * _localScale.y;
   m.tx = _localPosition.x;
   m.ty = _localPosition.y;
   m.tz = _localPosition.z;
+  _localDirty = false;
+}
+
+inline void Transform::RefreshRoot() const {
+  if (_localDirty) BuildLocal();
+  _world = _local;
+  _chainStamp = _stamp;
+  _worldDirty = false;
 }
 
 const Transform::Affine& Transform::RefreshWorld() const {
   if (_parent == nullptr) {
-    // A root's world values are its local ones, built straight in place; the local copy stays
-    // stale for when it gets a parent.
-    if (_localDirty) {
-      BuildLocal(_world);
-    } else {
-      _world = _local;
-    }
-    _chainStamp = _stamp;
-  } else {
-    if (_localDirty) {
-      BuildLocal(_local);
-      _localDirty = false;
-    }
-    const Affine& m = _local;
-    const Affine& q = _parent->WorldMatrix();
-    _world.a = q.a * m.a + q.c * m.b;
-    _world.b = q.b * m.a + q.d * m.b;
-    _world.c = q.a * m.c + q.c * m.d;
-    _world.d = q.b * m.c + q.d * m.d;
-    _world.tx = q.a * m.tx + q.c * m.ty + q.tx;
-    _world.ty = q.b * m.tx + q.d * m.ty + q.ty;
-    _world.tz = m.tz + q.tz;
-    _chainStamp = std::max(_stamp, _parent->_chainStamp);
+    RefreshRoot();
+    return _world;
   }
+  if (_localDirty) BuildLocal();
+  // Most chains are one level deep: a stale root parent is refreshed here, without recursing.
+  if (_parent->_worldDirty) {
+    if (_parent->_parent == nullptr) {
+      _parent->RefreshRoot();
+    } else {
+      _parent->RefreshWorld();
+    }
+  }
+  const Affine& m = _local;
+  const Affine& q = _parent->_world;
+  _world.a = q.a * m.a + q.c * m.b;
+  _world.b = q.b * m.a + q.d * m.b;
+  _world.c = q.a * m.c + q.c * m.d;
+  _world.d = q.b * m.c + q.d * m.d;
+  _world.tx = q.a * m.tx + q.c * m.ty + q.tx;
+  _world.ty = q.b * m.tx + q.d * m.ty + q.ty;
+  _world.tz = m.tz + q.tz;
+  _chainStamp = std::max(_stamp, _parent->_chainStamp);
   _worldDirty = false;
   return _world;
 }
@@ -161,6 +174,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ps = _parent != nullptr ? _parent->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return std::fabs(b) < DEGENERATE ? a : a / b; };
     _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    _linearDirty = true;
   }
   Touch();
   World::Current().OnHierarchyChanged(*gameObject(), wasActive);

@@ -93,7 +93,8 @@ class Transform final : public Component {
   const Affine& WorldMatrix() const { return _worldDirty ? RefreshWorld() : _world; }
   const Affine& RefreshWorld() const;
   // The local matrix from the local position, rotation and scale.
-  void BuildLocal(Affine& m) const;
+  void BuildLocal() const;
+  void RefreshRoot() const;
   // Stamps the write and marks the world values of this subtree stale; a transform already stale
   // has a stale subtree, so nothing more is marked.
   void Touch() {
@@ -131,6 +132,7 @@ class Transform final : public Component {
   mutable float _cos = 1;
   mutable float _sin = 0;
   mutable bool _localDirty = true;
+  mutable bool _linearDirty = true;  // the turn or the scale was written since the local matrix
   mutable bool _worldDirty = true;
 };
 

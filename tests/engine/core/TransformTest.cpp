@@ -162,6 +162,19 @@ TEST_F(TransformTest, WorldValues_FreshAfterALeafGetsAChild_AndARootGetsAParent)
   ExpectNear(root->position(), {10, 3, 0});
   root->SetParent(nullptr, false);
   ExpectNear(root->position(), {3, 0, 0});
+
+  // Keeping the world pose under a scaled parent rewrites the local scale: the local matrix's
+  // turn-and-scale part, kept across moves, must follow.
+  auto* scaled = GameObject::Create("scaled")->transform();
+  scaled->SetLocalScale({2, 2, 1});
+  auto* item = GameObject::Create("item")->transform();
+  item->SetLocalPosition({1, 1, 0});
+  ExpectNear(item->TransformPoint({1, 0, 0}), {2, 1, 0});
+  item->SetParent(scaled);
+  ExpectNear(item->localScale(), {0.5f, 0.5f, 1});
+  ExpectNear(item->TransformPoint({1, 0, 0}), {2, 1, 0});
+  item->SetLocalPosition({1, 0, 0});
+  ExpectNear(item->TransformPoint({1, 0, 0}), {3, 0, 0});
 }
 
 TEST_F(TransformTest, ChangeStamp_RisesWithWritesUpTheChainOnly) {
