@@ -48,6 +48,7 @@ inline void Transform::BuildLocal() const {
     m.c = -_sin * _localScale.y;
     m.d = _cos * _localScale.y;
     _linearDirty = false;
+    _worldLinearStale = true;
   }
   m.tx = _localPosition.x;
   m.ty = _localPosition.y;
@@ -58,6 +59,11 @@ inline void Transform::BuildLocal() const {
 inline void Transform::RefreshRoot() const {
   if (_localDirty) BuildLocal();
   _world = _local;
+  if (_worldLinearStale || _composedUnderParent) {
+    ++_linearVersion;
+    _worldLinearStale = false;
+    _composedUnderParent = false;
+  }
   _chainStamp = _stamp;
   _worldDirty = false;
 }
@@ -78,10 +84,18 @@ const Transform::Affine& Transform::RefreshWorld() const {
   }
   const Affine& m = _local;
   const Affine& q = _parent->_world;
-  _world.a = q.a * m.a + q.c * m.b;
-  _world.b = q.b * m.a + q.d * m.b;
-  _world.c = q.a * m.c + q.c * m.d;
-  _world.d = q.b * m.c + q.d * m.d;
+  // The turn-and-scale part is the same as last time unless this transform's own part, its
+  // parent's world part or the parent itself changed since.
+  if (_worldLinearStale || _parentLinearSeen != _parent->_linearVersion) {
+    _world.a = q.a * m.a + q.c * m.b;
+    _world.b = q.b * m.a + q.d * m.b;
+    _world.c = q.a * m.c + q.c * m.d;
+    _world.d = q.b * m.c + q.d * m.d;
+    _parentLinearSeen = _parent->_linearVersion;
+    ++_linearVersion;
+    _worldLinearStale = false;
+    _composedUnderParent = true;
+  }
   _world.tx = q.a * m.tx + q.c * m.ty + q.tx;
   _world.ty = q.b * m.tx + q.d * m.ty + q.ty;
   _world.tz = m.tz + q.tz;
@@ -167,6 +181,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   _parent = newParent;
   if (_parent != nullptr) _parent->_children.push_back(this);
   InvalidateWorld();
+  _worldLinearStale = true;
   gameObject()->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(worldPos);

@@ -134,6 +134,13 @@ class Transform final : public Component {
   mutable bool _localDirty = true;
   mutable bool _linearDirty = true;  // the turn or the scale was written since the local matrix
   mutable bool _worldDirty = true;
+  // The world matrix's turn-and-scale part is to be composed anew (its local part was rebuilt, or
+  // the chain above may have changed); otherwise it is kept while the parent's stays the same,
+  // which the parent's count of changes to it tells.
+  mutable bool _worldLinearStale = true;
+  mutable bool _composedUnderParent = false;  // the world matrix was last composed with a parent's
+  mutable uint64_t _linearVersion = 0;
+  mutable uint64_t _parentLinearSeen = 0;
 };
 
 }  // namespace engine

@@ -177,6 +177,35 @@ TEST_F(TransformTest, WorldValues_FreshAfterALeafGetsAChild_AndARootGetsAParent)
   ExpectNear(item->TransformPoint({1, 0, 0}), {3, 0, 0});
 }
 
+// A child keeps its world turn and scale while the parent's stay the same; a move to another
+// parent (even one that has changed as often as the last), a turn up the chain and a scale of its
+// own must each still show.
+TEST_F(TransformTest, WorldTurnAndScale_FreshAfterAnotherParentOrAChangeUpTheChain) {
+  auto* a = GameObject::Create("a")->transform();
+  auto* b = GameObject::Create("b")->transform();
+  auto* mid = GameObject::Create("mid", a)->transform();
+  auto* leaf = GameObject::Create("leaf", mid)->transform();
+  b->SetLocalRotation(90);
+  leaf->SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {2, 0, 0});
+  ExpectNear(b->position(), {0, 0, 0});  // each parent built once
+  mid->SetParent(b, false);
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {0, 2, 0});
+  mid->SetParent(a, false);
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {2, 0, 0});
+
+  a->SetLocalPosition({0, 5, 0});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {2, 5, 0});
+  a->SetLocalRotation(90);
+  leaf->SetLocalPosition({2, 0, 0});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {0, 8, 0});
+  a->SetLocalRotation(0);
+  ExpectNear(mid->position(), {0, 5, 0});  // the middle refreshed on its own first
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {3, 5, 0});
+  leaf->SetLocalScale({2, 1, 1});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {4, 5, 0});
+}
+
 TEST_F(TransformTest, ChangeStamp_RisesWithWritesUpTheChainOnly) {
   auto* root = GameObject::Create("root")->transform();
   auto* child = GameObject::Create("child", root)->transform();
