@@ -94,6 +94,7 @@ class Transform final : public Component {
   const Affine& RefreshWorld() const;
   // The local matrix from the local position, rotation and scale.
   void BuildLocal() const;
+  // A root's world values are its local ones.
   void RefreshRoot() const;
   // Stamps the write and marks the world values of this subtree stale; a transform already stale
   // has a stale subtree, so nothing more is marked.
@@ -134,9 +135,9 @@ class Transform final : public Component {
   mutable bool _localDirty = true;
   mutable bool _linearDirty = true;  // the turn or the scale was written since the local matrix
   mutable bool _worldDirty = true;
-  // The world matrix's turn-and-scale part is to be composed anew (its local part was rebuilt, or
-  // the chain above may have changed); otherwise it is kept while the parent's stays the same,
-  // which the parent's count of changes to it tells.
+  // The world matrix's turn-and-scale part is to be composed anew (its own turn or scale was
+  // rebuilt, or it was re-parented); otherwise it is kept while the parent's stays the same, which
+  // the parent's count of changes to that part tells.
   mutable bool _worldLinearStale = true;
   mutable bool _composedUnderParent = false;  // the world matrix was last composed with a parent's
   mutable uint64_t _linearVersion = 0;
