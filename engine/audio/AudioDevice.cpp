@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 constexpr size_t LOG_RESERVE = 4096;
+// Room for the sources that sound at once in a busy level, so a start in play does not grow it.
+constexpr size_t AWAKE_RESERVE = 64;
 }  // namespace
 
 // The names are authored (clips, scene objects), so the set stays small.
@@ -27,12 +29,18 @@ std::string_view AudioDevice::KeepName(std::string_view name) {
 
 void AudioDevice::OnInput() {
   const float delta = Time::unscaledDeltaTime();
-  std::erase_if(_sources, [](const Ref<AudioSource>& s) { return s.get() == nullptr; });
   Mix(delta);
-  // Advancing never adds or removes sources; an index walk stays safe if it ever did.
-  for (size_t i = 0; i < _sources.size(); ++i) {
-    if (AudioSource* s = _sources[i].get(); s != nullptr && s->isActiveAndEnabled()) s->Advance(delta);
+  if (_awake.empty()) return;
+  // Advancing never wakes another source; an index walk stays safe if it ever did.
+  for (size_t i = 0; i < _awake.size(); ++i) {
+    if (AudioSource* s = _awake[i].get(); s != nullptr && s->isActiveAndEnabled()) s->Advance(delta);
   }
+  std::erase_if(_awake, [](const Ref<AudioSource>& ref) {
+    AudioSource* s = ref.get();
+    if (s != nullptr && s->MayBeHeard()) return false;
+    if (s != nullptr) s->_awake = false;
+    return true;
+  });
 }
 
 void AudioDevice::SetOutput(std::unique_ptr<AudioOutput> output) {
@@ -49,7 +57,7 @@ void AudioDevice::Mix(float realDelta) {
   if (count <= 0) return;
   _mixedSamples = total;
   _buffer.assign(static_cast<size_t>(count), 0.0f);
-  for (const Ref<AudioSource>& ref : _sources) {
+  for (const Ref<AudioSource>& ref : _awake) {
     if (const AudioSource* s = ref.get(); s != nullptr && s->isActiveAndEnabled()) s->Render(_buffer);
   }
   _output->Write(_buffer);
@@ -60,18 +68,31 @@ void AudioDevice::OnComponentDestroyed(Component& component) {
 }
 
 void AudioDevice::Register(AudioSource& source) {
-  if (std::none_of(_sources.begin(), _sources.end(),
-                   [&](const Ref<AudioSource>& s) { return s.get() == &source; })) {
-    _sources.emplace_back(&source);
+  if (source._registration == 0) {
+    source._registration = ++_registrations;
+    if (source.MayBeHeard()) Wake(source);
   }
-  if (_log.capacity() == 0) _log.reserve(LOG_RESERVE);
+  if (_log.capacity() == 0) {
+    _log.reserve(LOG_RESERVE);
+    _awake.reserve(AWAKE_RESERVE);
+  }
   if (source.clip) KeepName(source.clip->name);
   if (source.gameObject() != nullptr) KeepName(source.gameObject()->name);
 }
 
 void AudioDevice::Unregister(AudioSource& source) {
-  std::erase_if(_sources,
-                [&](const Ref<AudioSource>& s) { return s.get() == &source || s.get() == nullptr; });
+  source._registration = 0;
+  source._awake = false;
+  std::erase_if(_awake, [&](const Ref<AudioSource>& s) { return s.get() == &source || s.get() == nullptr; });
+}
+
+void AudioDevice::Wake(AudioSource& source) {
+  if (source._awake || source._registration == 0) return;
+  source._awake = true;
+  const auto later = std::find_if(_awake.begin(), _awake.end(), [&](const Ref<AudioSource>& s) {
+    return s.get() != nullptr && s->_registration > source._registration;
+  });
+  _awake.emplace(later, &source);
 }
 
 void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) {

@@ -1,7 +1,8 @@
 #pragma once
-// The sound of the current world: advances every source, keeps a log of every sound that started,
-// so tests can assert on what played and when, and, when it has an output (the sound card, a WAV
-// file), mixes what the sources play into it. Without an output (the default: tests, headless runs)
+// The sound of the current world: advances every source that may be heard (a silent one costs no
+// time per frame), keeps a log of every sound that started, so tests can assert on what played
+// and when, and, when it has an output (the sound card, a WAV file), mixes what the sources play
+// into it. Without an output (the default: tests, headless runs)
 // it is silent and mixes nothing. Get it with World::Current().GetSystem<AudioDevice>() or read the
 // log through AudioDevice::PlayLog().
 //
@@ -57,6 +58,10 @@ class AudioDevice final : public System {
   // the first source gives the log room for the plays of a long level.
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
+  // A registered source that may now sound (it started, paused or cut a sound, or resumed) joins
+  // the sources the frame advances and mixes; it leaves them once quiet, so a silent source costs
+  // nothing per frame. Sources keep their order of registration.
+  void Wake(AudioSource& source);
   void Record(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume);
 
   const std::vector<PlayRecord>& log() const { return _log; }
@@ -73,7 +78,9 @@ class AudioDevice final : public System {
   static int CountPlays(const std::string& clipName);
 
  private:
-  std::vector<Ref<AudioSource>> _sources;
+  // The registered sources that may sound, in registration order.
+  std::vector<Ref<AudioSource>> _awake;
+  uint64_t _registrations = 0;
   std::vector<PlayRecord> _log;
   std::unique_ptr<AudioOutput> _output;
   double _mixedSeconds = 0;

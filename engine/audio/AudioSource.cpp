@@ -91,11 +91,13 @@ void AudioSource::PlayDelayed(float seconds) {
   }
   _state = State::Pending;
   _delay = seconds;
+  Wake();
 }
 
 void AudioSource::StartClip(float into) {
   _state = State::Playing;
   _time = 0;
+  Wake();
   World::Current().GetSystem<AudioDevice>().Record(*this, *clip, false, EffectiveVolume());
   // A clip shorter than the overshoot of its delayed start may already be over.
   AdvanceClip(into * std::fabs(pitch));
@@ -105,7 +107,10 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShotClip, flo
   if (!oneShotClip || !CanPlay("PlayOneShot")) return;
   const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
   World::Current().GetSystem<AudioDevice>().Record(*this, *oneShotClip, true, EffectiveVolume() * scale);
-  if (oneShotClip->length > 0) _voices.push_back({oneShotClip, oneShotClip->length, scale});
+  if (oneShotClip->length > 0) {
+    _voices.push_back({oneShotClip, oneShotClip->length, scale});
+    Wake();
+  }
 }
 
 void AudioSource::Pause() {
@@ -114,7 +119,15 @@ void AudioSource::Pause() {
   _paused = true;
 }
 
-void AudioSource::UnPause() { _paused = false; }
+void AudioSource::UnPause() {
+  _paused = false;
+  if (MayBeHeard()) Wake();
+}
+
+void AudioSource::Wake() {
+  if (_awake) return;
+  if (AudioDevice* device = World::Current().FindSystem<AudioDevice>()) device->Wake(*this);
+}
 
 void AudioSource::Stop() {
   CutToTails();
@@ -212,6 +225,7 @@ void AudioSource::CutToTails() {
   for (const Voice& v : _voices) {
     _tails.push_back({v.clip, (v.clip->length - v.remaining) * RATE, false, gain * v.volumeScale});
   }
+  if (!_tails.empty()) Wake();
 }
 
 void AudioSource::AdvanceClip(float step) {

@@ -14,6 +14,7 @@
 // Scene data: {"type": "AudioSource", "clip": "jump", "loop": false, "volume": 1, "pitch": 1,
 //              "playOnAwake": false, "outputGroup": "Sfx"}
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -72,6 +73,7 @@ class AudioSource final : public Component {
   static void Reflect(TypeBuilder<AudioSource>& t);
 
  private:
+  friend class AudioDevice;
   enum class State { Stopped, Pending, Playing };
   struct Voice {
     std::shared_ptr<AudioClip> clip;
@@ -86,6 +88,13 @@ class AudioSource final : public Component {
   };
 
   bool CanPlay(const char* operation) const;
+  // Something to mix or to advance: a sound cut to fade out, or a clip, delayed start or one-shot
+  // voice running unpaused.
+  bool MayBeHeard() const {
+    return !_tails.empty() || (!_paused && (_state != State::Stopped || !_voices.empty()));
+  }
+  // Tells the device, which advances and mixes only the sources that may be heard.
+  void Wake();
   void StartClip(float into);
   void AdvanceClip(float step);
   // Keeps what sounds now as tails for the next mix (only when the device has an output).
@@ -97,6 +106,8 @@ class AudioSource final : public Component {
   float _time = 0;
   std::vector<Voice> _voices;
   std::vector<Tail> _tails;
+  uint64_t _registration = 0;  // the device's count of registrations when it took this one; 0: none
+  bool _awake = false;         // among the device's sources that may be heard
 };
 
 }  // namespace engine

@@ -9,46 +9,38 @@
 
 namespace engine {
 namespace {
-uint64_t g_stampCounter = 0;
 constexpr float DEGENERATE = 1e-12f;
 }  // namespace
 
-uint64_t Transform::lastStamp() { return g_stampCounter; }
+uint64_t Transform::lastStamp() { return s_stampCounter; }
 
-void Transform::Touch() {
-  _stamp = ++g_stampCounter;
-  _localDirty = true;
-  if (!_worldDirty) InvalidateWorld();
-}
-
-void Transform::InvalidateWorld() {
-  _worldDirty = true;
+void Transform::InvalidateChildren() {
   for (Transform* c : _children) {
-    if (!c->_worldDirty) c->InvalidateWorld();
+    if (c->_worldDirty) continue;
+    c->_worldDirty = true;
+    if (!c->_children.empty()) c->InvalidateChildren();
   }
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
-  _travel += std::max(std::fabs(p.x - _localPosition.x), std::fabs(p.y - _localPosition.y));
-  _localPosition = p;
-  Touch();
-}
 void Transform::SetLocalRotation(float degrees) {
   _localRotation = degrees;
+  _linearDirty = true;
   Touch();
   _turnStamp = _stamp;
 }
 void Transform::SetLocalScale(Vector3 s) {
   _localScale = s;
+  _linearDirty = true;
   Touch();
   _turnStamp = _stamp;
 }
 
-const Transform::Affine& Transform::RefreshWorld() const {
+inline void Transform::BuildLocal() const {
+  // A move leaves the turn and the scale as they were: their part is rebuilt only when one of
+  // them was written. The angle's cosine and sine are kept for reuse too (compared by bits, so
+  // that -0 and NaN angles give what a fresh sin and cos would).
   Affine& m = _local;
-  if (_localDirty) {
-    // Most writes move or scale without turning: the angle's cosine and sine are kept for reuse
-    // (compared by bits, so that -0 and NaN angles give what a fresh sin and cos would).
+  if (_linearDirty) {
     if (std::bit_cast<uint32_t>(_builtRotation) != std::bit_cast<uint32_t>(_localRotation)) {
       const float r = _localRotation * DEG2RAD;
       _cos = std::cos(r);
@@ -59,25 +51,59 @@ const Transform::Affine& Transform::RefreshWorld() const {
     m.b = _sin * _localScale.x;
     m.c = -_sin * _localScale.y;
     m.d = _cos * _localScale.y;
-    m.tx = _localPosition.x;
-    m.ty = _localPosition.y;
-    m.tz = _localPosition.z;
-    _localDirty = false;
+    _linearDirty = false;
+    _worldLinearStale = true;
   }
+  m.tx = _localPosition.x;
+  m.ty = _localPosition.y;
+  m.tz = _localPosition.z;
+  _localDirty = false;
+}
+
+inline void Transform::RefreshRoot() const {
+  if (_localDirty) BuildLocal();
+  _world = _local;
+  if (_worldLinearStale || _composedUnderParent) {
+    ++_linearVersion;
+    _worldLinearStale = false;
+    _composedUnderParent = false;
+  }
+  _chainStamp = _stamp;
+  _worldDirty = false;
+}
+
+const Transform::Affine& Transform::RefreshWorld() const {
   if (_parent == nullptr) {
-    _world = m;
-    _chainStamp = _stamp;
-  } else {
-    const Affine& q = _parent->WorldMatrix();
+    RefreshRoot();
+    return _world;
+  }
+  if (_localDirty) BuildLocal();
+  // Most chains are one level deep: a stale root parent is refreshed here, without recursing.
+  if (_parent->_worldDirty) {
+    if (_parent->_parent == nullptr) {
+      _parent->RefreshRoot();
+    } else {
+      _parent->RefreshWorld();
+    }
+  }
+  const Affine& m = _local;
+  const Affine& q = _parent->_world;
+  // The turn-and-scale part is the same as last time unless this transform's own part, its
+  // parent's world part or the parent itself changed since.
+  if (_worldLinearStale || _parentLinearSeen != _parent->_linearVersion) {
     _world.a = q.a * m.a + q.c * m.b;
     _world.b = q.b * m.a + q.d * m.b;
     _world.c = q.a * m.c + q.c * m.d;
     _world.d = q.b * m.c + q.d * m.d;
-    _world.tx = q.a * m.tx + q.c * m.ty + q.tx;
-    _world.ty = q.b * m.tx + q.d * m.ty + q.ty;
-    _world.tz = m.tz + q.tz;
-    _chainStamp = std::max(_stamp, _parent->_chainStamp);
+    _parentLinearSeen = _parent->_linearVersion;
+    ++_linearVersion;
+    _worldLinearStale = false;
+    _composedUnderParent = true;
   }
+  _world.tx = q.a * m.tx + q.c * m.ty + q.tx;
+  _world.ty = q.b * m.tx + q.d * m.ty + q.ty;
+  _world.tz = m.tz + q.tz;
+  _chainStamp = std::max(_stamp, _parent->_chainStamp);
   _worldDirty = false;
   return _world;
 }
@@ -114,14 +140,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   float dy = world.y - m.ty;
   if (std::fabs(det) < DEGENERATE) return {dx, dy, world.z - m.tz};
   return {(m.d * dx - m.c * dy) / det, (-m.b * dx + m.a * dy) / det, world.z - m.tz};
-}
-
-void Transform::SetPosition(Vector3 world) {
-  if (_parent == nullptr) {
-    SetLocalPosition(world);
-    return;
-  }
-  SetLocalPosition(_parent->InverseTransformPoint(world));
 }
 
 float Transform::rotation() const {
@@ -167,6 +185,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   _parent = newParent;
   if (_parent != nullptr) _parent->_children.push_back(this);
   InvalidateWorld();
+  _worldLinearStale = true;
   gameObject()->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -174,6 +193,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ps = _parent != nullptr ? _parent->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return std::fabs(b) < DEGENERATE ? a : a / b; };
     _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    _linearDirty = true;
   }
   Touch();
   _turnStamp = _stamp;

@@ -5,6 +5,8 @@
 // such write. A zero scale anywhere in the chain never yields NaN: the inverse of a degenerate
 // parent falls back to plain translation.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,11 @@ class Transform final : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 p);
+  void SetLocalPosition(Vector3 p) {
+    _travel += std::max(std::fabs(p.x - _localPosition.x), std::fabs(p.y - _localPosition.y));
+    _localPosition = p;
+    Touch();
+  }
   float localRotation() const { return _localRotation; }  // z angle in degrees
   void SetLocalRotation(float degrees);
   Vector3 localEulerAngles() const { return {0, 0, _localRotation}; }
@@ -31,7 +37,13 @@ class Transform final : public Component {
     const Affine& m = WorldMatrix();
     return {m.tx, m.ty, m.tz};
   }
-  void SetPosition(Vector3 world);
+  void SetPosition(Vector3 world) {
+    if (_parent == nullptr) {
+      SetLocalPosition(world);
+    } else {
+      SetLocalPosition(_parent->InverseTransformPoint(world));
+    }
+  }
   float rotation() const;  // world z angle in degrees
   void SetRotation(float worldDegrees);
   Vector3 eulerAngles() const { return {0, 0, rotation()}; }
@@ -91,11 +103,32 @@ class Transform final : public Component {
   // part is rebuilt only after a write to this transform.
   const Affine& WorldMatrix() const { return _worldDirty ? RefreshWorld() : _world; }
   const Affine& RefreshWorld() const;
-  // Stamps the write and marks the world values of this subtree stale.
-  void Touch();
+  // The local matrix from the local position, rotation and scale.
+  void BuildLocal() const;
+  // A root's world values are its local ones.
+  void RefreshRoot() const;
+  // Stamps the write and marks the world values of this subtree stale; a transform already stale
+  // has a stale subtree, so nothing more is marked.
+  void Touch() {
+    _stamp = ++s_stampCounter;
+    _localDirty = true;
+    if (!_worldDirty) InvalidateWorld();
+  }
   // Marks the world values of this subtree stale. A stale transform's descendants are all stale
-  // (a refresh starts at the parent), so the walk stops at the first stale child.
-  void InvalidateWorld();
+  // (a refresh starts at the parent), so the walk stops at the first stale child; a leaf marks
+  // only itself.
+  void InvalidateWorld() {
+    _worldDirty = true;
+    for (Transform* c : _children) {
+      if (c->_worldDirty) continue;
+      c->_worldDirty = true;
+      if (!c->_children.empty()) c->InvalidateChildren();
+    }
+  }
+  void InvalidateChildren();
+
+  // The last stamp given to a write, in any world.
+  static inline uint64_t s_stampCounter = 0;
 
   Vector3 _localPosition;
   float _localRotation = 0;
@@ -113,7 +146,15 @@ class Transform final : public Component {
   mutable float _cos = 1;
   mutable float _sin = 0;
   mutable bool _localDirty = true;
+  mutable bool _linearDirty = true;  // the turn or the scale was written since the local matrix
   mutable bool _worldDirty = true;
+  // The world matrix's turn-and-scale part is to be composed anew (its own turn or scale was
+  // rebuilt, or it was re-parented); otherwise it is kept while the parent's stays the same, which
+  // the parent's count of changes to that part tells.
+  mutable bool _worldLinearStale = true;
+  mutable bool _composedUnderParent = false;  // the world matrix was last composed with a parent's
+  mutable uint64_t _linearVersion = 0;
+  mutable uint64_t _parentLinearSeen = 0;
 };
 
 }  // namespace engine

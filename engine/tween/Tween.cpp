@@ -6,14 +6,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-// Frame times summed over a tween drift by a few ulps; this close to the end is the end, so a
-// 0.5-second tween at 60 frames per second completes on its 30th frame.
-constexpr float TIME_EPSILON = 1e-5f;
-
-}  // namespace
-
 uint64_t Tween::s_leaves = 0;
 
 uint64_t Tween::LeaveCount() { return s_leaves; }
@@ -59,16 +51,9 @@ float Tween::Duration(bool includeLoops) const {
   return includeLoops && _loops > 1 ? _duration * static_cast<float>(_loops) : _duration;
 }
 
-float Tween::EaseAt(float progress) const { return Easing::Evaluate(_ease, progress, _overshoot); }
-
-bool Tween::LinksAlive() const {
-  for (const auto& link : _links) {
-    if (link && link->object == nullptr) return false;
-  }
-  for (const auto& link : _moreLinks) {
-    if (link->object == nullptr) return false;
-  }
-  return !_hasChildren || ChildrenAlive();
+bool Tween::MoreLinksAlive() const {
+  return std::all_of(_moreLinks.begin(), _moreLinks.end(),
+                     [](const std::shared_ptr<detail::LifeToken>& link) { return link->object != nullptr; });
 }
 
 void Tween::Play() {
@@ -109,39 +94,35 @@ void Tween::DoStartup() {
   Fire(_onStart);
 }
 
-void Tween::RenderCurrent() {
-  float t = std::clamp(_loopTime, 0.0f, _duration);
-  bool backwards = _loopType == LoopType::Yoyo && _loopIndex % 2 == 1;
-  Render(_loopIndex, backwards ? _duration - t : t);
+void Tween::Advance(float dt) {
+  AdvanceWith(dt, [this](int loop, float time) { Render(loop, time); });
 }
 
-void Tween::Advance(float dt) {
-  if (_killed || _paused || _complete) return;
-  if (!LinksAlive()) {
-    Die(true);
-    return;
-  }
+bool Tween::Begin(float& dt) {
   if (_delayLeft > 0) {
     _delayLeft -= dt;
-    if (_delayLeft > TIME_EPSILON) return;
+    if (_delayLeft > TIME_EPSILON) return false;
     dt = std::max(0.0f, -_delayLeft);
     _delayLeft = 0;
   }
   if (!_started) {
     DoStartup();
-    if (_killed) return;
+    if (_killed) return false;
   }
-  _loopTime += dt;
+  return true;
+}
+
+bool Tween::EndLoop() {
   while (_loopTime + TIME_EPSILON >= _duration) {
     if (_loops >= 0 && _loopIndex + 1 >= _loops) {
       Finish(true);
-      return;
+      return false;
     }
     // Show the end of the loop before the next one begins, so nothing inside it is skipped.
     float over = _loopTime - _duration;
     _loopTime = _duration;
     RenderCurrent();
-    if (_killed) return;
+    if (_killed) return false;
     ++_loopIndex;
     _loopTime = std::max(0.0f, over);
     if (_duration <= TIME_EPSILON) {
@@ -149,9 +130,7 @@ void Tween::Advance(float dt) {
       break;
     }
   }
-  RenderCurrent();
-  if (_killed) return;
-  if (_onUpdate) Fire(_onUpdate);
+  return true;
 }
 
 void Tween::GotoFromSequence(float position) {

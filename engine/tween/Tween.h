@@ -14,6 +14,7 @@
 //   of its callbacks runs again. Sequences die with any of their tweens' objects.
 // - Scaled tweens stand still at time scale 0; SetUpdate(true) runs them on unscaled time.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -76,6 +77,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void SetTargetImpl(const void* key, const Object* object);
   void SetOwnerImpl(const Object* owner);
 
+  // The system's frame step for a standalone tween. A kind of tween overrides it with
+  // AdvanceWith(dt, its own render), so that the whole common step runs without another call.
+  virtual void Step(float dt) { Advance(dt); }
   // Reads the start values (first update after the delay, or when a sequence first reaches it).
   virtual void Startup() = 0;
   // Renders loop `loop` at `time` seconds into it, already mirrored for yoyo loops.
@@ -88,8 +92,16 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Drops the callbacks (and what they capture) of a dead tween, outside any callback.
   virtual void ReleaseCallbacks();
 
-  float EaseAt(float progress) const;
-  bool LinksAlive() const;
+  // Linear, the commonest ease of a looping tween, is evaluated here (as Easing::Evaluate does).
+  float EaseAt(float progress) const {
+    return _ease == Ease::Linear ? progress : Easing::Evaluate(_ease, progress, _overshoot);
+  }
+  bool LinksAlive() const {
+    for (const auto& link : _links) {
+      if (link && link->object == nullptr) return false;
+    }
+    return (_moreLinks.empty() || MoreLinksAlive()) && (!_hasChildren || ChildrenAlive());
+  }
   bool started() const { return _started; }
   float duration() const { return _duration; }
   void SetDuration(float seconds) { _duration = seconds; }
@@ -100,6 +112,27 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float loopTime() const { return _loopTime; }
   bool complete() const { return _complete; }
   void RenderNow() { RenderCurrent(); }
+  // The frame step with `render(loop, time)` in place of Render for the frame's value (the rare
+  // paths, a loop's end among them, go through Render).
+  template <class R>
+  void AdvanceWith(float dt, R render) {
+    if (_killed || _paused || _complete) return;
+    if (!LinksAlive()) {
+      Die(true);
+      return;
+    }
+    if (_delayLeft > 0 || !_started) [[unlikely]] {
+      if (!Begin(dt)) return;
+    }
+    _loopTime += dt;
+    if (_loopTime + TIME_EPSILON >= _duration) [[unlikely]] {
+      if (!EndLoop()) return;
+    }
+    const float t = std::clamp(_loopTime, 0.0f, _duration);
+    render(_loopIndex, Backwards() ? _duration - t : t);
+    if (_killed) return;
+    if (_onUpdate) Fire(_onUpdate);
+  }
 
   float _durationParam = 0;  // duration, or speed for speed-based tweens
   bool _speedBased = false;
@@ -115,15 +148,29 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Sequence;
   friend class TweenSystem;
 
-  // Standalone: the system's frame step.
+  // Standalone: the frame step, rendering through Render.
   void Advance(float dt);
+  // Frame times summed over a tween drift by a few ulps; this close to the end is the end, so a
+  // 0.5-second tween at 60 frames per second completes on its 30th frame.
+  static constexpr float TIME_EPSILON = 1e-5f;
   // Inside a sequence: jump to `position` seconds after this tween's start (its delay excluded).
   void GotoFromSequence(float position);
   // Inside a restarting sequence: back to the start values, without callbacks.
   void Rewind();
   float LengthInSequence() const;
+  // The delay's count-down and the start; false while the tween is not yet (or no longer) running.
+  bool Begin(float& dt);
+  // Past the end of the loop: completes the tween or moves on to the next loop; false when the
+  // tween stops here.
+  bool EndLoop();
+  bool MoreLinksAlive() const;
   void DoStartup();
-  void RenderCurrent();
+  // A yoyo's odd loops run back (the loop index is never negative).
+  bool Backwards() const { return _loopType == LoopType::Yoyo && (_loopIndex & 1) != 0; }
+  void RenderCurrent() {
+    const float t = std::clamp(_loopTime, 0.0f, _duration);
+    Render(_loopIndex, Backwards() ? _duration - t : t);
+  }
   void Finish(bool standalone);
   void Die(bool quietly);
   // How many tweens ever died or joined a sequence (in any world): a running list needs compacting

@@ -36,7 +36,7 @@ void TweenSystem::OnAnimate() {
     // tweens added meanwhile only move the handles; so a plain pointer serves here.
     Tween* t = _tweens[i].get();
     if (t->_killed || t->_parent != nullptr || t->_createdFrame >= frame) continue;
-    t->Advance(t->_unscaled ? unscaled : scaled);
+    t->Step(t->_unscaled ? unscaled : scaled);
   }
   // Nothing to let go unless some tween died or joined a sequence since the last compaction.
   if (Tween::LeaveCount() != _compactedAtLeave) Compact();

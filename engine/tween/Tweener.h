@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -20,8 +21,6 @@ namespace engine {
 // 0..360; when the turn would exceed 180 degrees it goes the other way). FastBeyond360: straight
 // from the start angle to the end angle, however far.
 enum class RotateMode { Fast, FastBeyond360 };
-
-class Transform;
 
 namespace detail {
 
@@ -41,8 +40,51 @@ enum class TransformField : uint8_t {
 
 float ReadTransform(const Transform& t, TransformField field, float* /*tag*/);
 Vector3 ReadTransform(const Transform& t, TransformField field, Vector3* /*tag*/);
-void WriteTransform(Transform& t, TransformField field, float value);
-void WriteTransform(Transform& t, TransformField field, Vector3 value);
+
+// The writes run every frame for each transform tween, so they are inline; a root's world position
+// is its local one (as read through position()), written without going through the world values.
+inline void WriteTransform(Transform& t, TransformField field, float value) {
+  switch (field) {
+    case TransformField::PositionX:
+    case TransformField::PositionY: {
+      Vector3 p = t.parent() == nullptr ? t.localPosition() : t.position();
+      (field == TransformField::PositionX ? p.x : p.y) = value;
+      t.SetPosition(p);
+      return;
+    }
+    case TransformField::LocalPositionX:
+    case TransformField::LocalPositionY: {
+      Vector3 p = t.localPosition();
+      (field == TransformField::LocalPositionX ? p.x : p.y) = value;
+      t.SetLocalPosition(p);
+      return;
+    }
+    case TransformField::Rotation:
+      t.SetRotation(value);
+      return;
+    case TransformField::LocalRotation:
+      t.SetLocalRotation(value);
+      return;
+    default:
+      return;
+  }
+}
+
+inline void WriteTransform(Transform& t, TransformField field, Vector3 value) {
+  switch (field) {
+    case TransformField::Position:
+      t.SetPosition(value);
+      return;
+    case TransformField::LocalPosition:
+      t.SetLocalPosition(value);
+      return;
+    case TransformField::LocalScale:
+      t.SetLocalScale(value);
+      return;
+    default:
+      return;
+  }
+}
 
 template <class T>
 inline constexpr bool TRANSFORM_TWEENABLE = std::is_same_v<T, float> || std::is_same_v<T, Vector3>;
@@ -169,6 +211,10 @@ class Tweener final : public TweenApi<Tweener<T>> {
       ComputeChange();
     }
     if (this->_speedBased) this->SetDuration(SpeedDuration());
+  }
+
+  void Step(float dt) override {
+    this->AdvanceWith(dt, [this](int loop, float time) { Tweener::Render(loop, time); });
   }
 
   void Render(int loop, float time) override {

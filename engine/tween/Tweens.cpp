@@ -50,49 +50,6 @@ Vector3 ReadTransform(const Transform& t, TransformField field, Vector3* /*tag*/
   }
 }
 
-void WriteTransform(Transform& t, TransformField field, float value) {
-  switch (field) {
-    case TransformField::PositionX:
-    case TransformField::PositionY: {
-      Vector3 p = t.position();
-      (field == TransformField::PositionX ? p.x : p.y) = value;
-      t.SetPosition(p);
-      return;
-    }
-    case TransformField::LocalPositionX:
-    case TransformField::LocalPositionY: {
-      Vector3 p = t.localPosition();
-      (field == TransformField::LocalPositionX ? p.x : p.y) = value;
-      t.SetLocalPosition(p);
-      return;
-    }
-    case TransformField::Rotation:
-      t.SetRotation(value);
-      return;
-    case TransformField::LocalRotation:
-      t.SetLocalRotation(value);
-      return;
-    default:
-      return;
-  }
-}
-
-void WriteTransform(Transform& t, TransformField field, Vector3 value) {
-  switch (field) {
-    case TransformField::Position:
-      t.SetPosition(value);
-      return;
-    case TransformField::LocalPosition:
-      t.SetLocalPosition(value);
-      return;
-    case TransformField::LocalScale:
-      t.SetLocalScale(value);
-      return;
-    default:
-      return;
-  }
-}
-
 }  // namespace detail
 
 template <class T>

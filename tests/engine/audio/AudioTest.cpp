@@ -135,6 +135,52 @@ TEST_F(Audio, OneShots_OverlapWithoutTouchingTheClip_MissingClipPlaysNothing) {
   EXPECT_TRUE(ambient->isPlaying());
 }
 
+// The device advances only the sources that may be heard; each of these must be taken up again
+// when it sounds anew, and starts log in the order the sources were registered.
+TEST_F(Audio, QuietSources_AreTakenUpAgainWhenTheySound_StartsLogInRegistrationOrder) {
+  AudioSource* first = MakeSource("first", 0.25f);
+  AudioSource* second = MakeSource("second", 0.25f);
+  // The later source is woken first; both starts fall in one frame.
+  second->PlayDelayed(0.25f);
+  Step(1, DT);
+  first->PlayDelayed(0.125f);
+  Step(1, DT);
+  ASSERT_EQ(AudioDevice::PlayLog().size(), 2u);
+  EXPECT_EQ(AudioDevice::PlayLog()[0].source, "first");
+  EXPECT_EQ(AudioDevice::PlayLog()[1].source, "second");
+  Step(3, DT);
+  EXPECT_FALSE(first->isPlaying());
+  EXPECT_FALSE(second->isPlaying());
+
+  // A delayed start paused through several frames goes on counting once unpaused.
+  first->PlayDelayed(0.25f);
+  first->Pause();
+  Step(4, DT);
+  first->UnPause();
+  Step(1, DT);
+  EXPECT_TRUE(first->isPending());
+  Step(1, DT);
+  EXPECT_FALSE(first->isPending());
+  EXPECT_EQ(AudioDevice::CountPlays("first_clip"), 2);
+
+  // Disabled while it plays, enabled again: it plays and ends as before.
+  second->Play();
+  second->SetEnabled(false);
+  second->SetEnabled(true);
+  second->Play();
+  Step(1, DT);
+  EXPECT_FLOAT_EQ(second->time(), DT);
+  Step(1, DT);
+  EXPECT_FALSE(second->isPlaying());
+
+  // A one-shot on a quiet source sounds for its length.
+  first->PlayOneShot(AudioClip::Create("ping", 0.25f));
+  Step(1, DT);
+  EXPECT_TRUE(first->isPlaying());
+  Step(1, DT);
+  EXPECT_FALSE(first->isPlaying());
+}
+
 TEST_F(Audio, Mixer_ExposedParametersInDecibels_GroupGainReachesSources) {
   auto mixer = std::make_shared<engine::AudioMixer>();
   mixer->ExposeParameter("Bgm", 0);

@@ -139,6 +139,76 @@ TEST_F(TransformTest, WorldValues_FreshAfterReparenting) {
   ExpectNear(late->position(), {7, 0, 0});
 }
 
+// A write to a transform with no children marks only itself, a second write to a stale one marks
+// nothing, and a root's world values are built in place of its local ones: each must still show
+// once the transform gets a child or a parent.
+TEST_F(TransformTest, WorldValues_FreshAfterALeafGetsAChild_AndARootGetsAParent) {
+  auto* solo = GameObject::Create("solo")->transform();
+  solo->SetLocalPosition({1, 0, 0});
+  ExpectNear(solo->position(), {1, 0, 0});
+  solo->SetLocalPosition({2, 0, 0});
+  auto* child = GameObject::Create("child", solo)->transform();
+  child->SetLocalPosition({0, 1, 0});
+  ExpectNear(child->position(), {2, 1, 0});
+  solo->SetLocalPosition({3, 0, 0});
+  solo->SetLocalPosition({4, 0, 0});  // already stale: nothing more to mark
+  ExpectNear(child->position(), {4, 1, 0});
+
+  auto* parent = GameObject::Create("parent")->transform();
+  parent->SetLocalPosition({10, 0, 0});
+  auto* root = GameObject::Create("root")->transform();
+  root->SetLocalPosition({3, 0, 0});
+  ExpectNear(root->position(), {3, 0, 0});
+  root->SetParent(parent, false);
+  ExpectNear(root->position(), {13, 0, 0});
+  parent->SetLocalRotation(90);
+  ExpectNear(root->position(), {10, 3, 0});
+  root->SetParent(nullptr, false);
+  ExpectNear(root->position(), {3, 0, 0});
+
+  // Keeping the world pose under a scaled parent rewrites the local scale: the local matrix's
+  // turn-and-scale part, kept across moves, must follow.
+  auto* scaled = GameObject::Create("scaled")->transform();
+  scaled->SetLocalScale({2, 2, 1});
+  auto* item = GameObject::Create("item")->transform();
+  item->SetLocalPosition({1, 1, 0});
+  ExpectNear(item->TransformPoint({1, 0, 0}), {2, 1, 0});
+  item->SetParent(scaled);
+  ExpectNear(item->localScale(), {0.5f, 0.5f, 1});
+  ExpectNear(item->TransformPoint({1, 0, 0}), {2, 1, 0});
+  item->SetLocalPosition({1, 0, 0});
+  ExpectNear(item->TransformPoint({1, 0, 0}), {3, 0, 0});
+}
+
+// A child keeps its world turn and scale while the parent's stay the same; a move to another
+// parent (even one that has changed as often as the last), a turn up the chain and a scale of its
+// own must each still show.
+TEST_F(TransformTest, WorldTurnAndScale_FreshAfterAnotherParentOrAChangeUpTheChain) {
+  auto* a = GameObject::Create("a")->transform();
+  auto* b = GameObject::Create("b")->transform();
+  auto* mid = GameObject::Create("mid", a)->transform();
+  auto* leaf = GameObject::Create("leaf", mid)->transform();
+  b->SetLocalRotation(90);
+  leaf->SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {2, 0, 0});
+  ExpectNear(b->position(), {0, 0, 0});  // each parent built once
+  mid->SetParent(b, false);
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {0, 2, 0});
+  mid->SetParent(a, false);
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {2, 0, 0});
+
+  a->SetLocalPosition({0, 5, 0});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {2, 5, 0});
+  a->SetLocalRotation(90);
+  leaf->SetLocalPosition({2, 0, 0});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {0, 8, 0});
+  a->SetLocalRotation(0);
+  ExpectNear(mid->position(), {0, 5, 0});  // the middle refreshed on its own first
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {3, 5, 0});
+  leaf->SetLocalScale({2, 1, 1});
+  ExpectNear(leaf->TransformPoint({1, 0, 0}), {4, 5, 0});
+}
+
 TEST_F(TransformTest, ChangeStamp_RisesWithWritesUpTheChainOnly) {
   auto* root = GameObject::Create("root")->transform();
   auto* child = GameObject::Create("child", root)->transform();

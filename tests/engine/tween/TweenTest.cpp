@@ -356,6 +356,42 @@ TEST_F(Tweening, Kill_StopsWhereItIs_KillTrueCompletes_KillByTargetFindsTransfor
   EXPECT_EQ(other->localPosition().y, 400.0f);
 }
 
+// A world-axis bob as items use it: a root's world value is written as its local one, so the
+// tween must go through the parent once the root gets one mid-loop; callbacks set while it runs
+// and a kill between frames hold at once.
+TEST_F(Tweening, WorldAxisBob_OnARootAndUnderAParent_WritesTheWorldValue) {
+  auto* parent = engine::GameObject::Create("Parent")->transform();
+  parent->SetLocalPosition({0, 10, 0});
+  parent->SetLocalScale({2, 2, 1});
+  auto* child = engine::GameObject::Create("Child", parent)->transform();
+  auto bob = Tweens::MoveY(tf, 1, 0.5f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
+  Tweens::MoveY(child, 12, 0.5f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
+  world->Frames(15, DT);
+  EXPECT_NEAR(tf->position().y, 0.5f, TOLERANCE);
+  EXPECT_NEAR(child->position().y, 11, TOLERANCE);
+  EXPECT_NEAR(child->localPosition().y, 0.5f, TOLERANCE);
+  world->Frames(30, DT);
+  EXPECT_NEAR(tf->position().y, 0.5f, TOLERANCE) << "on its way back";
+
+  tf->SetParent(parent);
+  world->Frames(14, DT);
+  EXPECT_NEAR(tf->position().y, 1 / 30.0f, TOLERANCE);
+  EXPECT_NEAR(tf->localPosition().y, (1 / 30.0f - 10) / 2, TOLERANCE);
+  EXPECT_NEAR(child->position().y, 10 + 2 / 30.0f, TOLERANCE);
+
+  int updates = 0;
+  bob->OnUpdate([&] { ++updates; });
+  world->Frames(3, DT);
+  EXPECT_EQ(updates, 3);
+  bob->Kill();
+  const Vector3 held = tf->position();
+  const float childBefore = child->position().y;
+  world->Frames(10, DT);
+  EXPECT_EQ(tf->position(), held);
+  EXPECT_EQ(updates, 3);
+  EXPECT_NE(child->position().y, childBefore);
+}
+
 TEST_F(Tweening, DestroyedTargetOrOwner_TweenDiesQuietly) {
   int calls = 0;
   Tweens::LocalMove(tf, {10, 0, 0}, 1.0f)->OnUpdate([&] { ++calls; })->OnKill([&] { ++calls; });
