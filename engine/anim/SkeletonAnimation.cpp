@@ -23,7 +23,7 @@ ENGINE_REGISTER_TYPE(SkeletonAnimation)
 
 void SkeletonAnimation::Awake() { Initialize(false); }
 
-void SkeletonAnimation::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this); }
+void SkeletonAnimation::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this, *this); }
 
 void SkeletonAnimation::Initialize(bool overwrite) {
   if (_instance.initialized() && !overwrite) return;

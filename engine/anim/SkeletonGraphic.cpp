@@ -21,7 +21,7 @@ void SkeletonGraphic::Awake() {
   Initialize(false);
 }
 
-void SkeletonGraphic::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this); }
+void SkeletonGraphic::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this, *this); }
 
 void SkeletonGraphic::Initialize(bool overwrite) {
   if (_instance.initialized() && !overwrite) return;

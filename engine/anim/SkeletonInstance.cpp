@@ -62,7 +62,7 @@ void SkeletonInstance::FillParts(std::vector<Part>& parts, Color tint, const Mat
   for (const Slot& slot : _skeleton.slots()) {
     if (slot.data == nullptr || !slot.data->rect) continue;
     parts.push_back(Part{*slot.data->rect, finish(MultiplyColors(slot.color, overall), false), nullptr,
-                         StandInPose::RoleOf(slot.data->name), StandInPose::SideOf(slot.data->name)});
+                         slot.role, slot.side});
   }
 }
 

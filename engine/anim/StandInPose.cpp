@@ -40,11 +40,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 size_t Index(PoseRole role) { return static_cast<size_t>(role); }
 
-Vector2 Rotate(Vector2 p, float angle) {
-  const float c = std::cos(angle);
-  const float s = std::sin(angle);
-  return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
+// A turn's cosine and sine, taken once for all the corners it moves.
+struct Turn {
+  float c;
+  float s;
+  explicit Turn(float angle) : c(std::cos(angle)), s(std::sin(angle)) {}
+  Vector2 operator()(Vector2 p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
+};
 
 }  // namespace
 
@@ -136,11 +138,13 @@ std::array<Vector2, 4> StandInPose::Place(const Rect& part, PoseRole role, int s
     if (role == PoseRole::Leg) joint.y = part.y + part.height;
     if (role == PoseRole::Wing && side != 0) joint.x = side < 0 ? part.x + part.width : part.x;
     const Vector2 shift = offset[i] * sign;
-    for (Vector2& c : corners) c = joint + Rotate(c - joint, turn[i] * sign) + shift;
+    const Turn partTurn(turn[i] * sign);
+    for (Vector2& c : corners) c = joint + partTurn(c - joint) + shift;
   }
+  const Turn wholeTurn(figureTurn);
   for (Vector2& c : corners) {
     c = {c.x * stretch.x, c.y * stretch.y};
-    c = Rotate(c, figureTurn) + figureOffset;
+    c = wholeTurn(c) + figureOffset;
   }
   return corners;
 }

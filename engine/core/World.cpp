@@ -500,8 +500,9 @@ void World::RunInvokes() {
 // Frame loop
 
 void World::MergeNewComponents() {
+  std::vector<Component*>& fresh = _justMerged;
+  fresh.clear();
   if (_newComponents.empty()) return;
-  std::vector<Component*> fresh;
   fresh.swap(_newComponents);
   std::stable_sort(fresh.begin(), fresh.end(), OrderLess);
   auto merge = [&](std::vector<Component*>& list, uint8_t hook) {
@@ -526,20 +527,30 @@ void World::MergeNewComponents() {
 bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
 
 void World::StartPass() {
-  const size_t fresh = _newComponents.size();
   MergeNewComponents();
-  // A waiting component starts once it is active and enabled: look again only when a component
-  // joined, or an object or component became active, since the last look.
-  if (fresh == 0 && _startScanActivation == _activationVersion) return;
+  // A waiting component starts once it is active and enabled. One that could not start at the
+  // last look can start now only if an object or component became active since: without that,
+  // only the components that just joined are looked at, until a Start activates something or
+  // changes the waiting list.
+  bool lookAtAll = _startScanActivation != _activationVersion;
+  if (_justMerged.empty() && !lookAtAll) return;
   _startScanActivation = _activationVersion;
+  const size_t waiting = _unstarted.size();
+  size_t nextFresh = 0;  // _justMerged is in the waiting list's order
   bool anyStarted = false;
   for (size_t i = 0; i < _unstarted.size(); ++i) {
     Component* c = _unstarted[i];
+    if (!lookAtAll) {
+      if (nextFresh == _justMerged.size() || _justMerged[nextFresh] != c) continue;
+      ++nextFresh;
+    }
     if (c->_started || c->_doomed || !RunsNow(*c)) continue;
     c->_started = true;
     anyStarted = true;
     c->Start();
+    if (_activationVersion != _startScanActivation || _unstarted.size() != waiting) lookAtAll = true;
   }
+  _justMerged.clear();
   if (anyStarted) std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
 }
 
