@@ -63,14 +63,14 @@ bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
   if (!_rendererEnabled) return false;
   Rect local;
   if (!_instance.LocalBounds(local)) return false;
-  const Transform* t = transform();
-  const Vector2 corners[4] = {Vector2(t->TransformPoint({local.x, local.y, 0})),
-                              Vector2(t->TransformPoint({local.x + local.width, local.y, 0})),
-                              Vector2(t->TransformPoint({local.x, local.y + local.height, 0})),
-                              Vector2(t->TransformPoint({local.x + local.width, local.y + local.height, 0}))};
-  Vector2 lo = corners[0];
-  Vector2 hi = corners[0];
-  for (const Vector2& c : corners) {
+  Vector3 corners[4] = {{local.x, local.y, 0},
+                        {local.x + local.width, local.y, 0},
+                        {local.x, local.y + local.height, 0},
+                        {local.x + local.width, local.y + local.height, 0}};
+  transform()->TransformPoints(corners, corners, 4);
+  Vector2 lo = Vector2(corners[0]);
+  Vector2 hi = lo;
+  for (const Vector3& c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
     hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
   }

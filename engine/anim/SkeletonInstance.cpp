@@ -106,6 +106,7 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const ScreenMap& toScre
                             const Material* material, float fillPhase) const {
   FillParts(_partsScratch, tint, material, fillPhase);
   const StandInPose pose = CurrentPose();
+  const StandInPose::Placer placer(pose);
   // One wing rect across the body flaps as two halves.
   std::vector<Part>& parts = _partsScratch;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -122,7 +123,7 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const ScreenMap& toScre
   }
   for (const Part& p : parts) {
     if (p.color.a <= 0) continue;
-    std::array<Vector2, 4> c = pose.Place(p.local, p.role, p.side);
+    std::array<Vector2, 4> c = placer.Place(p.local, p.role, p.side);
     toScreen.ToScreen(c);
     const PixelQuad q = PixelQuad::FromCorners(c);
     if (p.sprite != nullptr) {

@@ -40,14 +40,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 size_t Index(PoseRole role) { return static_cast<size_t>(role); }
 
-// A turn's cosine and sine, taken once for all the corners it moves.
-struct Turn {
-  float c;
-  float s;
-  explicit Turn(float angle) : c(std::cos(angle)), s(std::sin(angle)) {}
-  Vector2 operator()(Vector2 p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
-};
-
 }  // namespace
 
 PoseRole StandInPose::RoleOf(std::string_view slotName) {
@@ -124,7 +116,17 @@ StandInPose StandInPose::Of(std::string_view animation, float time, float durati
   return pose;
 }
 
+StandInPose::Turn::Turn(float angle) : c(std::cos(angle)), s(std::sin(angle)) {}
+
 std::array<Vector2, 4> StandInPose::Place(const Rect& part, PoseRole role, int side) const {
+  const size_t i = Index(role);
+  const float sign = alternate[i] && side < 0 ? -1.0f : 1.0f;
+  return PlaceTurned(part, role, side, role != PoseRole::Figure ? Turn(turn[i] * sign) : Turn(),
+                     Turn(figureTurn));
+}
+
+std::array<Vector2, 4> StandInPose::PlaceTurned(const Rect& part, PoseRole role, int side,
+                                                const Turn& partTurn, const Turn& wholeTurn) const {
   std::array<Vector2, 4> corners{Vector2{part.x, part.y}, Vector2{part.x, part.y + part.height},
                                  Vector2{part.x + part.width, part.y + part.height},
                                  Vector2{part.x + part.width, part.y}};
@@ -138,15 +140,26 @@ std::array<Vector2, 4> StandInPose::Place(const Rect& part, PoseRole role, int s
     if (role == PoseRole::Leg) joint.y = part.y + part.height;
     if (role == PoseRole::Wing && side != 0) joint.x = side < 0 ? part.x + part.width : part.x;
     const Vector2 shift = offset[i] * sign;
-    const Turn partTurn(turn[i] * sign);
     for (Vector2& c : corners) c = joint + partTurn(c - joint) + shift;
   }
-  const Turn wholeTurn(figureTurn);
   for (Vector2& c : corners) {
     c = {c.x * stretch.x, c.y * stretch.y};
     c = wholeTurn(c) + figureOffset;
   }
   return corners;
+}
+
+StandInPose::Placer::Placer(const StandInPose& pose) : _pose(pose), _whole(pose.figureTurn) {
+  for (size_t i = 0; i < pose.turn.size(); ++i) {
+    _turn[i][0] = Turn(pose.turn[i] * 1.0f);
+    _turn[i][1] = Turn(pose.turn[i] * -1.0f);
+  }
+}
+
+std::array<Vector2, 4> StandInPose::Placer::Place(const Rect& part, PoseRole role, int side) const {
+  const size_t i = Index(role);
+  const bool mirrored = _pose.alternate[i] && side < 0;
+  return _pose.PlaceTurned(part, role, side, _turn[i][mirrored ? 1 : 0], _whole);
 }
 
 }  // namespace engine
