@@ -61,20 +61,34 @@ void SkeletonAnimation::AdvanceSkeleton(float scaledDelta, float unscaledDelta) 
 
 bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
   if (!_rendererEnabled) return false;
-  Rect local;
-  if (!_instance.LocalBounds(local)) return false;
-  Vector3 corners[4] = {{local.x, local.y, 0},
-                        {local.x + local.width, local.y, 0},
-                        {local.x, local.y + local.height, 0},
-                        {local.x + local.width, local.y + local.height, 0}};
-  transform()->TransformPoints(corners, corners, 4);
-  Vector2 lo = Vector2(corners[0]);
-  Vector2 hi = lo;
-  for (const Vector3& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  // The box depends on the data, the skin and where the transform chain puts it (skeleton data
+  // does not change once loaded): kept until one of them changes, as visibility and drawing both
+  // ask for it in each frame.
+  const uint64_t stamp = transform()->changeStamp();
+  const SkeletonData* data = _instance.data().get();
+  const SkeletonSkinData* skin = _instance.skeleton().skin();
+  BoundsMemo& memo = _boundsMemo;
+  if (!memo.valid || memo.stamp != stamp || memo.data != data || memo.skin != skin) {
+    memo = {true, stamp, data, skin, false, {}};
+    Rect local;
+    if (_instance.LocalBounds(local)) {
+      Vector3 corners[4] = {{local.x, local.y, 0},
+                            {local.x + local.width, local.y, 0},
+                            {local.x, local.y + local.height, 0},
+                            {local.x + local.width, local.y + local.height, 0}};
+      transform()->TransformPoints(corners, corners, 4);
+      Vector2 lo = Vector2(corners[0]);
+      Vector2 hi = lo;
+      for (const Vector3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+      }
+      memo.any = true;
+      memo.bounds = {(lo + hi) * 0.5f, hi - lo};
+    }
   }
-  out = {(lo + hi) * 0.5f, hi - lo};
+  if (!memo.any) return false;
+  out = memo.bounds;
   return true;
 }
 
