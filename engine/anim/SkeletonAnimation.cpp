@@ -99,11 +99,14 @@ void SkeletonAnimation::Draw(DrawList& list, const WorldView& view) const {
     const Transform* t;
     const WorldView* view;
     WorldMap(const Transform* transform, const WorldView* worldView) : t(transform), view(worldView) {}
-    void ToScreen(std::array<Vector2, 4>& corners) const override {
-      std::array<Vector3, 4> world;
-      for (size_t i = 0; i < corners.size(); ++i) world[i] = {corners[i].x, corners[i].y, 0};
-      t->TransformPoints(world.data(), world.data(), world.size());
-      for (size_t i = 0; i < corners.size(); ++i) corners[i] = view->WorldToPixel(Vector2(world[i]));
+    void ToScreen(std::span<Vector2> points) const override {
+      std::array<Vector3, 32> world;
+      for (size_t from = 0; from < points.size(); from += world.size()) {
+        const size_t n = std::min(world.size(), points.size() - from);
+        for (size_t i = 0; i < n; ++i) world[i] = {points[from + i].x, points[from + i].y, 0};
+        t->TransformPoints(world.data(), world.data(), n);
+        for (size_t i = 0; i < n; ++i) points[from + i] = view->WorldToPixel(Vector2(world[i]));
+      }
     }
   };
   _instance.Draw(list, sortKey(), WorldMap(transform(), &view), Color::white(), material.get(), fillPhase());
