@@ -149,17 +149,17 @@ std::array<Vector2, 4> StandInPose::PlaceTurned(const Rect& part, PoseRole role,
   return corners;
 }
 
-StandInPose::Placer::Placer(const StandInPose& pose) : _pose(pose), _whole(pose.figureTurn) {
-  for (size_t i = 0; i < pose.turn.size(); ++i) {
-    _turn[i][0] = Turn(pose.turn[i] * 1.0f);
-    _turn[i][1] = Turn(pose.turn[i] * -1.0f);
-  }
-}
+StandInPose::Placer::Placer(const StandInPose& pose) : _pose(pose), _whole(pose.figureTurn) {}
 
 std::array<Vector2, 4> StandInPose::Placer::Place(const Rect& part, PoseRole role, int side) const {
   const size_t i = Index(role);
-  const bool mirrored = _pose.alternate[i] && side < 0;
-  return _pose.PlaceTurned(part, role, side, _turn[i][mirrored ? 1 : 0], _whole);
+  if (role == PoseRole::Figure) return _pose.PlaceTurned(part, role, side, Turn(), _whole);
+  const size_t mirrored = _pose.alternate[i] && side < 0 ? 1 : 0;
+  if (!_taken[i][mirrored]) {
+    _turn[i][mirrored] = Turn(_pose.turn[i] * (mirrored != 0 ? -1.0f : 1.0f));
+    _taken[i][mirrored] = true;
+  }
+  return _pose.PlaceTurned(part, role, side, _turn[i][mirrored], _whole);
 }
 
 }  // namespace engine

@@ -52,8 +52,8 @@ struct StandInPose {
     explicit Turn(float angle);
     Vector2 operator()(Vector2 p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
   };
-  // Places many parts in one pose, the same as Place, with the pose's turns taken once. The
-  // pose must outlive it and stay unchanged.
+  // Places many parts in one pose, the same as Place, with each of the pose's turns taken once,
+  // when first needed. The pose must outlive it and stay unchanged.
   class Placer {
    public:
     explicit Placer(const StandInPose& pose);
@@ -62,7 +62,9 @@ struct StandInPose {
    private:
     const StandInPose& _pose;
     Turn _whole;
-    std::array<std::array<Turn, 2>, 4> _turn;  // per role: as posed, then mirrored
+    // Per role: as posed, then mirrored.
+    mutable std::array<std::array<Turn, 2>, 4> _turn;
+    mutable std::array<std::array<bool, 2>, 4> _taken{};
   };
 
  private:
