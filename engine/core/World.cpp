@@ -426,17 +426,12 @@ void World::CompactObjects() {
   PurgeDeadComponents();
   if (!_objectsDirty) return;
   _objectsDirty = false;
-  // Move the dead out first, in order: deleting them may not touch the live list.
+  // Move the dead out first: deleting them may not touch the live list.
   std::vector<std::unique_ptr<GameObject>> graveyard;
-  size_t kept = 0;
-  for (size_t i = 0; i < _objects.size(); ++i) {
-    if (!IsAlive(_objects[i].get())) {
-      graveyard.push_back(std::move(_objects[i]));
-    } else if (kept++ != i) {
-      _objects[kept - 1] = std::move(_objects[i]);
-    }
-  }
-  _objects.erase(_objects.begin() + static_cast<std::ptrdiff_t>(kept), _objects.end());
+  auto alive =
+      std::stable_partition(_objects.begin(), _objects.end(), [](const auto& g) { return IsAlive(g.get()); });
+  std::move(alive, _objects.end(), std::back_inserter(graveyard));
+  _objects.erase(alive, _objects.end());
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
