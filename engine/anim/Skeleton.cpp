@@ -10,7 +10,9 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(d
   if (!_data) return;
   _skin = &_data->defaultSkin();
   _slots.reserve(_data->slots.size());
-  for (const auto& s : _data->slots) _slots.push_back(Slot{s.name, s.color, &s});
+  for (const auto& s : _data->slots) {
+    _slots.push_back(Slot{s.name, s.color, &s, StandInPose::RoleOf(s.name), StandInPose::SideOf(s.name)});
+  }
 }
 
 const std::string& Skeleton::skinName() const {

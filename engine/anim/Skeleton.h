@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/StandInPose.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ struct Slot {
   std::string name;
   Color color = Color::white();
   const SkeletonSlotData* data = nullptr;
+  // How the stand-in pose moves it and its side, from the data's slot name (see StandInPose).
+  PoseRole role = PoseRole::Figure;
+  int side = 0;
 
   void SetToSetupPose();
 };

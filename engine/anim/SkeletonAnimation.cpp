@@ -23,7 +23,7 @@ ENGINE_REGISTER_TYPE(SkeletonAnimation)
 
 void SkeletonAnimation::Awake() { Initialize(false); }
 
-void SkeletonAnimation::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this); }
+void SkeletonAnimation::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this, *this); }
 
 void SkeletonAnimation::Initialize(bool overwrite) {
   if (_instance.initialized() && !overwrite) return;
@@ -61,20 +61,34 @@ void SkeletonAnimation::AdvanceSkeleton(float scaledDelta, float unscaledDelta) 
 
 bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
   if (!_rendererEnabled) return false;
-  Rect local;
-  if (!_instance.LocalBounds(local)) return false;
-  const Transform* t = transform();
-  const Vector2 corners[4] = {Vector2(t->TransformPoint({local.x, local.y, 0})),
-                              Vector2(t->TransformPoint({local.x + local.width, local.y, 0})),
-                              Vector2(t->TransformPoint({local.x, local.y + local.height, 0})),
-                              Vector2(t->TransformPoint({local.x + local.width, local.y + local.height, 0}))};
-  Vector2 lo = corners[0];
-  Vector2 hi = corners[0];
-  for (const Vector2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  // The box depends on the data, the skin and where the transform chain puts it (skeleton data
+  // does not change once loaded): kept until one of them changes, as visibility and drawing both
+  // ask for it in each frame.
+  const uint64_t stamp = transform()->changeStamp();
+  const SkeletonData* data = _instance.data().get();
+  const SkeletonSkinData* skin = _instance.skeleton().skin();
+  BoundsMemo& memo = _boundsMemo;
+  if (!memo.valid || memo.stamp != stamp || memo.data != data || memo.skin != skin) {
+    memo = {true, stamp, data, skin, false, {}};
+    Rect local;
+    if (_instance.LocalBounds(local)) {
+      Vector3 corners[4] = {{local.x, local.y, 0},
+                            {local.x + local.width, local.y, 0},
+                            {local.x, local.y + local.height, 0},
+                            {local.x + local.width, local.y + local.height, 0}};
+      transform()->TransformPoints(corners, corners, 4);
+      Vector2 lo = Vector2(corners[0]);
+      Vector2 hi = lo;
+      for (const Vector3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+      }
+      memo.any = true;
+      memo.bounds = {(lo + hi) * 0.5f, hi - lo};
+    }
   }
-  out = {(lo + hi) * 0.5f, hi - lo};
+  if (!memo.any) return false;
+  out = memo.bounds;
   return true;
 }
 
@@ -85,11 +99,14 @@ void SkeletonAnimation::Draw(DrawList& list, const WorldView& view) const {
     const Transform* t;
     const WorldView* view;
     WorldMap(const Transform* transform, const WorldView* worldView) : t(transform), view(worldView) {}
-    void ToScreen(std::array<Vector2, 4>& corners) const override {
-      std::array<Vector3, 4> world;
-      for (size_t i = 0; i < corners.size(); ++i) world[i] = {corners[i].x, corners[i].y, 0};
-      t->TransformPoints(world.data(), world.data(), world.size());
-      for (size_t i = 0; i < corners.size(); ++i) corners[i] = view->WorldToPixel(Vector2(world[i]));
+    void ToScreen(std::span<Vector2> points) const override {
+      std::array<Vector3, 32> world;
+      for (size_t from = 0; from < points.size(); from += world.size()) {
+        const size_t n = std::min(world.size(), points.size() - from);
+        for (size_t i = 0; i < n; ++i) world[i] = {points[from + i].x, points[from + i].y, 0};
+        t->TransformPoints(world.data(), world.data(), n);
+        for (size_t i = 0; i < n; ++i) points[from + i] = view->WorldToPixel(Vector2(world[i]));
+      }
     }
   };
   _instance.Draw(list, sortKey(), WorldMap(transform(), &view), Color::white(), material.get(), fillPhase());

@@ -67,6 +67,16 @@ class SkeletonAnimation final : public Drawable, public SkeletonHost {
   SkeletonInstance _instance;
   bool _rendererEnabled = true;
   std::map<std::string, float, std::less<>> _properties;
+  // The last world box and what it was made from.
+  struct BoundsMemo {
+    bool valid = false;
+    uint64_t stamp = 0;
+    const SkeletonData* data = nullptr;
+    const SkeletonSkinData* skin = nullptr;
+    bool any = false;  // something is drawn
+    Bounds bounds;
+  };
+  mutable BoundsMemo _boundsMemo;
 };
 
 }  // namespace engine

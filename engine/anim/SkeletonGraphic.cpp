@@ -21,7 +21,7 @@ void SkeletonGraphic::Awake() {
   Initialize(false);
 }
 
-void SkeletonGraphic::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this); }
+void SkeletonGraphic::OnEnable() { World::Current().GetSystem<SkeletonSystem>().Register(*this, *this); }
 
 void SkeletonGraphic::Initialize(bool overwrite) {
   if (_instance.initialized() && !overwrite) return;
@@ -63,8 +63,8 @@ void SkeletonGraphic::Draw(const UIDrawContext& ctx) const {
     const UIDrawContext* ctx;
     float unit;
     ElementMap(const UIDrawContext* context, float pixelsPerUnit) : ctx(context), unit(pixelsPerUnit) {}
-    void ToScreen(std::array<Vector2, 4>& corners) const override {
-      for (Vector2& c : corners) c = ctx->LocalToScreen(c * unit);
+    void ToScreen(std::span<Vector2> points) const override {
+      for (Vector2& c : points) c = ctx->LocalToScreen(c * unit);
     }
   };
   _instance.Draw(*ctx.list, ctx.key, ElementMap(&ctx, unit), tint, mat.get(),

@@ -21,6 +21,7 @@ void SkeletonInstance::Initialize(std::shared_ptr<SkeletonData> data, const std:
   // Room for the body, every slot and a split of each, so that drawing a skeleton for the first
   // time, late in a level, does not allocate.
   _partsScratch.reserve(2 * (_data->slots.size() + 1));
+  _cornersScratch.reserve(4 * _partsScratch.capacity());
   if (!skin.empty()) _skeleton.SetSkin(skin);
   _skeleton.SetSlotsToSetupPose();
   if (!animation.empty()) _state->SetAnimation(0, animation, loop);
@@ -62,7 +63,7 @@ void SkeletonInstance::FillParts(std::vector<Part>& parts, Color tint, const Mat
   for (const Slot& slot : _skeleton.slots()) {
     if (slot.data == nullptr || !slot.data->rect) continue;
     parts.push_back(Part{*slot.data->rect, finish(MultiplyColors(slot.color, overall), false), nullptr,
-                         StandInPose::RoleOf(slot.data->name), StandInPose::SideOf(slot.data->name)});
+                         slot.role, slot.side});
   }
 }
 
@@ -106,6 +107,7 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const ScreenMap& toScre
                             const Material* material, float fillPhase) const {
   FillParts(_partsScratch, tint, material, fillPhase);
   const StandInPose pose = CurrentPose();
+  const StandInPose::Placer placer(pose);
   // One wing rect across the body flaps as two halves.
   std::vector<Part>& parts = _partsScratch;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -120,11 +122,21 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const ScreenMap& toScre
     parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(i) + 1, right);
     ++i;
   }
+  // Every drawn part's corners go to the screen in one call.
+  std::vector<Vector2>& corners = _cornersScratch;
+  corners.clear();
   for (const Part& p : parts) {
     if (p.color.a <= 0) continue;
-    std::array<Vector2, 4> c = pose.Place(p.local, p.role, p.side);
-    toScreen.ToScreen(c);
-    const PixelQuad q = PixelQuad::FromCorners(c);
+    const std::array<Vector2, 4> c = placer.Place(p.local, p.role, p.side);
+    corners.insert(corners.end(), c.begin(), c.end());
+  }
+  toScreen.ToScreen(corners);
+  size_t next = 0;
+  for (const Part& p : parts) {
+    if (p.color.a <= 0) continue;
+    const PixelQuad q =
+        PixelQuad::FromCorners({corners[next], corners[next + 1], corners[next + 2], corners[next + 3]});
+    next += 4;
     if (p.sprite != nullptr) {
       // The part colour already holds the sprite's tint chain; draw the sprite's image in it.
       DrawCommand& cmd = list.Image(q.rect, p.color, key);

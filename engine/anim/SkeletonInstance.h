@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,10 @@ class SkeletonInstance final {
 
   // The pose of the animation track 0 plays now (the setup pose without one).
   StandInPose CurrentPose() const;
-  // Maps the corners of a placed part from skeleton units to pixels, in place.
+  // Maps the corners of the placed parts from skeleton units to pixels, in place.
   class ScreenMap {
    public:
-    virtual void ToScreen(std::array<Vector2, 4>& corners) const = 0;
+    virtual void ToScreen(std::span<Vector2> points) const = 0;
 
    protected:
     ~ScreenMap() = default;
@@ -74,7 +75,8 @@ class SkeletonInstance final {
   // States replaced from inside their own callbacks, kept until they have returned.
   std::vector<std::unique_ptr<AnimationState>> _replaced;
   bool _initialized = false;
-  mutable std::vector<Part> _partsScratch;  // drawing reuses its room every frame
+  mutable std::vector<Part> _partsScratch;       // drawing reuses its room every frame
+  mutable std::vector<Vector2> _cornersScratch;  // the drawn parts' corners, four a part
 };
 
 }  // namespace engine

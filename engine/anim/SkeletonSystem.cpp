@@ -7,27 +7,29 @@
 
 namespace engine {
 
-void SkeletonSystem::Register(Component& component) {
+void SkeletonSystem::Register(Component& component, SkeletonHost& host) {
   if (std::none_of(_hosts.begin(), _hosts.end(),
-                   [&](const Ref<Component>& h) { return h.get() == &component; })) {
-    _hosts.emplace_back(&component);
+                   [&](const Entry& h) { return h.component.get() == &component; })) {
+    _hosts.push_back({Ref<Component>(&component), &host});
   }
 }
 
 void SkeletonSystem::OnComponentDestroyed(Component& component) {
-  std::erase_if(_hosts, [&](const Ref<Component>& h) { return h.get() == &component || h.get() == nullptr; });
+  std::erase_if(_hosts, [&](const Entry& h) {
+    return h.component.get() == &component || h.component.get() == nullptr;
+  });
 }
 
 void SkeletonSystem::OnAnimate() {
-  std::erase_if(_hosts, [](const Ref<Component>& h) { return h.get() == nullptr; });
+  std::erase_if(_hosts, [](const Entry& h) { return h.component.get() == nullptr; });
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
   // Callbacks may create or destroy skeletons: walk a snapshot.
   _hostsScratch = _hosts;
-  for (const Ref<Component>& ref : _hostsScratch) {
-    Component* c = ref.get();
+  for (const Entry& entry : _hostsScratch) {
+    Component* c = entry.component.get();
     if (c == nullptr || c->doomed() || !c->isActiveAndEnabled()) continue;
-    if (auto* host = dynamic_cast<SkeletonHost*>(c)) host->AdvanceSkeleton(scaled, unscaled);
+    entry.host->AdvanceSkeleton(scaled, unscaled);
   }
 }
 

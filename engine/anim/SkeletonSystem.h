@@ -22,11 +22,17 @@ class SkeletonSystem final : public System {
   void OnAnimate() override;
   void OnComponentDestroyed(Component& component) override;
 
-  void Register(Component& component);
+  // `host` is `component` seen as the skeleton it drives; kept with it so the frame needs no
+  // type lookup.
+  void Register(Component& component, SkeletonHost& host);
 
  private:
-  std::vector<Ref<Component>> _hosts;
-  std::vector<Ref<Component>> _hostsScratch;  // the walked snapshot, its room reused
+  struct Entry {
+    Ref<Component> component;
+    SkeletonHost* host = nullptr;
+  };
+  std::vector<Entry> _hosts;
+  std::vector<Entry> _hostsScratch;  // the walked snapshot, its room reused
 };
 
 }  // namespace engine

@@ -40,12 +40,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 size_t Index(PoseRole role) { return static_cast<size_t>(role); }
 
-Vector2 Rotate(Vector2 p, float angle) {
-  const float c = std::cos(angle);
-  const float s = std::sin(angle);
-  return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 }  // namespace
 
 PoseRole StandInPose::RoleOf(std::string_view slotName) {
@@ -122,7 +116,17 @@ StandInPose StandInPose::Of(std::string_view animation, float time, float durati
   return pose;
 }
 
+StandInPose::Turn::Turn(float angle) : c(std::cos(angle)), s(std::sin(angle)) {}
+
 std::array<Vector2, 4> StandInPose::Place(const Rect& part, PoseRole role, int side) const {
+  const size_t i = Index(role);
+  const float sign = alternate[i] && side < 0 ? -1.0f : 1.0f;
+  return PlaceTurned(part, role, side, role != PoseRole::Figure ? Turn(turn[i] * sign) : Turn(),
+                     Turn(figureTurn));
+}
+
+std::array<Vector2, 4> StandInPose::PlaceTurned(const Rect& part, PoseRole role, int side,
+                                                const Turn& partTurn, const Turn& wholeTurn) const {
   std::array<Vector2, 4> corners{Vector2{part.x, part.y}, Vector2{part.x, part.y + part.height},
                                  Vector2{part.x + part.width, part.y + part.height},
                                  Vector2{part.x + part.width, part.y}};
@@ -136,13 +140,26 @@ std::array<Vector2, 4> StandInPose::Place(const Rect& part, PoseRole role, int s
     if (role == PoseRole::Leg) joint.y = part.y + part.height;
     if (role == PoseRole::Wing && side != 0) joint.x = side < 0 ? part.x + part.width : part.x;
     const Vector2 shift = offset[i] * sign;
-    for (Vector2& c : corners) c = joint + Rotate(c - joint, turn[i] * sign) + shift;
+    for (Vector2& c : corners) c = joint + partTurn(c - joint) + shift;
   }
   for (Vector2& c : corners) {
     c = {c.x * stretch.x, c.y * stretch.y};
-    c = Rotate(c, figureTurn) + figureOffset;
+    c = wholeTurn(c) + figureOffset;
   }
   return corners;
+}
+
+StandInPose::Placer::Placer(const StandInPose& pose) : _pose(pose), _whole(pose.figureTurn) {}
+
+std::array<Vector2, 4> StandInPose::Placer::Place(const Rect& part, PoseRole role, int side) const {
+  const size_t i = Index(role);
+  if (role == PoseRole::Figure) return _pose.PlaceTurned(part, role, side, Turn(), _whole);
+  const size_t mirrored = _pose.alternate[i] && side < 0 ? 1 : 0;
+  if (!_taken[i][mirrored]) {
+    _turn[i][mirrored] = Turn(_pose.turn[i] * (mirrored != 0 ? -1.0f : 1.0f));
+    _taken[i][mirrored] = true;
+  }
+  return _pose.PlaceTurned(part, role, side, _turn[i][mirrored], _whole);
 }
 
 }  // namespace engine

@@ -43,6 +43,33 @@ struct StandInPose {
 
   // The corners of a part's rect (bottom left, top left, top right, bottom right) after the pose.
   std::array<Vector2, 4> Place(const Rect& part, PoseRole role, int side) const;
+
+  // A turn's cosine and sine (none: no turn).
+  struct Turn {
+    float c = 1;
+    float s = 0;
+    Turn() = default;
+    explicit Turn(float angle);
+    Vector2 operator()(Vector2 p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
+  };
+  // Places many parts in one pose, the same as Place, with each of the pose's turns taken once,
+  // when first needed. The pose must outlive it and stay unchanged.
+  class Placer {
+   public:
+    explicit Placer(const StandInPose& pose);
+    std::array<Vector2, 4> Place(const Rect& part, PoseRole role, int side) const;
+
+   private:
+    const StandInPose& _pose;
+    Turn _whole;
+    // Per role: as posed, then mirrored.
+    mutable std::array<std::array<Turn, 2>, 4> _turn;
+    mutable std::array<std::array<bool, 2>, 4> _taken{};
+  };
+
+ private:
+  std::array<Vector2, 4> PlaceTurned(const Rect& part, PoseRole role, int side, const Turn& partTurn,
+                                     const Turn& wholeTurn) const;
 };
 
 }  // namespace engine

@@ -46,8 +46,11 @@ void ParallaxLayer::Draw(DrawList& list, const WorldView& view) const {
   if (first.max().y < view.visible.min().y || bottom > view.visible.max().y) return;
   const int from = static_cast<int>(std::floor((view.visible.min().x - first.min().x) / first.size.x));
   const int to = static_cast<int>(std::floor((view.visible.max().x - first.min().x) / first.size.x));
+  // CopyBounds for each copy, with the object's position read once.
+  const Vector2 size = first.size;
+  const float start = Vector2(transform()->position()).x + (1 - parallax.x) * view.center.x;
   for (int i = from; i <= to; ++i) {
-    Bounds copy = CopyBounds(view.center, i);
+    const Bounds copy{{start + static_cast<float>(i) * size.x + size.x / 2, first.center.y}, size};
     // Copies meet on whole pixels, so no seam of sky shows between them.
     Rect r = view.ToPixels(copy);
     r.x = std::floor(r.x);

@@ -500,21 +500,19 @@ void World::RunInvokes() {
 // Frame loop
 
 void World::MergeNewComponents() {
+  std::vector<Component*>& fresh = _justMerged;
+  fresh.clear();
   if (_newComponents.empty()) return;
-  std::vector<Component*> fresh;
   fresh.swap(_newComponents);
   std::stable_sort(fresh.begin(), fresh.end(), OrderLess);
+  // Each newcomer goes after every component that does not update after it; newcomers are few,
+  // so each is put in its place instead of the list being built anew.
   auto merge = [&](std::vector<Component*>& list, uint8_t hook) {
-    std::vector<Component*> merged;
-    merged.reserve(list.size() + fresh.size());
-    auto in = list.begin();
+    auto from = list.begin();
     for (Component* c : fresh) {
       if (hook != 0 && (c->_hooks & hook) == 0) continue;
-      while (in != list.end() && !OrderLess(c, *in)) merged.push_back(*in++);
-      merged.push_back(c);
+      from = list.insert(std::upper_bound(from, list.end(), c, OrderLess), c) + 1;
     }
-    merged.insert(merged.end(), in, list.end());
-    list.swap(merged);
   };
   merge(_unstarted, 0);
   merge(_fixedUpdates, HOOK_FIXED_UPDATE);
@@ -526,20 +524,43 @@ void World::MergeNewComponents() {
 bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
 
 void World::StartPass() {
-  const size_t fresh = _newComponents.size();
   MergeNewComponents();
-  // A waiting component starts once it is active and enabled: look again only when a component
-  // joined, or an object or component became active, since the last look.
-  if (fresh == 0 && _startScanActivation == _activationVersion) return;
+  // A waiting component starts once it is active and enabled. One that could not start at the
+  // last look can start now only if an object or component became active since: without that,
+  // only the components that just joined are looked at, until a Start activates something or
+  // changes the waiting list; from there on every waiting component after it is looked at.
+  bool lookAtAll = _startScanActivation != _activationVersion;
+  if (_justMerged.empty() && !lookAtAll) return;
   _startScanActivation = _activationVersion;
   bool anyStarted = false;
-  for (size_t i = 0; i < _unstarted.size(); ++i) {
-    Component* c = _unstarted[i];
-    if (c->_started || c->_doomed || !RunsNow(*c)) continue;
-    c->_started = true;
-    anyStarted = true;
-    c->Start();
+  size_t from = 0;
+  if (!lookAtAll) {
+    for (Component* c : _justMerged) {
+      if (c->_started || c->_doomed || !RunsNow(*c)) continue;
+      // The waiting list is in update order, so the newcomer's place in it is found by halving.
+      const auto at = static_cast<size_t>(
+          std::lower_bound(_unstarted.begin(), _unstarted.end(), c, OrderLess) - _unstarted.begin());
+      const size_t waiting = _unstarted.size();
+      c->_started = true;
+      anyStarted = true;
+      c->Start();
+      if (_activationVersion != _startScanActivation || _unstarted.size() != waiting) {
+        lookAtAll = true;
+        from = at + 1;
+        break;
+      }
+    }
   }
+  if (lookAtAll) {
+    for (size_t i = from; i < _unstarted.size(); ++i) {
+      Component* c = _unstarted[i];
+      if (c->_started || c->_doomed || !RunsNow(*c)) continue;
+      c->_started = true;
+      anyStarted = true;
+      c->Start();
+    }
+  }
+  _justMerged.clear();
   if (anyStarted) std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
 }
 

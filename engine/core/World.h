@@ -233,6 +233,9 @@ class World final {
   std::vector<Component*> _updates;
   std::vector<Component*> _lateUpdates;
   std::vector<Component*> _newComponents;
+  // The components the last merge moved into the lists, in update order, until the start pass
+  // has looked at them.
+  std::vector<Component*> _justMerged;
   std::vector<Component*> _batchAwake;
   int _batchDepth = 0;
   std::vector<Ref<Object>> _destroyQueue;

@@ -155,6 +155,37 @@ TEST_F(SkeletonComponents, WorldDrawing_BodyAndSlotsAtTheObject_FillPhaseFlashes
   EXPECT_TRUE(Commands(engine::DrawGroup::World).empty());
 }
 
+// The world box is kept between reads: it must follow the object, its parent, a skin change and
+// a data swap made after a read.
+TEST_F(SkeletonComponents, WorldBounds_FollowMovesParentsSkinsAndDataSwaps) {
+  SkeletonAnimation* hero = MakeHero();
+  auto* parent = GameObject::Create("parent");
+  engine::Bounds b;
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.center, (engine::Vector2{0, 1.25f}));
+
+  hero->transform()->SetPosition({1, 0, 0});
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.center, (engine::Vector2{1, 1.25f}));
+  hero->transform()->SetParent(parent->transform());
+  parent->transform()->SetPosition({0, 3, 0});
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.center, (engine::Vector2{1, 4.25f}));
+  parent->transform()->SetLocalScale({2, 2, 1});
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.size, (engine::Vector2{2, 5}));
+
+  hero->skeleton().SetSkin("gold");
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.size, (engine::Vector2{4, 5}));
+  hero->SetSkeletonData(
+      SkeletonData::FromJson(engine::Json::parse(R"({"size": [1, 1], "pivot": [0.5, 0]})"), "box"));
+  ASSERT_TRUE(hero->GetWorldBounds(b));
+  EXPECT_EQ(b.size, (engine::Vector2{2, 2}));
+  hero->SetVisible(false);
+  EXPECT_FALSE(hero->GetWorldBounds(b));
+}
+
 TEST_F(SkeletonComponents, SkeletonGraphic_DrawsOnItsCanvasAndAnimates) {
   world->GetSystem<engine::Renderer>().SetBackend(
       std::make_unique<engine::NullBackend>(engine::ScreenInfo{1000, 1000}));

@@ -111,4 +111,20 @@ TEST_F(StandIn, DieEndsLyingOnTheBack_RunSwingsTheLegsApart) {
   EXPECT_EQ(StandInPose::RoleOf("eye"), PoseRole::Figure);
 }
 
+// Drawing places every part through a Placer, which takes the turns once: it must place each
+// role and side exactly as Place does, mirrored parts included.
+TEST(StandInPose, PlacerPlacesEveryRoleAndSideExactlyAsPlace) {
+  const engine::Rect part{-0.3f, 0.2f, 0.5f, 0.4f};
+  for (const char* animation : {"run", "jump_spin", "die", "attack", "stun", "layDown"}) {
+    const StandInPose pose = StandInPose::Of(animation, 0.37f, 0.6f);
+    const StandInPose::Placer placer(pose);
+    for (PoseRole role : {PoseRole::Figure, PoseRole::Leg, PoseRole::Hand, PoseRole::Wing}) {
+      for (int side : {-1, 0, 1}) {
+        EXPECT_EQ(placer.Place(part, role, side), pose.Place(part, role, side))
+            << animation << " role " << static_cast<int>(role) << " side " << side;
+      }
+    }
+  }
+}
+
 }  // namespace

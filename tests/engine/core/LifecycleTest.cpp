@@ -126,6 +126,39 @@ TEST_F(Lifecycle, WaitingComponent_StartsOnTheFrameAfterAnyWayOfBecomingActive) 
                                  "Update viaEnable", "Update late"));
 }
 
+// Starts before every Recorder and switches its target on from Start.
+class Switcher final : public Recorder {
+ public:
+  GameObject* target = nullptr;
+  static void Reflect(engine::TypeBuilder<Switcher>& t) { t.Base<Recorder>().ExecutionOrder(-100); }
+  void Start() override {
+    Recorder::Start();
+    target->SetActive(true);
+  }
+};
+ENGINE_REGISTER_TYPE(Switcher)
+
+// A start pass that only has newcomers to look at still starts, in update order, a waiting
+// component that a newcomer's Start switched on.
+TEST_F(Lifecycle, StartThatSwitchesOnAWaitingComponent_StartsItInTheSamePass) {
+  GameObject* off = GameObject::Create("off");
+  off->SetActive(false);
+  MakeRecorder("waiting", GameObject::Create("waiting", off->transform()));
+  Step();
+  Log().clear();
+
+  world->BeginBatch();
+  auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+  switcher->label = "switcher";
+  switcher->target = off;
+  world->EndBatch();
+  MakeRecorder("fresh");
+  Log().clear();
+  Step();
+  EXPECT_THAT(Log(), ElementsAre("Start switcher", "Awake waiting", "OnEnable waiting", "Start waiting",
+                                 "Start fresh", "Update switcher", "Update waiting", "Update fresh"));
+}
+
 TEST_F(Lifecycle, DestroyRequestedInAwake_TakesEffectAtEndOfFrame_NeverStarts) {
   world->BeginBatch();
   Recorder* r = MakeRecorder("doomed");
