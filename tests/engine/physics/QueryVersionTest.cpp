@@ -66,6 +66,16 @@ TEST_F(QueryVersionTest, QueryVersion_MovesWithWhatAQueryOfTheLayersCouldSee) {
          t.Steps(1);
        },
        true},
+      {"a trigger of the layer moved a little, its pose kept pending",
+       [](QueryVersionTest& t, Scene& s) {
+         s.coin->SetLayer(GROUND);
+         t.Steps(2);
+         const uint64_t before = Physics2D::QueryVersion(GROUND_MASK);
+         s.coin->transform()->SetPosition({2, 2.51f, 0});
+         t.Steps(1);
+         EXPECT_NE(Physics2D::QueryVersion(GROUND_MASK), before);
+       },
+       true},
       {"a collider of the layer joins, before any step",
        [](QueryVersionTest& t, Scene&) {
          t.AddBox(t.Make("wall", {5, 1}), {1, 2})->gameObject()->SetLayer(GROUND);
