@@ -4,6 +4,7 @@
 // pays the result once. Checks the replay's declared outcome and the stored record afterwards.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -27,7 +28,10 @@ const std::string REPLAY = std::string(PLATFORMER_SOURCE_DIR) + "/assets/replays
 class FirstSessionReplayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "platformer-first-session";
+    // CTest runs each test of the suite in its own process, often at once: each plays into its own
+    // folder, or one would clear the other's save in the middle of its session.
+    folder =
+        std::filesystem::temp_directory_path() / ("platformer-first-session-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     engine::AppOptions options;
     options.headless = true;
@@ -53,6 +57,8 @@ class FirstSessionReplayTest : public ::testing::Test {
     boostersUsed = data->boostStart.size();
   }
 
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+
   static void Record() {
     const std::string& scene = engine::World::Current().activeSceneName();
     if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
@@ -66,6 +72,7 @@ class FirstSessionReplayTest : public ::testing::Test {
     }
   }
 
+  static std::filesystem::path folder;
   static std::vector<std::string> scenes;
   static std::string finalScene;
   static std::optional<game::GameResult> storedResult;
@@ -77,6 +84,7 @@ class FirstSessionReplayTest : public ::testing::Test {
   static size_t boostersUsed;
 };
 
+std::filesystem::path FirstSessionReplayTest::folder;
 std::vector<std::string> FirstSessionReplayTest::scenes;
 std::string FirstSessionReplayTest::finalScene;
 std::optional<game::GameResult> FirstSessionReplayTest::storedResult;
