@@ -36,8 +36,9 @@ struct BodySlot {
   Transform* transform = nullptr;    // the object's
   std::vector<int> colliders;        // attached collider records
   uint64_t syncedStamp = 0;          // transform stamp when last read or written
-  uint64_t checkedStamp = 0;         // transform stamp seen by this step's sync
-  b2Vec2 syncedPosition{0, 0};       // pose when last read or written
+  // Another slot's body follows the same transform and gets its move marks (see BodyTable).
+  bool sharedWatch = false;
+  b2Vec2 syncedPosition{0, 0};  // pose when last read or written
   float syncedAngle = 0;
   bool massDirty = false;
   // A static holder's pose read from its transform but not yet given to Box2D: kept only while
