@@ -23,7 +23,6 @@ void Transform::Touch() {
 
 void Transform::InvalidateWorld() {
   _worldDirty = true;
-  if (_moveMarks != nullptr) (*_moveMarks)[_moveIndex >> 6] |= uint64_t{1} << (_moveIndex & 63);
   for (Transform* c : _children) {
     if (!c->_worldDirty) c->InvalidateWorld();
   }

@@ -6,7 +6,6 @@
 // parent falls back to plain translation.
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -76,19 +75,6 @@ class Transform final : public Component {
   // The stamp of the latest write to any transform: unchanged, no transform was written since.
   static uint64_t lastStamp();
 
-  // For a system that follows this transform's moves: while watched, bit `index` of `*marks` is
-  // set whenever the transform's world values go stale (a write to it or to an ancestor,
-  // re-parenting included). The world values are brought up to date here, so the next such write
-  // sets the bit. One watcher at a time; Unwatch (or a watch by another) ends it.
-  void WatchMoves(std::vector<uint64_t>* marks, uint32_t index) {
-    WorldMatrix();
-    _moveMarks = marks;
-    _moveIndex = index;
-  }
-  void UnwatchMoves() { _moveMarks = nullptr; }
-  const std::vector<uint64_t>* moveMarks() const { return _moveMarks; }
-  uint32_t moveIndex() const { return _moveIndex; }
-
   // Incremented by every write to this transform or to any ancestor's; lets systems notice moves.
   uint64_t changeStamp() const {
     WorldMatrix();
@@ -108,8 +94,7 @@ class Transform final : public Component {
   // Stamps the write and marks the world values of this subtree stale.
   void Touch();
   // Marks the world values of this subtree stale. A stale transform's descendants are all stale
-  // (a refresh starts at the parent), so the walk stops at the first stale child. A watched
-  // transform sets its watcher's bit when it goes stale.
+  // (a refresh starts at the parent), so the walk stops at the first stale child.
   void InvalidateWorld();
 
   Vector3 _localPosition;
@@ -122,9 +107,7 @@ class Transform final : public Component {
   double _travel = 0;
   mutable Affine _local;
   mutable Affine _world;
-  mutable uint64_t _chainStamp = 0;             // the largest stamp from here to the root
-  std::vector<uint64_t>* _moveMarks = nullptr;  // see WatchMoves
-  uint32_t _moveIndex = 0;
+  mutable uint64_t _chainStamp = 0;  // the largest stamp from here to the root
   // Cosine and sine of the rotation the local matrix was last built with (cos 0, sin 0 to start).
   mutable float _builtRotation = 0;
   mutable float _cos = 1;

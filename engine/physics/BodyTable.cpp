@@ -17,15 +17,6 @@
 
 namespace engine::detail {
 
-BodyTable::~BodyTable() {
-  // Transforms outliving the table must not mark into it.
-  for (uint32_t i = 0; i < _bodies.size(); ++i) {
-    const BodySlot& slot = _bodies[i];
-    if (slot.inUse && slot.transform->moveMarks() == &_moved && slot.transform->moveIndex() == i)
-      slot.transform->UnwatchMoves();
-  }
-}
-
 BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object) {
   uint32_t index;
   if (!_free.empty()) {
@@ -48,13 +39,6 @@ BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object
   slot.syncedPosition = body->GetPosition();
   slot.syncedAngle = body->GetAngle();
   body->GetUserData().pointer = index;
-  if (_moved.size() * 64 <= index) _moved.resize(index / 64 + 1, 0);
-  if (t->moveMarks() == nullptr) {
-    t->WatchMoves(&_moved, index);
-  } else {
-    slot.sharedWatch = true;
-    ++_sharedWatches;
-  }
   if (rb != nullptr) {
     _rigid.insert(std::lower_bound(_rigid.begin(), _rigid.end(), index), index);
     // Room for the triggers around a body in a crowded spot, kept with the slot when it is freed,
@@ -71,23 +55,6 @@ void BodyTable::Free(BodyHandle handle) {
     if (at != _rigid.end() && *at == handle.index) _rigid.erase(at);
   }
   if (slot.posePending) --_pendingPoses;
-  Transform* t = slot.transform;
-  if (slot.sharedWatch) {
-    --_sharedWatches;
-  } else if (t->moveMarks() == &_moved && t->moveIndex() == handle.index) {
-    t->UnwatchMoves();
-    // Another body following the same transform takes the marks over, and is read in next time.
-    for (uint32_t i = 0; _sharedWatches > 0 && i < _bodies.size(); ++i) {
-      BodySlot& other = _bodies[i];
-      if (i == handle.index || !other.inUse || other.transform != t || !other.sharedWatch) continue;
-      other.sharedWatch = false;
-      --_sharedWatches;
-      t->WatchMoves(&_moved, i);
-      _moved[i >> 6] |= uint64_t{1} << (i & 63);
-      break;
-    }
-  }
-  _moved[handle.index >> 6] &= ~(uint64_t{1} << (handle.index & 63));
   std::vector<uint32_t> keptStorage = std::move(slot.nearTriggers);  // for the slot's next body
   slot = BodySlot{.generation = slot.generation + 1};
   slot.nearTriggers = std::move(keptStorage);

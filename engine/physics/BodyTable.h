@@ -21,9 +21,6 @@ class BodyTable final {
   static constexpr size_t RESERVED_RIGID = 256;
   static constexpr size_t RESERVED_NEAR_TRIGGERS = 64;
   explicit BodyTable(PhysicsState& state) : _state(state) { _rigid.reserve(RESERVED_RIGID); }
-  ~BodyTable();
-  BodyTable(const BodyTable&) = delete;
-  BodyTable& operator=(const BodyTable&) = delete;
 
   void Add(Rigidbody2D& rb);
   void Remove(Rigidbody2D& rb);
@@ -35,15 +32,6 @@ class BodyTable final {
   const std::vector<uint32_t>& rigidSlots() const { return _rigid; }
   // The slot whose body this is (nullptr for a body of no slot, such as the joints' anchor).
   BodySlot* SlotOfBody(b2Body& body);
-  // Bit i set: slot i's transform (or an ancestor) has been written since the bit was last
-  // cleared. Each slot's transform sets its bit itself (Transform::WatchMoves); the sync clears
-  // them as it reads the transforms in.
-  std::vector<uint64_t>& movedMarks() { return _moved; }
-  // Some transform has more than one body following it (a holder and a rigid body, between a
-  // rigid body's arrival and its colliders' rebuild): only one of them gets the marks, so every
-  // slot is to be read in.
-  bool marksPartial() const { return _sharedWatches > 0; }
-
   // The slot's number in the table (a handle's index).
   uint32_t IndexOf(const BodySlot& slot) const { return static_cast<uint32_t>(&slot - _bodies.data()); }
 
@@ -85,8 +73,6 @@ class BodyTable final {
   std::vector<BodySlot> _bodies;
   std::vector<uint32_t> _free;
   std::vector<uint32_t> _rigid;
-  std::vector<uint64_t> _moved;  // see movedMarks
-  size_t _sharedWatches = 0;     // slots with sharedWatch set
   size_t _pendingPoses = 0;
   std::unordered_map<uint64_t, uint32_t> _holders;  // object instance id -> static holder slot
   std::vector<BodyHandle> _massDirty;

@@ -1,7 +1,6 @@
 #include "engine/physics/TransformSync.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -259,25 +258,38 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
   }
 }
 
-void TransformSync::ReadInSlot(BodySlot& slot) {
+// Called from one place, the read-in's walk over the slots.
+[[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
   Transform* t = slot.transform;
   uint64_t stamp = t->changeStamp();
   if (stamp == slot.syncedStamp) return;  // nor have its own object's colliders moved
   slot.syncedStamp = stamp;
+  // Parents, turns and scales up the chain as they were: the parent, lossy scale and angle last
+  // read still hold.
+  const uint64_t turn = ChainTurn(t);
   for (int index : slot.colliders) {
     ColliderRecord& rec = colliders.RecordAt(index);
     if (!rec.onBodyObject || rec.dirty || rec.stamp == stamp) continue;
     rec.stamp = stamp;
+    if (rec.cleanTurn == turn) continue;
     // The common case, a body's own collider carried along: same parent, same scale.
     Vector3 lossy = t->lossyScale();
-    if (ParentId(t) != rec.parentId || lossy.x != rec.scale.x || lossy.y != rec.scale.y)
+    if (ParentId(t) != rec.parentId || lossy.x != rec.scale.x || lossy.y != rec.scale.y) {
+      rec.cleanTurn = NO_TURN;
       CheckShape(index, slot);
+    } else {
+      rec.cleanTurn = turn;
+    }
+  }
+  if (turn != slot.readTurn) {
+    slot.readTurn = turn;
+    slot.readAngle = t->rotation() * DEG2RAD;
   }
   Vector3 p = t->position();
   b2Vec2 position(p.x, p.y);
-  float angle = t->rotation() * DEG2RAD;
+  const float angle = slot.readAngle;
   if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return;
   if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
     // A query meets the kept pose where the transform put it, so its layers still count as changed.
@@ -318,21 +330,8 @@ void TransformSync::ReadIn() {
   _keptThisPass = false;
   _requeue.clear();
   std::vector<BodySlot>& slots = bodies.slots();
-  std::vector<uint64_t>& moved = bodies.movedMarks();
-  if (bodies.marksPartial()) {
-    for (BodySlot& slot : slots) {
-      if (slot.inUse) ReadInSlot(slot);
-    }
-    std::fill(moved.begin(), moved.end(), 0);
-  } else {
-    // Only the slots whose transforms were written since the last pass, in slot order. Reading
-    // a transform in writes none, so no mark appears behind the walk.
-    for (size_t w = 0; w < moved.size(); ++w) {
-      while (const uint64_t bits = moved[w]) {
-        moved[w] = bits & (bits - 1);
-        ReadInSlot(slots[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
-      }
-    }
+  for (BodySlot& slot : slots) {
+    if (slot.inUse) ReadInSlot(slot);
   }
   if (_keptThisPass) {
     for (uint32_t i : bodies.rigidSlots()) WakeForKept(slots[i], false);

@@ -222,6 +222,21 @@ TEST_F(MovedListTest, AncestorWrites_ReachEveryBodyBelow) {
   Steps(1);
   EXPECT_NEAR(BodyAt(child).x, -49, 1e-4f);
   EXPECT_NEAR(BodyAt(leaf).x, -48, 1e-4f);
+  // The angle and scale a body last read are read again after a turn or scale above it, however
+  // many moves came between.
+  Put(other, {-50, 1});
+  Steps(1);
+  other->transform()->SetRotation(30);
+  Steps(1);
+  EXPECT_NEAR(state().BodyOf(*leaf)->GetAngle(), 30 * engine::DEG2RAD, 1e-5f);
+  Put(other, {-50, 2});
+  Steps(1);
+  other->transform()->SetLocalScale({4, 4, 1});
+  Steps(1);
+  EXPECT_NEAR(BodyAt(leaf).y, 2 + 8 * std::sin(30 * engine::DEG2RAD), 1e-4f);
+  EXPECT_NEAR(leaf->bounds().size.x, 2 * std::cos(30 * engine::DEG2RAD) + 2 * std::sin(30 * engine::DEG2RAD),
+              1e-3f)
+      << "its shape is rebuilt at the new scale";
 }
 
 TEST_F(MovedListTest, WrittenReadAndWrittenAgain_TheStepTakesTheLastPose) {
