@@ -180,9 +180,9 @@ TEST_F(SyncTest, PolygonCollider_ConcaveOutlineCollidesWhereItIsSolid) {
   EXPECT_NEAR(l->bounds().size.x, 2, 1e-4f);
 }
 
-// The step reads in only the bodies whose transforms were written since the last step: each
-// transform marks its body's slot when its world values go stale.
-class MovedListTest : public PhysicsTest {
+// The step reads every written transform into its body; what it keeps of a transform's chain
+// (parent, lossy scale, angle) is read again once a turn, scale or re-parenting up the chain moved.
+class ReadInTest : public PhysicsTest {
  protected:
   engine::detail::PhysicsState& state() { return physics().state(); }
   // Where the collider's body is, as Box2D has it (a pose kept pending given first).
@@ -194,7 +194,7 @@ class MovedListTest : public PhysicsTest {
   static void Put(engine::GameObject* go, Vector2 at) { go->transform()->SetPosition({at.x, at.y, 0}); }
 };
 
-TEST_F(MovedListTest, AncestorWrites_ReachEveryBodyBelow) {
+TEST_F(ReadInTest, AncestorWrites_ReachEveryBodyBelow) {
   auto* group = Make("group", {0, 0});
   auto* mid = Make("mid", {1, 0}, std::nullopt, group->transform());
   auto* child = AddBox(mid, {0.5f, 0.5f}, true);
@@ -239,7 +239,7 @@ TEST_F(MovedListTest, AncestorWrites_ReachEveryBodyBelow) {
       << "its shape is rebuilt at the new scale";
 }
 
-TEST_F(MovedListTest, WrittenReadAndWrittenAgain_TheStepTakesTheLastPose) {
+TEST_F(ReadInTest, WrittenReadAndWrittenAgain_TheStepTakesTheLastPose) {
   auto* coin = AddBox(Make("coin", {0, 0}), {0.5f, 0.5f}, true);
   auto* crate = AddBox(Make("crate", {5, 0}, RigidbodyType2D::Kinematic), {0.5f, 0.5f});
   Steps(1);
@@ -259,7 +259,7 @@ TEST_F(MovedListTest, WrittenReadAndWrittenAgain_TheStepTakesTheLastPose) {
   EXPECT_EQ(engine::Physics2D::OverlapPoint({-3, 1}), coin);
 }
 
-TEST_F(MovedListTest, SlotFreedWhileMarked_IsLeftAloneAndItsNextBodyIsReadIn) {
+TEST_F(ReadInTest, SlotFreedWhileMarked_IsLeftAloneAndItsNextBodyIsReadIn) {
   auto* a = Make("a", {0, 0});
   auto* first = AddBox(a, {0.5f, 0.5f}, true);
   Steps(1);
@@ -284,7 +284,7 @@ TEST_F(MovedListTest, SlotFreedWhileMarked_IsLeftAloneAndItsNextBodyIsReadIn) {
   EXPECT_NEAR(BodyAt(second).x, 8, 1e-5f);
 }
 
-TEST_F(MovedListTest, HolderAndRigidBodyOnOneObject_TheBodyLeftFollowsTheTransform) {
+TEST_F(ReadInTest, HolderAndRigidBodyOnOneObject_TheBodyLeftFollowsTheTransform) {
   auto* go = Make("go", {0, 0});
   auto* box = AddBox(go, {0.5f, 0.5f});
   Steps(1);
