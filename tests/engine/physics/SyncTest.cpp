@@ -192,6 +192,11 @@ class ReadInTest : public PhysicsTest {
   }
   uint32_t SlotOf(const engine::Collider2D* c) { return state().Record(*c)->owner.index; }
   static void Put(engine::GameObject* go, Vector2 at) { go->transform()->SetPosition({at.x, at.y, 0}); }
+  // A move and the step that reads it in.
+  void Move(engine::GameObject* go, Vector2 at) {
+    Put(go, at);
+    Steps(1);
+  }
 };
 
 TEST_F(ReadInTest, AncestorWrites_ReachEveryBodyBelow) {
@@ -201,15 +206,13 @@ TEST_F(ReadInTest, AncestorWrites_ReachEveryBodyBelow) {
   auto* leaf = AddBox(Make("leaf", {2, 0}, std::nullopt, mid->transform()), {0.5f, 0.5f}, true);
   Steps(1);
   ASSERT_NEAR(BodyAt(leaf).x, 2, 1e-5f);
-  Put(group, {10, 0});
-  Steps(1);
+  Move(group, {10, 0});
   EXPECT_NEAR(BodyAt(child).x, 11, 1e-5f);
   EXPECT_NEAR(BodyAt(leaf).x, 12, 1e-5f);
   // The group read (its world values fresh again) and written once more, the bodies below still stale.
   Put(group, {20, 0});
   ASSERT_NEAR(Pos(group).x, 20, 1e-5f);
-  Put(group, {30, 5});
-  Steps(1);
+  Move(group, {30, 5});
   EXPECT_NEAR(BodyAt(leaf).x, 32, 1e-5f);
   EXPECT_NEAR(BodyAt(leaf).y, 5, 1e-5f);
   // A turn and a re-parenting reach them too.
@@ -224,13 +227,11 @@ TEST_F(ReadInTest, AncestorWrites_ReachEveryBodyBelow) {
   EXPECT_NEAR(BodyAt(leaf).x, -48, 1e-4f);
   // The angle and scale a body last read are read again after a turn or scale above it, however
   // many moves came between.
-  Put(other, {-50, 1});
-  Steps(1);
+  Move(other, {-50, 1});
   other->transform()->SetRotation(30);
   Steps(1);
   EXPECT_NEAR(state().BodyOf(*leaf)->GetAngle(), 30 * engine::DEG2RAD, 1e-5f);
-  Put(other, {-50, 2});
-  Steps(1);
+  Move(other, {-50, 2});
   other->transform()->SetLocalScale({4, 4, 1});
   Steps(1);
   EXPECT_NEAR(BodyAt(leaf).y, 2 + 8 * std::sin(30 * engine::DEG2RAD), 1e-4f);
@@ -253,8 +254,7 @@ TEST_F(ReadInTest, WrittenReadAndWrittenAgain_TheStepTakesTheLastPose) {
   EXPECT_NEAR(BodyAt(crate).x, -9, 1e-5f);
   // Away and back to where the body is before the step: it stays.
   Put(coin->gameObject(), {40, 0});
-  Put(coin->gameObject(), {-3, 1});
-  Steps(1);
+  Move(coin->gameObject(), {-3, 1});
   EXPECT_NEAR(BodyAt(coin).x, -3, 1e-5f);
   EXPECT_EQ(engine::Physics2D::OverlapPoint({-3, 1}), coin);
 }
@@ -272,14 +272,12 @@ TEST_F(ReadInTest, SlotFreedWhileMarked_IsLeftAloneAndItsNextBodyIsReadIn) {
   Steps(1);
   ASSERT_EQ(SlotOf(second), slot);
   EXPECT_NEAR(BodyAt(second).x, 7, 1e-5f);
-  Put(second->gameObject(), {8, 0});
-  Steps(1);
+  Move(second->gameObject(), {8, 0});
   EXPECT_NEAR(BodyAt(second).x, 8, 1e-5f);
   first->SetEnabled(true);
   Steps(1);
   EXPECT_NEAR(BodyAt(first).x, 2, 1e-5f);
-  Put(a, {3, 0});
-  Steps(1);
+  Move(a, {3, 0});
   EXPECT_NEAR(BodyAt(first).x, 3, 1e-5f);
   EXPECT_NEAR(BodyAt(second).x, 8, 1e-5f);
 }
@@ -290,19 +288,16 @@ TEST_F(ReadInTest, HolderAndRigidBodyOnOneObject_TheBodyLeftFollowsTheTransform)
   Steps(1);
   // Until the collider is rebuilt on the new body both follow the transform; then only the body.
   go->AddComponent<engine::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-  Put(go, {1, 0});
-  Steps(1);
+  Move(go, {1, 0});
   ASSERT_NE(box->attachedRigidbody(), nullptr);
   EXPECT_NEAR(BodyAt(box).x, 1, 1e-5f);
-  Put(go, {2, 0});
-  Steps(1);
+  Move(go, {2, 0});
   EXPECT_NEAR(BodyAt(box).x, 2, 1e-5f);
   // And back to a holder when the body goes.
   engine::Destroy(go->GetComponent<engine::Rigidbody2D>());
   Steps(1);
   ASSERT_EQ(box->attachedRigidbody(), nullptr);
-  Put(go, {3, 0});
-  Steps(1);
+  Move(go, {3, 0});
   EXPECT_NEAR(BodyAt(box).x, 3, 1e-5f);
 }
 
