@@ -286,6 +286,7 @@ void ColliderTable::Rebuild(int index) {
   rec->relativePosition = relPosition;
   rec->relativeAngle = relAngle;
   rec->scale = scale;
+  rec->cleanTurn = NO_TURN;
   int layer = collider.gameObject()->layer();
   if (layer != rec->layer) {
     rec->layer = layer;

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,6 +21,14 @@ inline int Depth(const Transform* t) {
   int depth = 0;
   for (const Transform* p = t->parent(); p != nullptr; p = p->parent()) ++depth;
   return depth;
+}
+
+// The latest turn stamp up the chain: it moves with any write to a turn or scale of the
+// transform or an ancestor, or a re-parenting among them, and never falls.
+inline uint64_t ChainTurn(const Transform* t) {
+  uint64_t turn = t->turnStamp();
+  for (const Transform* p = t->parent(); p != nullptr; p = p->parent()) turn = std::max(turn, p->turnStamp());
+  return turn;
 }
 
 inline uint64_t ParentId(const Transform* t) {

@@ -27,6 +27,9 @@ class Transform;
 
 namespace engine::detail {
 
+// No turn stamp read yet (see ChainTurn).
+inline constexpr uint64_t NO_TURN = UINT64_MAX;
+
 struct BodySlot {
   b2Body* body = nullptr;
   uint32_t generation = 1;
@@ -36,9 +39,10 @@ struct BodySlot {
   Transform* transform = nullptr;    // the object's
   std::vector<int> colliders;        // attached collider records
   uint64_t syncedStamp = 0;          // transform stamp when last read or written
-  uint64_t checkedStamp = 0;         // transform stamp seen by this step's sync
   b2Vec2 syncedPosition{0, 0};       // pose when last read or written
   float syncedAngle = 0;
+  uint64_t readTurn = NO_TURN;  // ChainTurn of the transform when readAngle was read from it
+  float readAngle = 0;
   bool massDirty = false;
   // A static holder's pose read from its transform but not yet given to Box2D: kept only while
   // giving it would change nothing Box2D reads before it is given (see TransformSync).
@@ -100,6 +104,8 @@ struct ColliderRecord {
   int layer = 0;
   BodyHandle owner;
   uint64_t stamp = 0;  // transform stamp at the last check
+  // ChainTurn of the transform when its parent and lossy scale last matched parentId and scale.
+  uint64_t cleanTurn = NO_TURN;
   std::vector<b2Fixture*> fixtures;
   std::vector<uint32_t> entries;   // each fixture's in the query index
   std::vector<QueryShape> shapes;  // exact outline in the owner body's space

@@ -258,6 +258,70 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
   }
 }
 
+// Called from one place, the read-in's walk over the slots.
+[[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
+  BodyTable& bodies = _state.bodies;
+  ColliderTable& colliders = _state.colliders;
+  Transform* t = slot.transform;
+  uint64_t stamp = t->changeStamp();
+  if (stamp == slot.syncedStamp) return;  // nor have its own object's colliders moved
+  slot.syncedStamp = stamp;
+  // Parents, turns and scales up the chain as they were: the parent, lossy scale and angle last
+  // read still hold.
+  const uint64_t turn = ChainTurn(t);
+  for (int index : slot.colliders) {
+    ColliderRecord& rec = colliders.RecordAt(index);
+    if (!rec.onBodyObject || rec.dirty || rec.stamp == stamp) continue;
+    rec.stamp = stamp;
+    if (rec.cleanTurn == turn) continue;
+    // The common case, a body's own collider carried along: same parent, same scale.
+    Vector3 lossy = t->lossyScale();
+    if (ParentId(t) != rec.parentId || lossy.x != rec.scale.x || lossy.y != rec.scale.y) {
+      rec.cleanTurn = NO_TURN;
+      CheckShape(index, slot);
+    } else {
+      rec.cleanTurn = turn;
+    }
+  }
+  if (turn != slot.readTurn) {
+    slot.readTurn = turn;
+    slot.readAngle = t->rotation() * DEG2RAD;
+  }
+  Vector3 p = t->position();
+  b2Vec2 position(p.x, p.y);
+  const float angle = slot.readAngle;
+  if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return;
+  if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
+    // A query meets the kept pose where the transform put it, so its layers still count as changed.
+    for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
+    slot.keptPass = _pass;
+    _keptThisPass = true;
+    slot.syncedPosition = position;
+    slot.syncedAngle = angle;
+    return;
+  }
+  bodies.DropPendingPose(slot);
+  slot.keepZoneValid = false;
+  const bool rigid = slot.body->GetType() != b2_staticBody;
+  if (rigid && _keptThisPass) WakeForKept(slot, true);
+  BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
+  slot.body->SetTransform(position, angle);
+  if (rigid) {
+    slot.movedPass = _pass;
+    slot.body->SetAwake(true);
+    _sleepersFresh = false;  // its broad-phase boxes may have moved
+  } else {
+    for (int index : slot.colliders) {
+      const ColliderRecord& rec = colliders.RecordAt(index);
+      _state.index.ChangedLayer(rec.object->layer());
+      for (uint32_t entry : rec.entries) _state.index.Moved(entry);
+      WakeOverlapping(rec);
+    }
+  }
+  slot.syncedPosition = position;
+  slot.syncedAngle = angle;
+}
+
 void TransformSync::ReadIn() {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
@@ -265,58 +329,11 @@ void TransformSync::ReadIn() {
   ++_pass;
   _keptThisPass = false;
   _requeue.clear();
-  for (BodySlot& slot : bodies.slots()) {
-    if (!slot.inUse) continue;
-    Transform* t = slot.transform;
-    uint64_t stamp = t->changeStamp();
-    slot.checkedStamp = stamp;
-    if (stamp == slot.syncedStamp) continue;  // nor have its own object's colliders moved
-    slot.syncedStamp = stamp;
-    for (int index : slot.colliders) {
-      ColliderRecord& rec = colliders.RecordAt(index);
-      if (!rec.onBodyObject || rec.dirty || rec.stamp == stamp) continue;
-      rec.stamp = stamp;
-      // The common case, a body's own collider carried along: same parent, same scale.
-      Vector3 lossy = t->lossyScale();
-      if (ParentId(t) != rec.parentId || lossy.x != rec.scale.x || lossy.y != rec.scale.y)
-        CheckShape(index, slot);
-    }
-    Vector3 p = t->position();
-    b2Vec2 position(p.x, p.y);
-    float angle = t->rotation() * DEG2RAD;
-    if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) continue;
-    if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
-      // A query meets the kept pose where the transform put it, so its layers still count as changed.
-      for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
-      slot.keptPass = _pass;
-      _keptThisPass = true;
-      slot.syncedPosition = position;
-      slot.syncedAngle = angle;
-      continue;
-    }
-    bodies.DropPendingPose(slot);
-    slot.keepZoneValid = false;
-    const bool rigid = slot.body->GetType() != b2_staticBody;
-    if (rigid && _keptThisPass) WakeForKept(slot, true);
-    BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
-    slot.body->SetTransform(position, angle);
-    if (rigid) {
-      slot.movedPass = _pass;
-      slot.body->SetAwake(true);
-      _sleepersFresh = false;  // its broad-phase boxes may have moved
-    } else {
-      for (int index : slot.colliders) {
-        const ColliderRecord& rec = colliders.RecordAt(index);
-        _state.index.ChangedLayer(rec.object->layer());
-        for (uint32_t entry : rec.entries) _state.index.Moved(entry);
-        WakeOverlapping(rec);
-      }
-    }
-    slot.syncedPosition = position;
-    slot.syncedAngle = angle;
+  std::vector<BodySlot>& slots = bodies.slots();
+  for (BodySlot& slot : slots) {
+    if (slot.inUse) ReadInSlot(slot);
   }
   if (_keptThisPass) {
-    std::vector<BodySlot>& slots = bodies.slots();
     for (uint32_t i : bodies.rigidSlots()) WakeForKept(slots[i], false);
   }
   // After the bodies have moved, as Box2D's buffered moves go in that order.

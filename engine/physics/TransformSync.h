@@ -67,6 +67,8 @@ class TransformSync final {
   // The checks of a collider whose transform has changed since they last ran: changes that need
   // a rebuild go to _requeue.
   void CheckShape(int index, const BodySlot& slot);
+  // One slot's transform read into its body (nothing if unchanged since the last read).
+  void ReadInSlot(BodySlot& slot);
   // Wakes the rigid body if it overlaps a trigger kept pending in this pass, as WakeOverlapping
   // would have for that trigger: before the body itself moves in this pass (it met the triggers
   // of earlier slots at its old place), or after the pass (the triggers of later slots, or all

@@ -180,6 +180,127 @@ TEST_F(SyncTest, PolygonCollider_ConcaveOutlineCollidesWhereItIsSolid) {
   EXPECT_NEAR(l->bounds().size.x, 2, 1e-4f);
 }
 
+// The step reads every written transform into its body; what it keeps of a transform's chain
+// (parent, lossy scale, angle) is read again once a turn, scale or re-parenting up the chain moved.
+class ReadInTest : public PhysicsTest {
+ protected:
+  engine::detail::PhysicsState& state() { return physics().state(); }
+  // Where the collider's body is, as Box2D has it (a pose kept pending given first).
+  Vector2 BodyAt(const engine::Collider2D* c) {
+    b2Vec2 p = state().BodyOf(*c)->GetPosition();
+    return {p.x, p.y};
+  }
+  uint32_t SlotOf(const engine::Collider2D* c) { return state().Record(*c)->owner.index; }
+  static void Put(engine::GameObject* go, Vector2 at) { go->transform()->SetPosition({at.x, at.y, 0}); }
+  // A move and the step that reads it in.
+  void Move(engine::GameObject* go, Vector2 at) {
+    Put(go, at);
+    Steps(1);
+  }
+};
+
+TEST_F(ReadInTest, AncestorWrites_ReachEveryBodyBelow) {
+  auto* group = Make("group", {0, 0});
+  auto* mid = Make("mid", {1, 0}, std::nullopt, group->transform());
+  auto* child = AddBox(mid, {0.5f, 0.5f}, true);
+  auto* leaf = AddBox(Make("leaf", {2, 0}, std::nullopt, mid->transform()), {0.5f, 0.5f}, true);
+  Steps(1);
+  ASSERT_NEAR(BodyAt(leaf).x, 2, 1e-5f);
+  Move(group, {10, 0});
+  EXPECT_NEAR(BodyAt(child).x, 11, 1e-5f);
+  EXPECT_NEAR(BodyAt(leaf).x, 12, 1e-5f);
+  // The group read (its world values fresh again) and written once more, the bodies below still stale.
+  Put(group, {20, 0});
+  ASSERT_NEAR(Pos(group).x, 20, 1e-5f);
+  Move(group, {30, 5});
+  EXPECT_NEAR(BodyAt(leaf).x, 32, 1e-5f);
+  EXPECT_NEAR(BodyAt(leaf).y, 5, 1e-5f);
+  // A turn and a re-parenting reach them too.
+  group->transform()->SetRotation(90);
+  Steps(1);
+  EXPECT_NEAR(BodyAt(leaf).x, 30, 1e-4f);
+  EXPECT_NEAR(BodyAt(leaf).y, 7, 1e-4f);
+  auto* other = Make("other", {-50, 0});
+  mid->transform()->SetParent(other->transform(), false);
+  Steps(1);
+  EXPECT_NEAR(BodyAt(child).x, -49, 1e-4f);
+  EXPECT_NEAR(BodyAt(leaf).x, -48, 1e-4f);
+  // The angle and scale a body last read are read again after a turn or scale above it, however
+  // many moves came between.
+  Move(other, {-50, 1});
+  other->transform()->SetRotation(30);
+  Steps(1);
+  EXPECT_NEAR(state().BodyOf(*leaf)->GetAngle(), 30 * engine::DEG2RAD, 1e-5f);
+  Move(other, {-50, 2});
+  other->transform()->SetLocalScale({4, 4, 1});
+  Steps(1);
+  EXPECT_NEAR(BodyAt(leaf).y, 2 + 8 * std::sin(30 * engine::DEG2RAD), 1e-4f);
+  EXPECT_NEAR(leaf->bounds().size.x, 2 * std::cos(30 * engine::DEG2RAD) + 2 * std::sin(30 * engine::DEG2RAD),
+              1e-3f)
+      << "its shape is rebuilt at the new scale";
+}
+
+TEST_F(ReadInTest, WrittenReadAndWrittenAgain_TheStepTakesTheLastPose) {
+  auto* coin = AddBox(Make("coin", {0, 0}), {0.5f, 0.5f}, true);
+  auto* crate = AddBox(Make("crate", {5, 0}, RigidbodyType2D::Kinematic), {0.5f, 0.5f});
+  Steps(1);
+  for (auto* c : {static_cast<engine::Collider2D*>(coin), static_cast<engine::Collider2D*>(crate)}) {
+    Put(c->gameObject(), {3, 3});
+    ASSERT_NEAR(Pos(c->gameObject()).x, 3, 1e-5f);  // a reader in between refreshes it
+    Put(c->gameObject(), {c == coin ? -3.0f : -9.0f, 1});
+  }
+  Steps(1);
+  EXPECT_NEAR(BodyAt(coin).x, -3, 1e-5f);
+  EXPECT_NEAR(BodyAt(crate).x, -9, 1e-5f);
+  // Away and back to where the body is before the step: it stays.
+  Put(coin->gameObject(), {40, 0});
+  Move(coin->gameObject(), {-3, 1});
+  EXPECT_NEAR(BodyAt(coin).x, -3, 1e-5f);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({-3, 1}), coin);
+}
+
+TEST_F(ReadInTest, SlotFreedWhileMarked_IsLeftAloneAndItsNextBodyIsReadIn) {
+  auto* a = Make("a", {0, 0});
+  auto* first = AddBox(a, {0.5f, 0.5f}, true);
+  Steps(1);
+  const uint32_t slot = SlotOf(first);
+  Put(a, {1, 0});
+  first->SetEnabled(false);  // its holder goes with the mark set
+  Put(a, {2, 0});            // no longer followed: it marks nothing
+  // The step reads in before the new collider takes the free slot.
+  auto* second = AddBox(Make("b", {7, 0}), {0.5f, 0.5f}, true);
+  Steps(1);
+  ASSERT_EQ(SlotOf(second), slot);
+  EXPECT_NEAR(BodyAt(second).x, 7, 1e-5f);
+  Move(second->gameObject(), {8, 0});
+  EXPECT_NEAR(BodyAt(second).x, 8, 1e-5f);
+  first->SetEnabled(true);
+  Steps(1);
+  EXPECT_NEAR(BodyAt(first).x, 2, 1e-5f);
+  Move(a, {3, 0});
+  EXPECT_NEAR(BodyAt(first).x, 3, 1e-5f);
+  EXPECT_NEAR(BodyAt(second).x, 8, 1e-5f);
+}
+
+TEST_F(ReadInTest, HolderAndRigidBodyOnOneObject_TheBodyLeftFollowsTheTransform) {
+  auto* go = Make("go", {0, 0});
+  auto* box = AddBox(go, {0.5f, 0.5f});
+  Steps(1);
+  // Until the collider is rebuilt on the new body both follow the transform; then only the body.
+  go->AddComponent<engine::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  Move(go, {1, 0});
+  ASSERT_NE(box->attachedRigidbody(), nullptr);
+  EXPECT_NEAR(BodyAt(box).x, 1, 1e-5f);
+  Move(go, {2, 0});
+  EXPECT_NEAR(BodyAt(box).x, 2, 1e-5f);
+  // And back to a holder when the body goes.
+  engine::Destroy(go->GetComponent<engine::Rigidbody2D>());
+  Steps(1);
+  ASSERT_EQ(box->attachedRigidbody(), nullptr);
+  Move(go, {3, 0});
+  EXPECT_NEAR(BodyAt(box).x, 3, 1e-5f);
+}
+
 // Triggers bobbing by small moves far from every body keep their poses pending; what reads them
 // (queries, bounds, a body put onto them, a sleeping body beneath) gets the pose their transforms
 // gave at the last step.
