@@ -38,11 +38,8 @@ Vector2 AlignmentFractions(TextAnchor a) {
 void LayoutGroup::Arrange() {
   auto* self = GetComponent<RectTransform>();
   if (self == nullptr) return;
-  struct Item {
-    RectTransform* rt;
-    Vector2 size;
-  };
-  std::vector<Item> items;
+  std::vector<Item>& items = _items;
+  items.clear();
   for (Transform* child : transform()->children()) {
     GameObject* go = child->gameObject();
     if (!go->activeSelf() || go->doomed()) continue;

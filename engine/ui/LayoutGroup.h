@@ -5,11 +5,16 @@
 // children's anchors (top left) and anchored positions; moving a laid-out child by hand lasts
 // until the next pass.
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/serialize/Reflect.h"
 
 namespace engine {
+
+class RectTransform;
 
 struct RectOffset {
   int left = 0;
@@ -34,6 +39,14 @@ class LayoutGroup : public Component {
 
  protected:
   virtual bool vertical() const = 0;
+
+ private:
+  struct Item {
+    RectTransform* rt;
+    Vector2 size;
+  };
+  // The children placed by the last pass: kept, so that a pass in a steady frame does not allocate.
+  std::vector<Item> _items;
 };
 
 }  // namespace engine
