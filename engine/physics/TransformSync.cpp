@@ -260,9 +260,18 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
 
 // Called from one place, the read-in's walk over the slots.
 [[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
-  BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
   Transform* t = slot.transform;
+  if (slot.posePending && slot.keptRoot && t->parent() == nullptr && t->turnStamp() == slot.readTurn) {
+    // A kept root holder, its parent, turn, scale and colliders as last read: only its local
+    // position may have moved, and that is its pose (no travel: it has not).
+    const double travel = t->travel();
+    if (travel == slot.keptTravel) return;
+    slot.keptTravel = travel;
+    const Vector3 p = t->localPosition();
+    ReadInPose(slot, b2Vec2(p.x, p.y), slot.readAngle);
+    return;
+  }
   uint64_t stamp = t->changeStamp();
   if (stamp == slot.syncedStamp) return;  // nor have its own object's colliders moved
   slot.syncedStamp = stamp;
@@ -288,9 +297,22 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
     slot.readAngle = t->rotation() * DEG2RAD;
   }
   Vector3 p = t->position();
-  b2Vec2 position(p.x, p.y);
-  const float angle = slot.readAngle;
-  if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return;
+  if (ReadInPose(slot, b2Vec2(p.x, p.y), slot.readAngle) && t->parent() == nullptr) {
+    // Kept: later passes may read it from its local position while its colliders stay clean.
+    bool clean = true;
+    for (int index : slot.colliders) {
+      const ColliderRecord& rec = colliders.RecordAt(index);
+      clean = clean && rec.onBodyObject && !rec.dirty && rec.cleanTurn == turn;
+    }
+    slot.keptRoot = clean;
+    slot.keptTravel = t->travel();
+  }
+}
+
+bool TransformSync::ReadInPose(BodySlot& slot, b2Vec2 position, float angle) {
+  BodyTable& bodies = _state.bodies;
+  ColliderTable& colliders = _state.colliders;
+  if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return slot.posePending;
   if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
     // A query meets the kept pose where the transform put it, so its layers still count as changed.
     for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
@@ -298,7 +320,7 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
     _keptThisPass = true;
     slot.syncedPosition = position;
     slot.syncedAngle = angle;
-    return;
+    return true;
   }
   bodies.DropPendingPose(slot);
   slot.keepZoneValid = false;
@@ -320,6 +342,7 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
   }
   slot.syncedPosition = position;
   slot.syncedAngle = angle;
+  return false;
 }
 
 void TransformSync::ReadIn() {
