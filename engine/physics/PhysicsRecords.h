@@ -49,7 +49,11 @@ struct BodySlot {
   bool posePending = false;
   b2Vec2 pendingPosition{0, 0};
   float pendingAngle = 0;
-  uint64_t keptPass = 0;   // the sync pass that last kept its move pending
+  uint64_t keptPass = 0;  // the sync pass that last kept its move pending
+  // A root holder kept pending with its colliders clean: until its turn stamp moves, its pose is
+  // its local position at readAngle, read without the world matrix (travel: when last read).
+  bool keptRoot = false;
+  double keptTravel = 0;
   uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
   // A rigid body's: the trigger entries in the query cells around it, as of the index's layout.
   std::vector<uint32_t> nearTriggers;

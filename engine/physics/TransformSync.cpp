@@ -258,11 +258,62 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
   }
 }
 
-// Called from one place, the read-in's walk over the slots.
-[[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
+// Called from the read-in's two paths.
+[[gnu::always_inline]] inline bool TransformSync::ReadInPose(BodySlot& slot, b2Vec2 position, float angle) {
+  ColliderTable& colliders = _state.colliders;
+  if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return slot.posePending;
+  if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
+    // A query meets the kept pose where the transform put it, so its layers still count as changed.
+    for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
+    slot.keptPass = _pass;
+    _keptThisPass = true;
+    slot.syncedPosition = position;
+    slot.syncedAngle = angle;
+    return true;
+  }
+  MovePose(slot, position, angle);
+  return false;
+}
+
+void TransformSync::MovePose(BodySlot& slot, b2Vec2 position, float angle) {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
+  bodies.DropPendingPose(slot);
+  slot.keepZoneValid = false;
+  const bool rigid = slot.body->GetType() != b2_staticBody;
+  if (rigid && _keptThisPass) WakeForKept(slot, true);
+  BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
+  slot.body->SetTransform(position, angle);
+  if (rigid) {
+    slot.movedPass = _pass;
+    slot.body->SetAwake(true);
+    _sleepersFresh = false;  // its broad-phase boxes may have moved
+  } else {
+    for (int index : slot.colliders) {
+      const ColliderRecord& rec = colliders.RecordAt(index);
+      _state.index.ChangedLayer(rec.object->layer());
+      for (uint32_t entry : rec.entries) _state.index.Moved(entry);
+      WakeOverlapping(rec);
+    }
+  }
+  slot.syncedPosition = position;
+  slot.syncedAngle = angle;
+}
+
+// Called from one place, the read-in's walk over the slots.
+[[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
+  ColliderTable& colliders = _state.colliders;
   Transform* t = slot.transform;
+  if (slot.posePending && slot.keptRoot && t->parent() == nullptr && t->turnStamp() == slot.readTurn) {
+    // A kept root holder, its parent, turn, scale and colliders as last read: only its local
+    // position may have moved, and that is its pose (no travel: it has not).
+    const double travel = t->travel();
+    if (travel == slot.keptTravel) return;
+    slot.keptTravel = travel;
+    const Vector3 p = t->localPosition();
+    ReadInPose(slot, b2Vec2(p.x, p.y), slot.readAngle);
+    return;
+  }
   uint64_t stamp = t->changeStamp();
   if (stamp == slot.syncedStamp) return;  // nor have its own object's colliders moved
   slot.syncedStamp = stamp;
@@ -288,38 +339,16 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
     slot.readAngle = t->rotation() * DEG2RAD;
   }
   Vector3 p = t->position();
-  b2Vec2 position(p.x, p.y);
-  const float angle = slot.readAngle;
-  if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return;
-  if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
-    // A query meets the kept pose where the transform put it, so its layers still count as changed.
-    for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
-    slot.keptPass = _pass;
-    _keptThisPass = true;
-    slot.syncedPosition = position;
-    slot.syncedAngle = angle;
-    return;
-  }
-  bodies.DropPendingPose(slot);
-  slot.keepZoneValid = false;
-  const bool rigid = slot.body->GetType() != b2_staticBody;
-  if (rigid && _keptThisPass) WakeForKept(slot, true);
-  BodyTable::WakeNeighbours(*slot.body);  // what rested on it at the old place
-  slot.body->SetTransform(position, angle);
-  if (rigid) {
-    slot.movedPass = _pass;
-    slot.body->SetAwake(true);
-    _sleepersFresh = false;  // its broad-phase boxes may have moved
-  } else {
+  if (ReadInPose(slot, b2Vec2(p.x, p.y), slot.readAngle) && t->parent() == nullptr) {
+    // Kept: later passes may read it from its local position while its colliders stay clean.
+    bool clean = true;
     for (int index : slot.colliders) {
       const ColliderRecord& rec = colliders.RecordAt(index);
-      _state.index.ChangedLayer(rec.object->layer());
-      for (uint32_t entry : rec.entries) _state.index.Moved(entry);
-      WakeOverlapping(rec);
+      clean = clean && rec.onBodyObject && !rec.dirty && rec.cleanTurn == turn;
     }
+    slot.keptRoot = clean;
+    slot.keptTravel = t->travel();
   }
-  slot.syncedPosition = position;
-  slot.syncedAngle = angle;
 }
 
 void TransformSync::ReadIn() {

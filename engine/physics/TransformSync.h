@@ -69,6 +69,11 @@ class TransformSync final {
   void CheckShape(int index, const BodySlot& slot);
   // One slot's transform read into its body (nothing if unchanged since the last read).
   void ReadInSlot(BodySlot& slot);
+  // The pose read from the slot's transform given to its body or kept pending; whether it is
+  // kept pending after it.
+  bool ReadInPose(BodySlot& slot, b2Vec2 position, float angle);
+  // The pose given to the body now, with the wakes and index marks of a static's move.
+  void MovePose(BodySlot& slot, b2Vec2 position, float angle);
   // Wakes the rigid body if it overlaps a trigger kept pending in this pass, as WakeOverlapping
   // would have for that trigger: before the body itself moves in this pass (it met the triggers
   // of earlier slots at its old place), or after the pass (the triggers of later slots, or all

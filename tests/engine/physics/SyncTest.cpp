@@ -428,5 +428,55 @@ TEST_F(PendingPoseTest, KeptTrigger_LoweredOntoASleepingBodyItIgnores_WakesItWhe
   LowerOnto(late, farBody);
 }
 
+TEST_F(PendingPoseTest, KeptTrigger_TurnedReparentedOrOutOfItsZone_IsReadAtItsWorldPose) {
+  enum class Change { OutOfZone, Turned, CarriedByNewParent, ReparentedOffItsPlace };
+  struct Case {
+    const char* name = "";
+    Change change = Change::OutOfZone;
+    bool pendingAfter = false;  // the change may leave the pose pending, read at its new place
+  };
+  const Case cases[] = {{"moved out of its zone", Change::OutOfZone, false},
+                        {"turned", Change::Turned, false},
+                        {"re-parented and carried by its parent", Change::CarriedByNewParent, true},
+                        {"re-parented off its place", Change::ReparentedOffItsPlace, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    auto* coin = Coin({3, 2});
+    auto* holder = Make("holder", {3.01f, 2});
+    Steps(2);
+    Bob(coin, {0, 0.01f}, 3);
+    ASSERT_TRUE(IsPending(coin));
+    engine::Transform* t = coin->transform();
+    switch (c.change) {
+      case Change::OutOfZone:
+        t->SetPosition({4, 2.03f, 0});
+        break;
+      case Change::Turned:
+        t->SetRotation(30);
+        break;
+      case Change::CarriedByNewParent:
+        t->SetParent(holder->transform());
+        Steps(1);
+        holder->transform()->SetPosition({3.02f, 2, 0});  // the coin's local position stays
+        break;
+      case Change::ReparentedOffItsPlace:
+        t->SetParent(holder->transform(), false);
+        break;
+    }
+    Steps(1);
+    EXPECT_EQ(IsPending(coin), c.pendingAfter);
+    // Box2D's own pose, or the pending one, is the transform's.
+    engine::detail::PhysicsState& state = physics().state();
+    const engine::detail::BodySlot* slot = state.Slot(state.Record(*coin)->owner);
+    ASSERT_NE(slot, nullptr);
+    const b2Vec2 at = slot->posePending ? slot->pendingPosition : slot->body->GetPosition();
+    const float angle = slot->posePending ? slot->pendingAngle : slot->body->GetAngle();
+    EXPECT_NEAR(at.x, t->position().x, 1e-5f);
+    EXPECT_NEAR(at.y, t->position().y, 1e-5f);
+    EXPECT_NEAR(angle, t->rotation() * engine::DEG2RAD, 1e-5f);
+  }
+}
+
 }  // namespace
 }  // namespace physics_test
