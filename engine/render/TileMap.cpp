@@ -18,8 +18,7 @@ constexpr float SIDE_DARKEN = 0.18f;
 constexpr float UNDERSIDE_DARKEN = 0.35f;
 constexpr float LIP_LINE_DARKEN = 0.22f;
 constexpr float PEBBLE_DARKEN = 0.14f;
-// Triangles hanging under the lip of every open top, and a pebble in about one cell in this many.
-constexpr int FRINGE_BLADES = 3;
+// A pebble in about one cell in this many.
 constexpr unsigned PEBBLE_EVERY = 3;
 
 Color Lighten(Color c, float t) {
@@ -219,7 +218,16 @@ void TileMap::RebuildRow(const DrawSetup& setup, int y) const {
       lists.runs.push_back({x, end, slot});
       for (int k = x; k < end; ++k) {
         const uint8_t open = edges[static_cast<size_t>(k)];
-        if (open != 0) lists.edged.push_back({k, slot, open});
+        if (open == 0) continue;
+        const bool top = (open & OPEN_TOP) != 0;
+        const bool pebble = !top && (open & PEBBLE) != 0;
+        const int pieces = ((open & OPEN_LEFT) != 0 ? 1 : 0) + ((open & OPEN_RIGHT) != 0 ? 1 : 0) +
+                           ((open & OPEN_BOTTOM) != 0 ? 1 : 0) + (top ? 2 + FRINGE_BLADES : 0) +
+                           (pebble ? 1 : 0);
+        const unsigned h = CellHash(y, k);
+        lists.edged.push_back({k, slot, open, static_cast<uint8_t>(pieces),
+                               0.2f + 0.5f * static_cast<float>(h % 100) / 100,
+                               0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100});
       }
     }
     x = end;
@@ -289,50 +297,75 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
     }
   }
   if (edgeWidth <= 0) return;
+  // Every cell's pixel box is view.ToPixels(setup.CellBox(x, y)); its terms are worked out here
+  // once per Draw and per row, in the same float operations and order, so the pixels are the same.
+  const float ppu = view.pixelsPerUnit;
+  const float pixelLeft = view.pixelRect.x + view.pixelRect.width * 0.5f;
+  const float pixelTop = view.pixelRect.y + view.pixelRect.height * 0.5f;
+  const float halfX = cell.x * 0.5f;
+  const float halfY = cell.y * 0.5f;
+  EdgeGeometry g{};
+  g.width = cell.x * ppu;
+  g.height = cell.y * ppu;
+  g.edge = std::min(edgeWidth, 0.5f) * g.height;
+  g.side = g.edge * 0.5f;
+  g.lipLine = g.edge * 0.3f;
+  g.fringeDepth = g.edge * 1.8f;
+  g.blade = g.width / FRINGE_BLADES;
+  g.halfBlade = g.blade * 0.5f;
+  g.pebbleW = g.width * 0.14f;
+  g.pebbleH = g.height * 0.09f;
+  for (int i = 0; i < FRINGE_BLADES; ++i) g.blades[i] = g.blade * static_cast<float>(i);
   // Edges go over every base fill of the map, so a neighbour's run never covers them.
   for (int y = y0; y <= y1; ++y) {
     const std::vector<EdgedCell>& edged = _rowLists[static_cast<size_t>(y)].edged;
     const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
-    auto it =
+    const auto first =
         std::lower_bound(edged.begin(), edged.end(), x0, [](const EdgedCell& e, int x) { return e.x < x; });
-    for (; it != edged.end() && it->x <= last; ++it) {
+    size_t count = 0;
+    auto end = first;
+    for (; end != edged.end() && end->x <= last; ++end) {
+      if (!_drawTiles[end->slot]->sprite) count += end->pieces;
+    }
+    if (count == 0) continue;
+    const float centerY = setup.origin.y - (static_cast<float>(y) + 0.5f) * cell.y;
+    const float py = pixelTop - (centerY + halfY - view.center.y) * ppu;
+    DrawPiece* piece = list.BatchPieces(key, count);
+    for (auto it = first; it != end; ++it) {
       if (_drawTiles[it->slot]->sprite) continue;
-      DrawEdges(list, view.ToPixels(setup.CellBox(it->x, y)), it->x, y, it->open, _drawColors[it->slot], key);
+      const float centerX = setup.origin.x + (static_cast<float>(it->x) + 0.5f) * cell.x;
+      const float px = pixelLeft + (centerX - halfX - view.center.x) * ppu;
+      piece = WriteEdges(piece, g, px, py, *it, _drawColors[it->slot]);
     }
   }
 }
 
-void TileMap::DrawEdges(DrawList& list, const Rect& cell, int x, int y, uint8_t open,
-                        const EdgeColors& colors, SortKey key) const {
-  const float edge = std::min(edgeWidth, 0.5f) * cell.height;
-  const float side = edge * 0.5f;
+DrawPiece* TileMap::WriteEdges(DrawPiece* piece, const EdgeGeometry& g, float px, float py,
+                               const EdgedCell& e, const EdgeColors& colors) {
+  const uint8_t open = e.open;
   const bool top = (open & OPEN_TOP) != 0;
-  const bool pebble = !top && (open & PEBBLE) != 0;
-  const size_t count = ((open & OPEN_LEFT) != 0 ? 1 : 0) + ((open & OPEN_RIGHT) != 0 ? 1 : 0) +
-                       ((open & OPEN_BOTTOM) != 0 ? 1 : 0) + (top ? 2 + FRINGE_BLADES : 0) + (pebble ? 1 : 0);
-  if (count == 0) return;
-  DrawPiece* piece = list.BatchPieces(key, count);
-  if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {cell.x, cell.y, side, cell.height}, colors.side);
+  if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {px, py, g.side, g.height}, colors.side);
   if ((open & OPEN_RIGHT) != 0)
-    DrawList::SetRect(*piece++, {cell.x + cell.width - side, cell.y, side, cell.height}, colors.side);
+    DrawList::SetRect(*piece++, {px + g.width - g.side, py, g.side, g.height}, colors.side);
   if ((open & OPEN_BOTTOM) != 0) {
-    DrawList::SetRect(*piece++, {cell.x, cell.y + cell.height - side, cell.width, side}, colors.underside);
+    DrawList::SetRect(*piece++, {px, py + g.height - g.side, g.width, g.side}, colors.underside);
   }
-  if (pebble) {
-    const unsigned h = CellHash(y, x);
-    const float px = cell.x + cell.width * (0.2f + 0.5f * static_cast<float>(h % 100) / 100);
-    const float py = cell.y + cell.height * (0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100);
-    DrawList::SetRect(*piece, {px, py, cell.width * 0.14f, cell.height * 0.09f}, colors.pebble);
+  if (!top) {
+    if ((open & PEBBLE) != 0) {
+      DrawList::SetRect(*piece++, {px + g.width * e.pebbleX, py + g.height * e.pebbleY, g.pebbleW, g.pebbleH},
+                        colors.pebble);
+    }
+    return piece;
   }
-  if (!top) return;
-  DrawList::SetRect(*piece++, {cell.x, cell.y + edge, cell.width, edge * 0.3f}, colors.lipLine);
-  DrawList::SetRect(*piece++, {cell.x, cell.y, cell.width, edge}, colors.lip);
-  const float blade = cell.width / FRINGE_BLADES;
+  const float under = py + g.edge;
+  DrawList::SetRect(*piece++, {px, under, g.width, g.lipLine}, colors.lipLine);
+  DrawList::SetRect(*piece++, {px, py, g.width, g.edge}, colors.lip);
+  const float tip = py + g.fringeDepth;
   for (int i = 0; i < FRINGE_BLADES; ++i) {
-    const float bx = cell.x + blade * static_cast<float>(i);
-    DrawList::SetTriangle(*piece++, {bx, cell.y + edge}, {bx + blade, cell.y + edge},
-                          {bx + blade * 0.5f, cell.y + edge * 1.8f}, colors.lip);
+    const float bx = px + g.blades[i];
+    DrawList::SetTriangle(*piece++, {bx, under}, {bx + g.blade, under}, {bx + g.halfBlade, tip}, colors.lip);
   }
+  return piece;
 }
 
 }  // namespace engine

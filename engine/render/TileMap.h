@@ -99,13 +99,27 @@ class TileMap final : public Drawable {
   void LookUpPalette(DrawSetup& setup) const;
   // The open sides of a cell (bits below) and whether it carries a pebble.
   static constexpr uint8_t OPEN_TOP = 1, OPEN_BOTTOM = 2, OPEN_LEFT = 4, OPEN_RIGHT = 8, PEBBLE = 16;
+  // Triangles hanging under the lip of every open top.
+  static constexpr int FRINGE_BLADES = 3;
   uint8_t WorkOutEdges(const DrawSetup& setup, int x, int y) const;
   // Brings the remembered open sides and rows up to date for the drawn window [x0, x1] x [y0, y1].
   void RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y1) const;
   // Works out a row's runs and edged cells again from its characters and open sides.
   void RebuildRow(const DrawSetup& setup, int y) const;
-  void DrawEdges(DrawList& list, const Rect& cell, int x, int y, uint8_t open, const EdgeColors& colors,
-                 SortKey key) const;
+  // The sizes and offsets of a cell's edge pieces in pixels, the same for every cell of one Draw.
+  struct EdgeGeometry {
+    float width, height;          // the cell
+    float edge, side;             // lip height, side shade width
+    float lipLine;                // height of the line under the lip
+    float fringeDepth;            // how far a fringe blade hangs below the cell's top
+    float blade, halfBlade;       // fringe blade width and its half
+    float pebbleW, pebbleH;       // pebble size
+    float blades[FRINGE_BLADES];  // each blade's offset from the cell's left side
+  };
+  struct EdgedCell;
+  // Writes the edge pieces of a cell whose top-left pixel is (px, py); returns the piece after.
+  static DrawPiece* WriteEdges(DrawPiece* piece, const EdgeGeometry& g, float px, float py,
+                               const EdgedCell& e, const EdgeColors& colors);
 
   // Per Draw: the palette entries in lookup order (slot 0 unused) and their colours.
   mutable std::vector<const TileInfo*> _drawTiles;
@@ -128,10 +142,15 @@ class TileMap final : public Drawable {
     int end = 0;
     uint16_t slot = 0;
   };
+  // With what its pieces need that does not depend on the view: how many there are and where
+  // the pebble sits (fractions of the cell from its top-left corner).
   struct EdgedCell {
     int x = 0;
     uint16_t slot = 0;
     uint8_t open = 0;
+    uint8_t pieces = 0;
+    float pebbleX = 0;
+    float pebbleY = 0;
   };
   struct Row {
     std::vector<Run> runs;
