@@ -219,14 +219,8 @@ void TileMap::RebuildRow(const DrawSetup& setup, int y) const {
       for (int k = x; k < end; ++k) {
         const uint8_t open = edges[static_cast<size_t>(k)];
         if (open == 0) continue;
-        const bool top = (open & OPEN_TOP) != 0;
-        const bool pebble = !top && (open & PEBBLE) != 0;
-        const int pieces = ((open & OPEN_LEFT) != 0 ? 1 : 0) + ((open & OPEN_RIGHT) != 0 ? 1 : 0) +
-                           ((open & OPEN_BOTTOM) != 0 ? 1 : 0) + (top ? 2 + FRINGE_BLADES : 0) +
-                           (pebble ? 1 : 0);
         const unsigned h = CellHash(y, k);
-        lists.edged.push_back({k, slot, open, static_cast<uint8_t>(pieces),
-                               0.2f + 0.5f * static_cast<float>(h % 100) / 100,
+        lists.edged.push_back({k, slot, open, 0.2f + 0.5f * static_cast<float>(h % 100) / 100,
                                0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100});
       }
     }
@@ -246,11 +240,39 @@ void TileMap::LookUpPalette(DrawSetup& setup) const {
     _drawTiles.push_back(&info);
     _drawColors.push_back({base, Darken(base, SIDE_DARKEN), Darken(base, UNDERSIDE_DARKEN),
                            Darken(base, PEBBLE_DARKEN), Darken(base, LIP_LINE_DARKEN),
-                           Lighten(base, LIP_LIGHTEN)});
+                           Lighten(base, LIP_LIGHTEN), info.sprite != nullptr});
   }
   const auto empty = static_cast<unsigned char>(EMPTY);
   setup.lookup[empty] = 0;
   setup.known[empty] = false;
+}
+
+inline DrawPiece* TileMap::WriteEdges(DrawPiece* piece, const EdgeGeometry& g, float px, float py,
+                                      const EdgedCell& e, const EdgeColors& colors) {
+  const uint8_t open = e.open;
+  const bool top = (open & OPEN_TOP) != 0;
+  if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {px, py, g.side, g.height}, colors.side);
+  if ((open & OPEN_RIGHT) != 0)
+    DrawList::SetRect(*piece++, {px + g.width - g.side, py, g.side, g.height}, colors.side);
+  if ((open & OPEN_BOTTOM) != 0) {
+    DrawList::SetRect(*piece++, {px, py + g.height - g.side, g.width, g.side}, colors.underside);
+  }
+  if (!top) {
+    if ((open & PEBBLE) != 0) {
+      DrawList::SetRect(*piece++, {px + g.width * e.pebbleX, py + g.height * e.pebbleY, g.pebbleW, g.pebbleH},
+                        colors.pebble);
+    }
+    return piece;
+  }
+  const float under = py + g.edge;
+  DrawList::SetRect(*piece++, {px, under, g.width, g.lipLine}, colors.lipLine);
+  DrawList::SetRect(*piece++, {px, py, g.width, g.edge}, colors.lip);
+  const float tip = py + g.fringeDepth;
+  for (int i = 0; i < FRINGE_BLADES; ++i) {
+    const float bx = px + g.blades[i];
+    DrawList::SetTriangle(*piece++, {bx, under}, {bx + g.blade, under}, {bx + g.halfBlade, tip}, colors.lip);
+  }
+  return piece;
 }
 
 void TileMap::Draw(DrawList& list, const WorldView& view) const {
@@ -320,52 +342,28 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
   for (int y = y0; y <= y1; ++y) {
     const std::vector<EdgedCell>& edged = _rowLists[static_cast<size_t>(y)].edged;
     const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
-    const auto first =
+    auto it =
         std::lower_bound(edged.begin(), edged.end(), x0, [](const EdgedCell& e, int x) { return e.x < x; });
-    size_t count = 0;
-    auto end = first;
-    for (; end != edged.end() && end->x <= last; ++end) {
-      if (!_drawTiles[end->slot]->sprite) count += end->pieces;
-    }
-    if (count == 0) continue;
+    const auto end =
+        std::upper_bound(it, edged.end(), last, [](int x, const EdgedCell& e) { return x < e.x; });
+    if (it == end) continue;
     const float centerY = setup.origin.y - (static_cast<float>(y) + 0.5f) * cell.y;
     const float py = pixelTop - (centerY + halfY - view.center.y) * ppu;
-    DrawPiece* piece = list.BatchPieces(key, count);
-    for (auto it = first; it != end; ++it) {
-      if (_drawTiles[it->slot]->sprite) continue;
+    // Room for the most the row's cells in view may take, asked for at its first plain cell (a row
+    // of sprite cells adds nothing), and what is left over given back.
+    const size_t room = static_cast<size_t>(end - it) * MAX_EDGE_PIECES;
+    DrawPiece* start = nullptr;
+    DrawPiece* piece = nullptr;
+    for (; it != end; ++it) {
+      const EdgeColors& colors = _drawColors[it->slot];
+      if (colors.sprite) continue;
+      if (start == nullptr) piece = start = list.BatchPieces(key, room);
       const float centerX = setup.origin.x + (static_cast<float>(it->x) + 0.5f) * cell.x;
       const float px = pixelLeft + (centerX - halfX - view.center.x) * ppu;
-      piece = WriteEdges(piece, g, px, py, *it, _drawColors[it->slot]);
+      piece = WriteEdges(piece, g, px, py, *it, colors);
     }
+    if (start != nullptr) list.TrimBatch(room - static_cast<size_t>(piece - start));
   }
-}
-
-DrawPiece* TileMap::WriteEdges(DrawPiece* piece, const EdgeGeometry& g, float px, float py,
-                               const EdgedCell& e, const EdgeColors& colors) {
-  const uint8_t open = e.open;
-  const bool top = (open & OPEN_TOP) != 0;
-  if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {px, py, g.side, g.height}, colors.side);
-  if ((open & OPEN_RIGHT) != 0)
-    DrawList::SetRect(*piece++, {px + g.width - g.side, py, g.side, g.height}, colors.side);
-  if ((open & OPEN_BOTTOM) != 0) {
-    DrawList::SetRect(*piece++, {px, py + g.height - g.side, g.width, g.side}, colors.underside);
-  }
-  if (!top) {
-    if ((open & PEBBLE) != 0) {
-      DrawList::SetRect(*piece++, {px + g.width * e.pebbleX, py + g.height * e.pebbleY, g.pebbleW, g.pebbleH},
-                        colors.pebble);
-    }
-    return piece;
-  }
-  const float under = py + g.edge;
-  DrawList::SetRect(*piece++, {px, under, g.width, g.lipLine}, colors.lipLine);
-  DrawList::SetRect(*piece++, {px, py, g.width, g.edge}, colors.lip);
-  const float tip = py + g.fringeDepth;
-  for (int i = 0; i < FRINGE_BLADES; ++i) {
-    const float bx = px + g.blades[i];
-    DrawList::SetTriangle(*piece++, {bx, under}, {bx + g.blade, under}, {bx + g.halfBlade, tip}, colors.lip);
-  }
-  return piece;
 }
 
 }  // namespace engine

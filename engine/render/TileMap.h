@@ -75,9 +75,11 @@ class TileMap final : public Drawable {
   static void Reflect(TypeBuilder<TileMap>& t);
 
  private:
-  // Colours of one palette entry, worked out once per Draw: its fill (tinted) and its edges.
+  // Colours of one palette entry, worked out once per Draw: its fill (tinted) and its edges, and
+  // whether it draws a sprite instead.
   struct EdgeColors {
     Color fill, side, underside, pebble, lipLine, lip;
+    bool sprite = false;
   };
   // What one Draw reads for every cell, looked up once: palette entries by character (an index
   // into `_drawTiles`, 0 for none), the sort key, the cell size and the map's origin.
@@ -101,6 +103,8 @@ class TileMap final : public Drawable {
   static constexpr uint8_t OPEN_TOP = 1, OPEN_BOTTOM = 2, OPEN_LEFT = 4, OPEN_RIGHT = 8, PEBBLE = 16;
   // Triangles hanging under the lip of every open top.
   static constexpr int FRINGE_BLADES = 3;
+  // The most pieces one cell's edges take: both sides, the underside, the lip, its line and the fringe.
+  static constexpr size_t MAX_EDGE_PIECES = 5 + FRINGE_BLADES;
   uint8_t WorkOutEdges(const DrawSetup& setup, int x, int y) const;
   // Brings the remembered open sides and rows up to date for the drawn window [x0, x1] x [y0, y1].
   void RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y1) const;
@@ -142,13 +146,12 @@ class TileMap final : public Drawable {
     int end = 0;
     uint16_t slot = 0;
   };
-  // With what its pieces need that does not depend on the view: how many there are and where
-  // the pebble sits (fractions of the cell from its top-left corner).
+  // With what its pieces need that does not depend on the view: where the pebble sits (fractions
+  // of the cell from its top-left corner).
   struct EdgedCell {
     int x = 0;
     uint16_t slot = 0;
     uint8_t open = 0;
-    uint8_t pieces = 0;
     float pebbleX = 0;
     float pebbleY = 0;
   };
