@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -180,7 +181,8 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
     if (left > right) continue;
     const auto from = static_cast<size_t>(left);
     const size_t count = static_cast<size_t>(right) - from + 1;
-    if (row.compare(from, count, seen, from, count) == 0) continue;
+    // Both rows have the same length (checked above), and [left, right] lies inside them.
+    if (std::memcmp(row.data() + from, seen.data() + from, count) == 0) continue;
     for (int x = left; x <= right; ++x) {
       if (row[static_cast<size_t>(x)] == seen[static_cast<size_t>(x)]) continue;
       seen[static_cast<size_t>(x)] = row[static_cast<size_t>(x)];
