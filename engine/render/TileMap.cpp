@@ -113,10 +113,7 @@ Bounds TileMap::CellBounds(int x, int y) const {
 Vector2 TileMap::CellCenter(int x, int y) const { return CellBounds(x, y).center; }
 
 void TileMap::WorldToCell(Vector2 world, int& x, int& y) const {
-  const Vector2 cell = worldCellSize();
-  const Vector2 origin = Vector2(transform()->position());
-  x = cell.x > 0 ? static_cast<int>(std::floor((world.x - origin.x) / cell.x)) : 0;
-  y = cell.y > 0 ? static_cast<int>(std::floor((origin.y - world.y) / cell.y)) : 0;
+  CellAt(Vector2(transform()->position()), worldCellSize(), world, x, y);
 }
 
 bool TileMap::GetWorldBounds(Bounds& out) const {
@@ -289,38 +286,14 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
   int y0 = 0;
   int x1 = 0;
   int y1 = 0;
-  WorldToCell({view.visible.min().x, view.visible.max().y}, x0, y0);
-  WorldToCell({view.visible.max().x, view.visible.min().y}, x1, y1);
+  CellAt(setup.origin, cell, {view.visible.min().x, view.visible.max().y}, x0, y0);
+  CellAt(setup.origin, cell, {view.visible.max().x, view.visible.min().y}, x1, y1);
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
   y1 = std::min(y1, height() - 1);
   if (y0 > y1) return;
   RefreshEdges(setup, x0, y0, x1, y1);
   const SortKey key = setup.key;
-  // The fills and edges go into one batch, split only by sprite tiles (images drawn in between).
-  for (int y = y0; y <= y1; ++y) {
-    const std::vector<Run>& runs = _rowLists[static_cast<size_t>(y)].runs;
-    const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
-    auto it = std::upper_bound(runs.begin(), runs.end(), x0, [](int x, const Run& r) { return x < r.end; });
-    for (; it != runs.end() && it->begin <= last; ++it) {
-      const TileInfo* tile = _drawTiles[it->slot];
-      const Color fill = _drawColors[it->slot].fill;
-      const int begin = std::max(it->begin, x0);
-      const int end = std::min(it->end, last + 1);
-      if (tile->sprite) {
-        for (int x = begin; x < end; ++x)
-          tile->sprite->Draw(list, view.ToPixels(setup.CellBox(x, y)), fill, key);
-        continue;
-      }
-      // A run of one plain colour draws as a single rect, so large terrain stays cheap.
-      const int run = end - begin;
-      Bounds b = setup.CellBox(begin, y);
-      b.center.x += cell.x * static_cast<float>(run - 1) / 2;
-      b.size.x = cell.x * static_cast<float>(run);
-      list.BatchRect(view.ToPixels(b), fill, key);
-    }
-  }
-  if (edgeWidth <= 0) return;
   // Every cell's pixel box is view.ToPixels(setup.CellBox(x, y)); its terms are worked out here
   // once per Draw and per row, in the same float operations and order, so the pixels are the same.
   const float ppu = view.pixelsPerUnit;
@@ -328,9 +301,38 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
   const float pixelTop = view.pixelRect.y + view.pixelRect.height * 0.5f;
   const float halfX = cell.x * 0.5f;
   const float halfY = cell.y * 0.5f;
+  const float cellHeight = cell.y * ppu;
+  const auto rowTop = [&](int y) {
+    const float centerY = setup.origin.y - (static_cast<float>(y) + 0.5f) * cell.y;
+    return pixelTop - (centerY + halfY - view.center.y) * ppu;
+  };
+  // The fills and edges go into one batch, split only by sprite tiles (images drawn in between).
+  for (int y = y0; y <= y1; ++y) {
+    const std::vector<Run>& runs = _rowLists[static_cast<size_t>(y)].runs;
+    const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
+    auto it = std::upper_bound(runs.begin(), runs.end(), x0, [](int x, const Run& r) { return x < r.end; });
+    for (; it != runs.end() && it->begin <= last; ++it) {
+      const EdgeColors& colors = _drawColors[it->slot];
+      const int begin = std::max(it->begin, x0);
+      const int end = std::min(it->end, last + 1);
+      if (colors.sprite) {
+        const TileInfo* tile = _drawTiles[it->slot];
+        for (int x = begin; x < end; ++x)
+          tile->sprite->Draw(list, view.ToPixels(setup.CellBox(x, y)), colors.fill, key);
+        continue;
+      }
+      // A run of one plain colour draws as a single rect, so large terrain stays cheap.
+      const int run = end - begin;
+      Bounds b = setup.CellBox(begin, y);
+      b.center.x += cell.x * static_cast<float>(run - 1) / 2;
+      b.size.x = cell.x * static_cast<float>(run);
+      list.BatchRect(view.ToPixels(b), colors.fill, key);
+    }
+  }
+  if (edgeWidth <= 0) return;
   EdgeGeometry g{};
   g.width = cell.x * ppu;
-  g.height = cell.y * ppu;
+  g.height = cellHeight;
   g.edge = std::min(edgeWidth, 0.5f) * g.height;
   g.side = g.edge * 0.5f;
   g.lipLine = g.edge * 0.3f;
@@ -349,8 +351,7 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
     const auto end =
         std::upper_bound(it, edged.end(), last, [](int x, const EdgedCell& e) { return x < e.x; });
     if (it == end) continue;
-    const float centerY = setup.origin.y - (static_cast<float>(y) + 0.5f) * cell.y;
-    const float py = pixelTop - (centerY + halfY - view.center.y) * ppu;
+    const float py = rowTop(y);
     // Room for the most the row's cells in view may take, asked for at its first plain cell (a row
     // of sprite cells adds nothing), and what is left over given back.
     const size_t room = static_cast<size_t>(end - it) * MAX_EDGE_PIECES;

@@ -13,6 +13,7 @@
 // the sprite only. Edges are drawn only: the cells, their bounds and the collider are unchanged.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -91,6 +92,11 @@ class TileMap final : public Drawable {
     Vector2 origin;
     Bounds CellBox(int x, int y) const { return CellBoxAt(origin, cell, x, y); }
   };
+  // The cell containing a world point of a map whose top-left corner is at `origin`.
+  static void CellAt(Vector2 origin, Vector2 cell, Vector2 world, int& x, int& y) {
+    x = cell.x > 0 ? static_cast<int>(std::floor((world.x - origin.x) / cell.x)) : 0;
+    y = cell.y > 0 ? static_cast<int>(std::floor((origin.y - world.y) / cell.y)) : 0;
+  }
   // The world box of cell (x, y) of a map whose top-left corner is at `origin`.
   static Bounds CellBoxAt(Vector2 origin, Vector2 cell, int x, int y) {
     return {{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
