@@ -348,16 +348,17 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
     const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
     auto it =
         std::lower_bound(edged.begin(), edged.end(), x0, [](const EdgedCell& e, int x) { return e.x < x; });
-    const auto end =
-        std::upper_bound(it, edged.end(), last, [](int x, const EdgedCell& e) { return x < e.x; });
-    if (it == end) continue;
+    if (it == edged.end() || it->x > last) continue;
     const float py = rowTop(y);
-    // Room for the most the row's cells in view may take, asked for at its first plain cell (a row
-    // of sprite cells adds nothing), and what is left over given back.
-    const size_t room = static_cast<size_t>(end - it) * MAX_EDGE_PIECES;
+    // Room for the most the row's cells in view may take (no more than one per column left in
+    // view), asked for at its first plain cell (a row of sprite cells adds nothing); what is left
+    // over is given back.
+    const size_t room =
+        std::min(static_cast<size_t>(edged.end() - it), static_cast<size_t>(last - it->x + 1)) *
+        MAX_EDGE_PIECES;
     DrawPiece* start = nullptr;
     DrawPiece* piece = nullptr;
-    for (; it != end; ++it) {
+    for (; it != edged.end() && it->x <= last; ++it) {
       const EdgeColors& colors = _drawColors[it->slot];
       if (colors.sprite) continue;
       if (start == nullptr) piece = start = list.BatchPieces(key, room);
