@@ -231,6 +231,12 @@ class DrawList final {
     _pieceCount += count;
     return room;
   }
+  // Gives back the last `unused` pieces of the room BatchPieces returned last, for a caller that
+  // asked for room for the most it might write; valid before anything else is added.
+  void TrimBatch(size_t unused) {
+    _pool[_openSlot].pieceCount -= static_cast<uint32_t>(unused);
+    _pieceCount -= unused;
+  }
   static void SetRect(DrawPiece& piece, const Rect& r, Color c) {
     piece.color = c;
     piece.a = {r.x, r.y};

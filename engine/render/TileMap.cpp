@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +19,7 @@ constexpr float SIDE_DARKEN = 0.18f;
 constexpr float UNDERSIDE_DARKEN = 0.35f;
 constexpr float LIP_LINE_DARKEN = 0.22f;
 constexpr float PEBBLE_DARKEN = 0.14f;
-// Triangles hanging under the lip of every open top, and a pebble in about one cell in this many.
-constexpr int FRINGE_BLADES = 3;
+// A pebble in about one cell in this many.
 constexpr unsigned PEBBLE_EVERY = 3;
 
 Color Lighten(Color c, float t) {
@@ -113,10 +113,7 @@ Bounds TileMap::CellBounds(int x, int y) const {
 Vector2 TileMap::CellCenter(int x, int y) const { return CellBounds(x, y).center; }
 
 void TileMap::WorldToCell(Vector2 world, int& x, int& y) const {
-  const Vector2 cell = worldCellSize();
-  const Vector2 origin = Vector2(transform()->position());
-  x = cell.x > 0 ? static_cast<int>(std::floor((world.x - origin.x) / cell.x)) : 0;
-  y = cell.y > 0 ? static_cast<int>(std::floor((origin.y - world.y) / cell.y)) : 0;
+  CellAt(Vector2(transform()->position()), worldCellSize(), world, x, y);
 }
 
 bool TileMap::GetWorldBounds(Bounds& out) const {
@@ -181,7 +178,8 @@ void TileMap::RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y
     if (left > right) continue;
     const auto from = static_cast<size_t>(left);
     const size_t count = static_cast<size_t>(right) - from + 1;
-    if (row.compare(from, count, seen, from, count) == 0) continue;
+    // Both rows have the same length (checked above), and [left, right] lies inside them.
+    if (std::memcmp(row.data() + from, seen.data() + from, count) == 0) continue;
     for (int x = left; x <= right; ++x) {
       if (row[static_cast<size_t>(x)] == seen[static_cast<size_t>(x)]) continue;
       seen[static_cast<size_t>(x)] = row[static_cast<size_t>(x)];
@@ -219,7 +217,10 @@ void TileMap::RebuildRow(const DrawSetup& setup, int y) const {
       lists.runs.push_back({x, end, slot});
       for (int k = x; k < end; ++k) {
         const uint8_t open = edges[static_cast<size_t>(k)];
-        if (open != 0) lists.edged.push_back({k, slot, open});
+        if (open == 0) continue;
+        const unsigned h = CellHash(y, k);
+        lists.edged.push_back({k, slot, open, 0.2f + 0.5f * static_cast<float>(h % 100) / 100,
+                               0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100});
       }
     }
     x = end;
@@ -238,11 +239,39 @@ void TileMap::LookUpPalette(DrawSetup& setup) const {
     _drawTiles.push_back(&info);
     _drawColors.push_back({base, Darken(base, SIDE_DARKEN), Darken(base, UNDERSIDE_DARKEN),
                            Darken(base, PEBBLE_DARKEN), Darken(base, LIP_LINE_DARKEN),
-                           Lighten(base, LIP_LIGHTEN)});
+                           Lighten(base, LIP_LIGHTEN), info.sprite != nullptr});
   }
   const auto empty = static_cast<unsigned char>(EMPTY);
   setup.lookup[empty] = 0;
   setup.known[empty] = false;
+}
+
+inline DrawPiece* TileMap::WriteEdges(DrawPiece* piece, const EdgeGeometry& g, float px, float py,
+                                      const EdgedCell& e, const EdgeColors& colors) {
+  const uint8_t open = e.open;
+  const bool top = (open & OPEN_TOP) != 0;
+  if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {px, py, g.side, g.height}, colors.side);
+  if ((open & OPEN_RIGHT) != 0)
+    DrawList::SetRect(*piece++, {px + g.width - g.side, py, g.side, g.height}, colors.side);
+  if ((open & OPEN_BOTTOM) != 0) {
+    DrawList::SetRect(*piece++, {px, py + g.height - g.side, g.width, g.side}, colors.underside);
+  }
+  if (!top) {
+    if ((open & PEBBLE) != 0) {
+      DrawList::SetRect(*piece++, {px + g.width * e.pebbleX, py + g.height * e.pebbleY, g.pebbleW, g.pebbleH},
+                        colors.pebble);
+    }
+    return piece;
+  }
+  const float under = py + g.edge;
+  DrawList::SetRect(*piece++, {px, under, g.width, g.lipLine}, colors.lipLine);
+  DrawList::SetRect(*piece++, {px, py, g.width, g.edge}, colors.lip);
+  const float tip = py + g.fringeDepth;
+  for (int i = 0; i < FRINGE_BLADES; ++i) {
+    const float bx = px + g.blades[i];
+    DrawList::SetTriangle(*piece++, {bx, under}, {bx + g.blade, under}, {bx + g.halfBlade, tip}, colors.lip);
+  }
+  return piece;
 }
 
 void TileMap::Draw(DrawList& list, const WorldView& view) const {
@@ -257,27 +286,39 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
   int y0 = 0;
   int x1 = 0;
   int y1 = 0;
-  WorldToCell({view.visible.min().x, view.visible.max().y}, x0, y0);
-  WorldToCell({view.visible.max().x, view.visible.min().y}, x1, y1);
+  CellAt(setup.origin, cell, {view.visible.min().x, view.visible.max().y}, x0, y0);
+  CellAt(setup.origin, cell, {view.visible.max().x, view.visible.min().y}, x1, y1);
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
   y1 = std::min(y1, height() - 1);
   if (y0 > y1) return;
   RefreshEdges(setup, x0, y0, x1, y1);
   const SortKey key = setup.key;
+  // Every cell's pixel box is view.ToPixels(setup.CellBox(x, y)); its terms are worked out here
+  // once per Draw and per row, in the same float operations and order, so the pixels are the same.
+  const float ppu = view.pixelsPerUnit;
+  const float pixelLeft = view.pixelRect.x + view.pixelRect.width * 0.5f;
+  const float pixelTop = view.pixelRect.y + view.pixelRect.height * 0.5f;
+  const float halfX = cell.x * 0.5f;
+  const float halfY = cell.y * 0.5f;
+  const float cellHeight = cell.y * ppu;
+  const auto rowTop = [&](int y) {
+    const float centerY = setup.origin.y - (static_cast<float>(y) + 0.5f) * cell.y;
+    return pixelTop - (centerY + halfY - view.center.y) * ppu;
+  };
   // The fills and edges go into one batch, split only by sprite tiles (images drawn in between).
   for (int y = y0; y <= y1; ++y) {
     const std::vector<Run>& runs = _rowLists[static_cast<size_t>(y)].runs;
     const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
     auto it = std::upper_bound(runs.begin(), runs.end(), x0, [](int x, const Run& r) { return x < r.end; });
     for (; it != runs.end() && it->begin <= last; ++it) {
-      const TileInfo* tile = _drawTiles[it->slot];
-      const Color fill = _drawColors[it->slot].fill;
+      const EdgeColors& colors = _drawColors[it->slot];
       const int begin = std::max(it->begin, x0);
       const int end = std::min(it->end, last + 1);
-      if (tile->sprite) {
+      if (colors.sprite) {
+        const TileInfo* tile = _drawTiles[it->slot];
         for (int x = begin; x < end; ++x)
-          tile->sprite->Draw(list, view.ToPixels(setup.CellBox(x, y)), fill, key);
+          tile->sprite->Draw(list, view.ToPixels(setup.CellBox(x, y)), colors.fill, key);
         continue;
       }
       // A run of one plain colour draws as a single rect, so large terrain stays cheap.
@@ -285,53 +326,47 @@ void TileMap::Draw(DrawList& list, const WorldView& view) const {
       Bounds b = setup.CellBox(begin, y);
       b.center.x += cell.x * static_cast<float>(run - 1) / 2;
       b.size.x = cell.x * static_cast<float>(run);
-      list.BatchRect(view.ToPixels(b), fill, key);
+      list.BatchRect(view.ToPixels(b), colors.fill, key);
     }
   }
   if (edgeWidth <= 0) return;
+  EdgeGeometry g{};
+  g.width = cell.x * ppu;
+  g.height = cellHeight;
+  g.edge = std::min(edgeWidth, 0.5f) * g.height;
+  g.side = g.edge * 0.5f;
+  g.lipLine = g.edge * 0.3f;
+  g.fringeDepth = g.edge * 1.8f;
+  g.blade = g.width / FRINGE_BLADES;
+  g.halfBlade = g.blade * 0.5f;
+  g.pebbleW = g.width * 0.14f;
+  g.pebbleH = g.height * 0.09f;
+  for (int i = 0; i < FRINGE_BLADES; ++i) g.blades[i] = g.blade * static_cast<float>(i);
   // Edges go over every base fill of the map, so a neighbour's run never covers them.
   for (int y = y0; y <= y1; ++y) {
     const std::vector<EdgedCell>& edged = _rowLists[static_cast<size_t>(y)].edged;
     const int last = std::min(x1, static_cast<int>(rows[static_cast<size_t>(y)].size()) - 1);
     auto it =
         std::lower_bound(edged.begin(), edged.end(), x0, [](const EdgedCell& e, int x) { return e.x < x; });
+    if (it == edged.end() || it->x > last) continue;
+    const float py = rowTop(y);
+    // Room for the most the row's cells in view may take (no more than one per column left in
+    // view), asked for at its first plain cell (a row of sprite cells adds nothing); what is left
+    // over is given back.
+    const size_t room =
+        std::min(static_cast<size_t>(edged.end() - it), static_cast<size_t>(last - it->x + 1)) *
+        MAX_EDGE_PIECES;
+    DrawPiece* start = nullptr;
+    DrawPiece* piece = nullptr;
     for (; it != edged.end() && it->x <= last; ++it) {
-      if (_drawTiles[it->slot]->sprite) continue;
-      DrawEdges(list, view.ToPixels(setup.CellBox(it->x, y)), it->x, y, it->open, _drawColors[it->slot], key);
+      const EdgeColors& colors = _drawColors[it->slot];
+      if (colors.sprite) continue;
+      if (start == nullptr) piece = start = list.BatchPieces(key, room);
+      const float centerX = setup.origin.x + (static_cast<float>(it->x) + 0.5f) * cell.x;
+      const float px = pixelLeft + (centerX - halfX - view.center.x) * ppu;
+      piece = WriteEdges(piece, g, px, py, *it, colors);
     }
-  }
-}
-
-void TileMap::DrawEdges(DrawList& list, const Rect& cell, int x, int y, uint8_t open,
-                        const EdgeColors& colors, SortKey key) const {
-  const float edge = std::min(edgeWidth, 0.5f) * cell.height;
-  const float side = edge * 0.5f;
-  const bool top = (open & OPEN_TOP) != 0;
-  const bool pebble = !top && (open & PEBBLE) != 0;
-  const size_t count = ((open & OPEN_LEFT) != 0 ? 1 : 0) + ((open & OPEN_RIGHT) != 0 ? 1 : 0) +
-                       ((open & OPEN_BOTTOM) != 0 ? 1 : 0) + (top ? 2 + FRINGE_BLADES : 0) + (pebble ? 1 : 0);
-  if (count == 0) return;
-  DrawPiece* piece = list.BatchPieces(key, count);
-  if ((open & OPEN_LEFT) != 0) DrawList::SetRect(*piece++, {cell.x, cell.y, side, cell.height}, colors.side);
-  if ((open & OPEN_RIGHT) != 0)
-    DrawList::SetRect(*piece++, {cell.x + cell.width - side, cell.y, side, cell.height}, colors.side);
-  if ((open & OPEN_BOTTOM) != 0) {
-    DrawList::SetRect(*piece++, {cell.x, cell.y + cell.height - side, cell.width, side}, colors.underside);
-  }
-  if (pebble) {
-    const unsigned h = CellHash(y, x);
-    const float px = cell.x + cell.width * (0.2f + 0.5f * static_cast<float>(h % 100) / 100);
-    const float py = cell.y + cell.height * (0.2f + 0.5f * static_cast<float>((h / 100) % 100) / 100);
-    DrawList::SetRect(*piece, {px, py, cell.width * 0.14f, cell.height * 0.09f}, colors.pebble);
-  }
-  if (!top) return;
-  DrawList::SetRect(*piece++, {cell.x, cell.y + edge, cell.width, edge * 0.3f}, colors.lipLine);
-  DrawList::SetRect(*piece++, {cell.x, cell.y, cell.width, edge}, colors.lip);
-  const float blade = cell.width / FRINGE_BLADES;
-  for (int i = 0; i < FRINGE_BLADES; ++i) {
-    const float bx = cell.x + blade * static_cast<float>(i);
-    DrawList::SetTriangle(*piece++, {bx, cell.y + edge}, {bx + blade, cell.y + edge},
-                          {bx + blade * 0.5f, cell.y + edge * 1.8f}, colors.lip);
+    if (start != nullptr) list.TrimBatch(room - static_cast<size_t>(piece - start));
   }
 }
 

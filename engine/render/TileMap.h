@@ -13,6 +13,7 @@
 // the sprite only. Edges are drawn only: the cells, their bounds and the collider are unchanged.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,9 +76,11 @@ class TileMap final : public Drawable {
   static void Reflect(TypeBuilder<TileMap>& t);
 
  private:
-  // Colours of one palette entry, worked out once per Draw: its fill (tinted) and its edges.
+  // Colours of one palette entry, worked out once per Draw: its fill (tinted) and its edges, and
+  // whether it draws a sprite instead.
   struct EdgeColors {
     Color fill, side, underside, pebble, lipLine, lip;
+    bool sprite = false;
   };
   // What one Draw reads for every cell, looked up once: palette entries by character (an index
   // into `_drawTiles`, 0 for none), the sort key, the cell size and the map's origin.
@@ -89,6 +92,11 @@ class TileMap final : public Drawable {
     Vector2 origin;
     Bounds CellBox(int x, int y) const { return CellBoxAt(origin, cell, x, y); }
   };
+  // The cell containing a world point of a map whose top-left corner is at `origin`.
+  static void CellAt(Vector2 origin, Vector2 cell, Vector2 world, int& x, int& y) {
+    x = cell.x > 0 ? static_cast<int>(std::floor((world.x - origin.x) / cell.x)) : 0;
+    y = cell.y > 0 ? static_cast<int>(std::floor((origin.y - world.y) / cell.y)) : 0;
+  }
   // The world box of cell (x, y) of a map whose top-left corner is at `origin`.
   static Bounds CellBoxAt(Vector2 origin, Vector2 cell, int x, int y) {
     return {{origin.x + (static_cast<float>(x) + 0.5f) * cell.x,
@@ -99,13 +107,29 @@ class TileMap final : public Drawable {
   void LookUpPalette(DrawSetup& setup) const;
   // The open sides of a cell (bits below) and whether it carries a pebble.
   static constexpr uint8_t OPEN_TOP = 1, OPEN_BOTTOM = 2, OPEN_LEFT = 4, OPEN_RIGHT = 8, PEBBLE = 16;
+  // Triangles hanging under the lip of every open top.
+  static constexpr int FRINGE_BLADES = 3;
+  // The most pieces one cell's edges take: both sides, the underside, the lip, its line and the fringe.
+  static constexpr size_t MAX_EDGE_PIECES = 5 + FRINGE_BLADES;
   uint8_t WorkOutEdges(const DrawSetup& setup, int x, int y) const;
   // Brings the remembered open sides and rows up to date for the drawn window [x0, x1] x [y0, y1].
   void RefreshEdges(const DrawSetup& setup, int x0, int y0, int x1, int y1) const;
   // Works out a row's runs and edged cells again from its characters and open sides.
   void RebuildRow(const DrawSetup& setup, int y) const;
-  void DrawEdges(DrawList& list, const Rect& cell, int x, int y, uint8_t open, const EdgeColors& colors,
-                 SortKey key) const;
+  // The sizes and offsets of a cell's edge pieces in pixels, the same for every cell of one Draw.
+  struct EdgeGeometry {
+    float width, height;          // the cell
+    float edge, side;             // lip height, side shade width
+    float lipLine;                // height of the line under the lip
+    float fringeDepth;            // how far a fringe blade hangs below the cell's top
+    float blade, halfBlade;       // fringe blade width and its half
+    float pebbleW, pebbleH;       // pebble size
+    float blades[FRINGE_BLADES];  // each blade's offset from the cell's left side
+  };
+  struct EdgedCell;
+  // Writes the edge pieces of a cell whose top-left pixel is (px, py); returns the piece after.
+  static DrawPiece* WriteEdges(DrawPiece* piece, const EdgeGeometry& g, float px, float py,
+                               const EdgedCell& e, const EdgeColors& colors);
 
   // Per Draw: the palette entries in lookup order (slot 0 unused) and their colours.
   mutable std::vector<const TileInfo*> _drawTiles;
@@ -128,10 +152,14 @@ class TileMap final : public Drawable {
     int end = 0;
     uint16_t slot = 0;
   };
+  // With what its pieces need that does not depend on the view: where the pebble sits (fractions
+  // of the cell from its top-left corner).
   struct EdgedCell {
     int x = 0;
     uint16_t slot = 0;
     uint8_t open = 0;
+    float pebbleX = 0;
+    float pebbleY = 0;
   };
   struct Row {
     std::vector<Run> runs;

@@ -190,4 +190,26 @@ TEST(DrawListBatch, PiecesJoinOnlyTheNewestBatchAtTheirKey) {
   EXPECT_TRUE(list.pieces(list.Add(copied)).empty());
 }
 
+// Room asked for beyond what is written is given back: the batch holds only the pieces written,
+// and the next pieces follow them with no gap.
+TEST(DrawListBatch, TrimBatchGivesBackTheUnwrittenRoom) {
+  DrawList list;
+  const SortKey a = SortKey::World(0, 0);
+  const engine::Color red{1, 0, 0, 1};
+  list.BatchRect({0, 0, 1, 1}, red, a);
+  engine::DrawPiece* room = list.BatchPieces(a, 8);
+  DrawList::SetRect(room[0], {1, 0, 1, 1}, red);
+  DrawList::SetRect(room[1], {2, 0, 1, 1}, red);
+  list.TrimBatch(6);
+  list.BatchRect({3, 0, 1, 1}, red, a);
+  list.FillRect({9, 9, 1, 1}, red, a);
+  list.BatchRect({4, 0, 1, 1}, red, a);
+  ASSERT_EQ(list.size(), 3u);
+  std::vector<float> xs;
+  for (const engine::DrawPiece& piece : list.pieces(list.commands()[0])) xs.push_back(piece.a.x);
+  EXPECT_EQ(xs, (std::vector<float>{0, 1, 2, 3}));
+  ASSERT_EQ(list.pieces(list.commands()[2]).size(), 1u);
+  EXPECT_EQ(list.pieces(list.commands()[2])[0].a.x, 4);
+}
+
 }  // namespace

@@ -242,6 +242,11 @@ TEST_F(TileMapCells, Drawing_RememberedEdgesFollowEveryCellChange) {
          map->palette["S"].sprite = engine::Sprite::Missing();
          map->SetCell(9, 3, 'S');
        }},
+      {"the map moves and its cells change size",
+       [&] {
+         map->transform()->SetPosition({-7.3f, 2.6f, 0});
+         map->cellSize = {1.25f, 0.8f};
+       }},
       {"the grid grows", [&] { map->SetCell(40, 1, '#'); }},
       {"a row added below", [&] { map->SetCell(15, 4, '#'); }},
   };
