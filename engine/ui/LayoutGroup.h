@@ -42,8 +42,8 @@ class LayoutGroup : public Component {
 
  private:
   struct Item {
-    RectTransform* rt;
-    Vector2 size;
+    RectTransform* rt = nullptr;
+    Vector2 size{};
   };
   // The children placed by the last pass: kept, so that a pass in a steady frame does not allocate.
   std::vector<Item> _items;
