@@ -72,11 +72,7 @@ struct FixtureProxies final : b2Fixture {
 bool TransformSync::KeepPending(BodySlot& slot, b2Vec2 position, float angle) {
   if (slot.rigidbody != nullptr || slot.body->GetContactList() != nullptr) return false;
   if (!slot.keepZoneValid && !MakeKeepZone(slot)) return false;
-  const b2AABB& zone = slot.keepZone;
-  if (angle != slot.keepZoneAngle || position.x < zone.lowerBound.x || position.x > zone.upperBound.x ||
-      position.y < zone.lowerBound.y || position.y > zone.upperBound.y) {
-    return false;
-  }
+  if (!InKeepZone(slot, position, angle)) return false;
   _state.bodies.KeepPosePending(slot, position, angle);
   return true;
 }

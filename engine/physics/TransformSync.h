@@ -60,6 +60,8 @@ class TransformSync final {
   bool KeepPending(BodySlot& slot, b2Vec2 position, float angle);
   // The common case, a pending pose moving on inside its zone.
   static bool StaysInKeepZone(BodySlot& slot, b2Vec2 position, float angle);
+  // Whether the position (at the zone's angle) lies in the slot's keep zone.
+  static bool InKeepZone(const BodySlot& slot, b2Vec2 position, float angle);
   // Where the holder's position may go while its pose stays pending (false: it cannot be kept).
   bool MakeKeepZone(BodySlot& slot);
   // Whether a collider on another object than its body's has changed shape or pose under it.
@@ -97,11 +99,15 @@ class TransformSync final {
   std::vector<uint32_t> _kinematic;  // enabled kinematic bodies seen by the last write-out
 };
 
-inline bool TransformSync::StaysInKeepZone(BodySlot& slot, b2Vec2 position, float angle) {
-  if (!slot.posePending || !slot.keepZoneValid || angle != slot.keepZoneAngle) return false;
+inline bool TransformSync::InKeepZone(const BodySlot& slot, b2Vec2 position, float angle) {
   const b2AABB& zone = slot.keepZone;
-  if (position.x < zone.lowerBound.x || position.x > zone.upperBound.x || position.y < zone.lowerBound.y ||
-      position.y > zone.upperBound.y || slot.body->GetContactList() != nullptr) {
+  return !(angle != slot.keepZoneAngle || position.x < zone.lowerBound.x || position.x > zone.upperBound.x ||
+           position.y < zone.lowerBound.y || position.y > zone.upperBound.y);
+}
+
+inline bool TransformSync::StaysInKeepZone(BodySlot& slot, b2Vec2 position, float angle) {
+  if (!slot.posePending || !slot.keepZoneValid || !InKeepZone(slot, position, angle) ||
+      slot.body->GetContactList() != nullptr) {
     return false;
   }
   slot.pendingPosition = position;
