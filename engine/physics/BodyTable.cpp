@@ -14,18 +14,12 @@
 #include "engine/physics/PhysicsPose.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SlotList.h"
 
 namespace engine::detail {
 
 BodyHandle BodyTable::Allocate(b2Body* body, Rigidbody2D* rb, GameObject* object) {
-  uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(_bodies.size());
-    _bodies.emplace_back();
-  }
+  const uint32_t index = TakeSlot(_bodies, _free);
   BodySlot& slot = _bodies[index];
   slot.body = body;
   slot.inUse = true;

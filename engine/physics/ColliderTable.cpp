@@ -14,19 +14,13 @@
 #include "engine/physics/PhysicsPose.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SlotList.h"
 
 namespace engine::detail {
 
 void ColliderTable::Add(Collider2D& collider) {
   if (Record(collider) != nullptr) return;
-  int index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<int>(_colliders.size());
-    _colliders.emplace_back();
-  }
+  const int index = TakeSlot(_colliders, _free);
   ColliderRecord& rec = _colliders[static_cast<size_t>(index)];
   rec.Reset();
   rec.collider = &collider;

@@ -9,6 +9,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SlotList.h"
 
 namespace engine::detail {
 
@@ -19,14 +20,7 @@ JointTable::JointTable(PhysicsState& state) : _state(state) {
 
 void JointTable::Add(Joint2D& joint) {
   if (joint._record >= 0) return;
-  int index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<int>(_joints.size());
-    _joints.emplace_back();
-  }
+  const int index = TakeSlot(_joints, _free);
   _joints[static_cast<size_t>(index)] = JointRecord{.joint = &joint, .inUse = true};
   joint._record = index;
   _dirty.push_back(index);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/ColliderTable.h"
+#include "engine/physics/SlotList.h"
 
 namespace engine::detail {
 
@@ -32,16 +33,9 @@ uint64_t QueryIndex::LastChange(int32_t maskBits) {
 }
 
 uint32_t QueryIndex::Insert(b2Fixture* fixture, bool loose) {
-  uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(_entries.size());
-    _entries.emplace_back();
-    // Room for every entry to be freed, so that removing one never allocates.
-    if (_free.capacity() < _entries.capacity()) _free.reserve(_entries.capacity());
-  }
+  const uint32_t index = TakeSlot(_entries, _free);
+  // Room for every entry to be freed, so that removing one never allocates.
+  if (_free.capacity() < _entries.capacity()) _free.reserve(_entries.capacity());
   Entry& e = _entries[index];
   e = Entry{};
   e.fixture = fixture;
