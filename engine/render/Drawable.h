@@ -62,16 +62,20 @@ class Drawable : public Component {
   // and how far off the views it was, so that later passes can tell it is still out of them
   // without computing the box again (see Renderer::StillOutside).
   struct OutsideMemo {
-    uint64_t epoch = 0;       // the Renderer's pass epoch it holds for; 0 for none
-    uint64_t pass = 0;        // the last pass that found it out of view
-    uint64_t version = 0;     // BoundsVersion then
-    uint64_t turns = 0;       // the chain's turn stamps added up
-    uint64_t newestTurn = 0;  // and the largest of them
-    double travel = 0;        // the chain's travel added up
-    int side = 0;             // the side of the views it was on (the Renderer's SIDE_...)
-    double viewTravel = 0;    // the Renderer's view travel on that side then
-    double slack = 0;         // distance to the nearest view, less a margin for rounding
-    double reach = 1;         // bound on how far a unit of local travel moves the box
+    uint64_t epoch = 0;    // the Renderer's pass epoch it holds for; 0 for none
+    uint64_t pass = 0;     // the last pass that found it out of view
+    uint64_t version = 0;  // BoundsVersion then
+    // Transform::lastStamp() then: a turn, scale or re-parenting in the chain since has a newer
+    // turn stamp.
+    uint64_t stamp = 0;
+    const Transform* transform = nullptr;  // its own transform, the chain's first level
+    double travel = 0;                     // the chain's travel added up
+    int side = 0;                          // the side of the views it was on (the Renderer's SIDE_...)
+    // The gap to the nearest view, less a margin for rounding, plus the Renderer's view travel on
+    // that side then: the memo holds while the chain's travel since, times `reach`, plus that
+    // view travel now stays under it.
+    double limit = 0;
+    double reach = 1;  // bound on how far a unit of local travel moves the box
   };
   OutsideMemo _outside;
 };

@@ -113,21 +113,15 @@ void Renderer::BeginVisibilityPass(World& world) {
   }
 }
 
-bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
+inline bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
   const Drawable::OutsideMemo& m = d._outside;
   if (m.epoch != _epoch || m.version != version) return false;
-  // A re-parented level has a turn stamp newer than any the old chain had, so the largest stamp
-  // tells a changed chain; the sum tells a level of the same chain turned or scaled.
   double travel = 0;
-  uint64_t turns = 0;
-  uint64_t newest = 0;
-  for (const Transform* t = d.transform(); t != nullptr; t = t->parent()) {
+  for (const Transform* t = m.transform; t != nullptr; t = t->parent()) {
+    if (t->turnStamp() > m.stamp) return false;
     travel += t->travel();
-    turns += t->turnStamp();
-    newest = std::max(newest, t->turnStamp());
   }
-  return turns == m.turns && newest == m.newestTurn &&
-         (travel - m.travel) * m.reach + (_viewTravel[m.side] - m.viewTravel) < m.slack;
+  return (travel - m.travel) * m.reach + _viewTravel[m.side] < m.limit;
 }
 
 void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const {
@@ -138,16 +132,13 @@ void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version)
   // lengthens a move by at most its larger scale, and by TURN_REACH more when it is turned.
   double reach = 1;
   double travel = 0;
-  uint64_t turns = 0;
-  uint64_t newest = 0;
   double size = MaxAbs(box.center) + MaxAbs(box.size);
-  for (const Transform* t = d.transform(); t != nullptr; t = t->parent()) {
+  const Transform* own = d.transform();
+  for (const Transform* t = own; t != nullptr; t = t->parent()) {
     travel += t->travel();
-    turns += t->turnStamp();
-    newest = std::max(newest, t->turnStamp());
     const Vector3 p = t->localPosition();
     size += std::fabs(p.x) + std::fabs(p.y);
-    if (t == d.transform()) continue;  // its own turn and scale do not move its position
+    if (t == own) continue;  // its own turn and scale do not move its position
     const Vector3 scale = t->localScale();
     double grow = std::max(std::fabs(scale.x), std::fabs(scale.y));
     if (t->localRotation() != 0) grow *= TURN_REACH;
@@ -168,45 +159,84 @@ void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version)
   if (side == -1) side = SIDE_ANY;
   if (!(slack > 0) || !std::isfinite(reach) || !std::isfinite(travel)) return;
   m.version = version;
-  m.turns = turns;
-  m.newestTurn = newest;
+  m.stamp = Transform::lastStamp();
+  m.transform = own;
   m.travel = travel;
   m.side = side;
-  m.viewTravel = _viewTravel[side];
-  m.slack = slack;
+  m.limit = slack + _viewTravel[side];
   m.reach = reach;
   m.epoch = _epoch;
   m.pass = _pass;
+}
+
+inline bool Renderer::Visit(Drawable& d) {
+  // Out of every view last time and unable to have reached one since: still unseen. Whether it
+  // is active, enabled or doomed does not matter then, as none of them can make it seen.
+  uint64_t version = 0;
+  if (d._outside.epoch == _epoch && !d._visible && d.BoundsVersion(version) && StillOutside(d, version)) {
+    d._outside.pass = _pass;
+    return false;
+  }
+  if (d.doomed() || !d.gameObject()->activeInHierarchy()) return false;
+  bool seen = false;
+  if (d.enabled()) {
+    const bool followsChain = d.BoundsVersion(version);
+    Bounds b;
+    if (d.GetWorldBounds(b)) {
+      seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
+      if (!seen && followsChain) RememberOutside(d, b, version);
+    }
+  }
+  if (seen == d._visible) return false;
+  d.SetVisible(seen);
+  return true;
+}
+
+const std::vector<Renderer::PassEntry>& Renderer::PassDrawables(World& world) {
+  const std::vector<Component*>& drawables = world.TrackedComponents<Drawable>();
+  PassList& list = _passList;
+  if (list.valid && list.world == &world && list.hierarchyVersion == world.hierarchyVersion() &&
+      list.enableVersion == world.enableVersion() && list.trackedCount == drawables.size()) {
+    return list.entries;
+  }
+  list.entries.clear();
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    auto* d = static_cast<Drawable*>(drawables[i]);
+    if (d->doomed() || !d->gameObject()->activeInHierarchy() || !(d->enabled() || d->isVisible())) continue;
+    list.entries.push_back({d, i});
+  }
+  list.world = &world;
+  list.hierarchyVersion = world.hierarchyVersion();
+  list.enableVersion = world.enableVersion();
+  list.trackedCount = drawables.size();
+  list.valid = true;
+  return list.entries;
+}
+
+void Renderer::VisitLive(World& world, size_t from) {
+  const std::vector<Component*>* drawables = &world.TrackedComponents<Drawable>();
+  for (size_t i = from; i < drawables->size(); ++i) {
+    if (Visit(*static_cast<Drawable*>((*drawables)[i]))) drawables = &world.TrackedComponents<Drawable>();
+  }
 }
 
 void Renderer::UpdateVisibility() {
   World& world = World::Current();
   BeginVisibilityPass(world);
   ++_pass;
-  // Visibility listeners may add objects (the list grows) or destroy them (deferred): walk by
-  // index over the live list, asked for again after listeners ran.
-  const std::vector<Component*>* drawables = &world.TrackedComponents<Drawable>();
-  for (size_t i = 0; i < drawables->size(); ++i) {
-    auto* d = static_cast<Drawable*>((*drawables)[i]);
-    if (d->doomed() || !d->gameObject()->activeInHierarchy()) continue;
-    bool seen = false;
-    if (d->enabled()) {
-      uint64_t version = 0;
-      const bool followsChain = d->BoundsVersion(version);
-      // Out of every view last time and unable to have reached one since: still unseen.
-      if (followsChain && !d->isVisible() && StillOutside(*d, version)) {
-        d->_outside.pass = _pass;
-        continue;
-      }
-      Bounds b;
-      if (d->GetWorldBounds(b)) {
-        seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
-        if (!seen && followsChain) RememberOutside(*d, b, version);
-      }
+  // Visibility listeners may add objects or components (the tracked list grows, or takes one in
+  // among older ones), switch objects, enable drawables or destroy them (deferred): once they
+  // changed the hierarchy or what is enabled, the pass goes on over the live tracked list from
+  // the index after the drawable whose listeners changed it.
+  const std::vector<PassEntry>& entries = PassDrawables(world);
+  const uint64_t hierarchy = world.hierarchyVersion();
+  const uint64_t enable = world.enableVersion();
+  for (size_t k = 0; k < entries.size(); ++k) {
+    if (!Visit(*entries[k].drawable)) continue;
+    if (world.hierarchyVersion() != hierarchy || world.enableVersion() != enable) {
+      VisitLive(world, entries[k].tracked + 1);
+      break;
     }
-    if (seen == d->isVisible()) continue;
-    d->SetVisible(seen);
-    drawables = &world.TrackedComponents<Drawable>();
   }
   _stampAfterPass = Transform::lastStamp();
 }
