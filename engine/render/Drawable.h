@@ -53,6 +53,10 @@ class Drawable : public Component {
 
   static void Reflect(TypeBuilder<Drawable>& t);
 
+ protected:
+  // Set by SpriteRenderer, whose BoundsVersion the Renderer then calls without the virtual call.
+  bool _spriteBounds = false;
+
  private:
   friend class Renderer;
   void SetVisible(bool visible);

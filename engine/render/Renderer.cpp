@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -173,9 +174,13 @@ inline bool Renderer::Visit(Drawable& d) {
   // Out of every view last time and unable to have reached one since: still unseen. Whether it
   // is active, enabled or doomed does not matter then, as none of them can make it seen.
   uint64_t version = 0;
-  if (d._outside.epoch == _epoch && !d._visible && d.BoundsVersion(version) && StillOutside(d, version)) {
-    d._outside.pass = _pass;
-    return false;
+  if (d._outside.epoch == _epoch && !d._visible) {
+    const bool follows = d._spriteBounds ? static_cast<const SpriteRenderer&>(d).SpriteBoundsVersion(version)
+                                         : d.BoundsVersion(version);
+    if (follows && StillOutside(d, version)) {
+      d._outside.pass = _pass;
+      return false;
+    }
   }
   if (d.doomed() || !d.gameObject()->activeInHierarchy()) return false;
   bool seen = false;
@@ -231,10 +236,10 @@ void Renderer::UpdateVisibility() {
   const std::vector<PassEntry>& entries = PassDrawables(world);
   const uint64_t hierarchy = world.hierarchyVersion();
   const uint64_t enable = world.enableVersion();
-  for (size_t k = 0; k < entries.size(); ++k) {
-    if (!Visit(*entries[k].drawable)) continue;
+  for (const PassEntry *e = entries.data(), *end = e + entries.size(); e != end; ++e) {
+    if (!Visit(*e->drawable)) continue;
     if (world.hierarchyVersion() != hierarchy || world.enableVersion() != enable) {
-      VisitLive(world, entries[k].tracked + 1);
+      VisitLive(world, e->tracked + 1);
       break;
     }
   }
