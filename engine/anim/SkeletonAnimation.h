@@ -58,6 +58,8 @@ class SkeletonAnimation final : public Drawable, public SkeletonHost {
   void AdvanceSkeleton(float scaledDelta, float unscaledDelta) override;
   bool GetWorldBounds(Bounds& out) const override;
   void Draw(DrawList& list, const WorldView& view) const override;
+  // Follows the skeleton data, the skin and whether the renderer is on.
+  bool BoundsVersion(uint64_t& version) const override;
 
   static void Reflect(TypeBuilder<SkeletonAnimation>& t);
 
@@ -67,16 +69,26 @@ class SkeletonAnimation final : public Drawable, public SkeletonHost {
   SkeletonInstance _instance;
   bool _rendererEnabled = true;
   std::map<std::string, float, std::less<>> _properties;
-  // The last world box and what it was made from.
+  // The last world box and what it was made from: the box in skeleton units is kept while the
+  // data and the skin are the same, the world box while the transform chain is too.
   struct BoundsMemo {
     bool valid = false;
     uint64_t stamp = 0;
     const SkeletonData* data = nullptr;
     const SkeletonSkinData* skin = nullptr;
     bool any = false;  // something is drawn
+    Rect local;
     Bounds bounds;
   };
   mutable BoundsMemo _boundsMemo;
+  // The inputs the box was last asked about with, and a count of their changes.
+  struct BoundsKey {
+    const SkeletonData* data = nullptr;
+    const SkeletonSkinData* skin = nullptr;
+    bool rendererEnabled = true;
+    uint64_t version = 0;
+  };
+  mutable BoundsKey _boundsKey;
 };
 
 }  // namespace engine
