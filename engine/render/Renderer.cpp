@@ -114,15 +114,32 @@ void Renderer::BeginVisibilityPass(World& world) {
   }
 }
 
-inline bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
+inline bool Renderer::ChainStillOutside(const Drawable& d) const {
   const Drawable::OutsideMemo& m = d._outside;
-  if (m.epoch != _epoch || m.version != version) return false;
+  const Transform* t = m.transform;
   double travel = 0;
-  for (const Transform* t = m.transform; t != nullptr; t = t->parent()) {
+  do {
     if (t->turnStamp() > m.stamp) return false;
     travel += t->travel();
-  }
+    t = t->parent();
+  } while (t != nullptr);
   return (travel - m.travel) * m.reach + _viewTravel[m.side] < m.limit;
+}
+
+inline bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
+  return d._outside.epoch == _epoch && d._outside.version == version && ChainStillOutside(d);
+}
+
+inline bool Renderer::MemoHolds(const Drawable& d) const {
+  uint64_t version = 0;
+  if (d._spriteBounds) {
+    if (!static_cast<const SpriteRenderer&>(d).SpriteBoundsVersion(version)) return false;
+  } else {
+    uint64_t asked = 0;
+    if (!d.BoundsVersion(asked)) return false;
+    version = asked;
+  }
+  return version == d._outside.version && ChainStillOutside(d);
 }
 
 void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const {
@@ -173,25 +190,27 @@ void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version)
 inline bool Renderer::Visit(Drawable& d) {
   // Out of every view last time and unable to have reached one since: still unseen. Whether it
   // is active, enabled or doomed does not matter then, as none of them can make it seen.
-  uint64_t version = 0;
-  if (d._outside.epoch == _epoch && !d._visible) {
-    const bool follows = d._spriteBounds ? static_cast<const SpriteRenderer&>(d).SpriteBoundsVersion(version)
-                                         : d.BoundsVersion(version);
-    if (follows && StillOutside(d, version)) {
-      d._outside.pass = _pass;
-      return false;
-    }
+  if (d._outside.epoch == _epoch && MemoHolds(d)) {
+    d._outside.pass = _pass;
+    return false;
   }
+  return VisitAnew(d);
+}
+
+bool Renderer::VisitAnew(Drawable& d) {
   if (d.doomed() || !d.gameObject()->activeInHierarchy()) return false;
   bool seen = false;
   if (d.enabled()) {
-    const bool followsChain = d.BoundsVersion(version);
     Bounds b;
     if (d.GetWorldBounds(b)) {
       seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
-      if (!seen && followsChain) RememberOutside(d, b, version);
+      // Nothing changed the box's inputs since it was computed, so their version now is theirs.
+      uint64_t version = 0;
+      if (!seen && d.BoundsVersion(version)) RememberOutside(d, b, version);
     }
   }
+  // Only a drawable out of view holds a memo.
+  if (seen) d._outside.epoch = 0;
   if (seen == d._visible) return false;
   d.SetVisible(seen);
   return true;
@@ -236,8 +255,15 @@ void Renderer::UpdateVisibility() {
   const std::vector<PassEntry>& entries = PassDrawables(world);
   const uint64_t hierarchy = world.hierarchyVersion();
   const uint64_t enable = world.enableVersion();
+  const uint64_t epoch = _epoch;
+  const uint64_t pass = _pass;
   for (const PassEntry *e = entries.data(), *end = e + entries.size(); e != end; ++e) {
-    if (!Visit(*e->drawable)) continue;
+    Drawable& d = *e->drawable;
+    if (d._outside.epoch == epoch && MemoHolds(d)) {
+      d._outside.pass = pass;
+      continue;
+    }
+    if (!VisitAnew(d)) continue;
     if (world.hierarchyVersion() != hierarchy || world.enableVersion() != enable) {
       VisitLive(world, e->tracked + 1);
       break;

@@ -64,8 +64,14 @@ class Renderer final : public System {
   bool StillOutside(const Drawable& d, uint64_t version) const;
   // Notes that `d` with the world box `box` is out of every view (when it is far enough out).
   void RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const;
+  // StillOutside's test of the chain and the views, for `d` holding a memo of this epoch.
+  bool ChainStillOutside(const Drawable& d) const;
+  // Whether `d`, holding a memo of this epoch, is still out of every view (its bounds inputs asked).
+  bool MemoHolds(const Drawable& d) const;
   // One drawable's step of the pass; true when its visibility changed (its listeners ran).
   bool Visit(Drawable& d);
+  // The same without looking at its memo.
+  bool VisitAnew(Drawable& d);
   // The pass over the live tracked list from index `from` on, asked for again after listeners ran.
   void VisitLive(World& world, size_t from);
 
