@@ -266,6 +266,83 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
   }
 }
 
+// A listener that changes the scene while the pass runs: on becoming visible it switches on an
+// object made before it and one made after it, adds a drawable and disables a seen one; on
+// becoming invisible it undoes that. Drawables after it in the pass see the change on the same
+// frame, those before it on the next.
+class SceneChanger final : public engine::Component, public engine::VisibilityListener {
+ public:
+  std::function<void()> onVisible;
+  std::function<void()> onInvisible;
+  void OnBecameVisible() override { onVisible(); }
+  void OnBecameInvisible() override { onInvisible(); }
+};
+
+class NamedProbe final : public engine::Component, public engine::VisibilityListener {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnBecameVisible() override { log->push_back(gameObject()->name + " visible"); }
+  void OnBecameInvisible() override { log->push_back(gameObject()->name + " invisible"); }
+};
+
+TEST_F(Visibility, ListenersChangingTheSceneMidPass_LaterDrawablesFollowOnTheSameFrame) {
+  MoveCamera(0);
+  std::vector<std::string> log;
+  auto make = [&](const char* name, float x, bool active) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition({x, 0, 0});
+    go->AddComponent<SpriteRenderer>()->sprite = engine::Assets::Get<engine::Sprite>("hero");
+    go->AddComponent<NamedProbe>()->log = &log;
+    go->SetActive(active);
+    return go;
+  };
+  // The pass goes in the order the objects were made: "Early" before "Changer", the rest after.
+  GameObject* early = make("Early", 31, false);
+  GameObject* changer = make("Changer", 30, true);
+  GameObject* late = make("Late", 29, false);
+  GameObject* seen = make("Seen", 0, true);
+  GameObject* spawned = nullptr;
+  auto* change = changer->AddComponent<SceneChanger>();
+  change->onVisible = [&] {
+    early->SetActive(true);
+    late->SetActive(true);
+    spawned = make("Spawned", 30.5f, true);
+    seen->GetComponent<SpriteRenderer>()->SetEnabled(false);
+  };
+  change->onInvisible = [&] {
+    late->SetActive(false);
+    engine::Destroy(spawned);
+    seen->GetComponent<SpriteRenderer>()->SetEnabled(true);
+  };
+  Step();
+  ASSERT_THAT(log, ElementsAre("Seen visible"));
+  log.clear();
+
+  MoveCamera(30);
+  Step();
+  EXPECT_THAT(log, ElementsAre("Changer visible", "Seen invisible", "Late visible", "Spawned visible"));
+  EXPECT_FALSE(early->GetComponent<SpriteRenderer>()->isVisible());
+  log.clear();
+  Step();
+  EXPECT_THAT(log, ElementsAre("Early visible"));
+  log.clear();
+
+  MoveCamera(0);
+  Step();
+  EXPECT_THAT(log, ElementsAre("Early invisible", "Changer invisible", "Late invisible", "Seen visible"));
+  log.clear();
+
+  // Between frames: switched off, on, added, and a far one moved into view.
+  seen->SetActive(false);
+  EXPECT_THAT(log, ElementsAre("Seen invisible"));
+  seen->SetActive(true);
+  make("Added", 1, true);
+  early->transform()->SetPosition({2, 0, 0});
+  log.clear();
+  Step();
+  EXPECT_THAT(log, ElementsAre("Early visible", "Seen visible", "Added visible"));
+}
+
 // The frame drawn right after the visibility pass skips what the pass found far out of view, but
 // not once the sprite or any transform changed in between.
 TEST_F(Visibility, FrameBuiltAfterThePass_DrawsAFarSpriteThatChangedSince) {
