@@ -98,7 +98,7 @@ bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
   return true;
 }
 
-bool SkeletonAnimation::BoundsVersion(uint64_t& version) const {
+bool SkeletonAnimation::OwnBoundsVersion(uint64_t& version) const {
   const SkeletonData* data = _instance.data().get();
   const SkeletonSkinData* skin = _instance.skeleton().skin();
   BoundsKey& k = _boundsKey;

@@ -58,10 +58,12 @@ class SkeletonAnimation final : public Drawable, public SkeletonHost {
   void AdvanceSkeleton(float scaledDelta, float unscaledDelta) override;
   bool GetWorldBounds(Bounds& out) const override;
   void Draw(DrawList& list, const WorldView& view) const override;
-  // Follows the skeleton data, the skin and whether the renderer is on.
-  bool BoundsVersion(uint64_t& version) const override;
 
   static void Reflect(TypeBuilder<SkeletonAnimation>& t);
+
+ protected:
+  // Follows the skeleton data, the skin and whether the renderer is on.
+  bool OwnBoundsVersion(uint64_t& version) const override;
 
  private:
   void EnsureInitialized();

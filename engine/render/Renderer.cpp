@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -132,14 +131,7 @@ inline bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
 
 inline bool Renderer::MemoHolds(const Drawable& d) const {
   uint64_t version = 0;
-  if (d._spriteBounds) {
-    if (!static_cast<const SpriteRenderer&>(d).SpriteBoundsVersion(version)) return false;
-  } else {
-    uint64_t asked = 0;
-    if (!d.BoundsVersion(asked)) return false;
-    version = asked;
-  }
-  return version == d._outside.version && ChainStillOutside(d);
+  return d.BoundsVersion(version) && version == d._outside.version && ChainStillOutside(d);
 }
 
 void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const {

@@ -4,8 +4,6 @@
 //              "flipY": false, "sortingLayerName": "Default", "sortingOrder": 0}
 // With no sprite it draws nothing and is never visible.
 
-#include <bit>
-#include <cstdint>
 #include <memory>
 
 #include "engine/render/Drawable.h"
@@ -15,7 +13,8 @@ namespace engine {
 
 class SpriteRenderer final : public Drawable {
  public:
-  SpriteRenderer() { _spriteBounds = true; }
+  // Its box follows the sprite, its size and its pivot (see Drawable::BoundsVersion).
+  SpriteRenderer() { FollowSprite(&sprite); }
 
   std::shared_ptr<Sprite> sprite;
   Color color = Color::white();
@@ -26,21 +25,6 @@ class SpriteRenderer final : public Drawable {
 
   bool GetWorldBounds(Bounds& out) const override;
   void Draw(DrawList& list, const WorldView& view) const override;
-  // Follows the sprite, its size and its pivot.
-  bool BoundsVersion(uint64_t& version) const override { return SpriteBoundsVersion(version); }
-  // The same, for callers that know the type (the Renderer asks every far sprite each frame).
-  bool SpriteBoundsVersion(uint64_t& version) const {
-    const Sprite* s = sprite.get();
-    if (s == nullptr) return false;
-    BoundsKey& k = _boundsKey;
-    // By bits: one integer compare per vector (a -0 for 0 only counts as a change).
-    if (k.sprite != s || std::bit_cast<uint64_t>(k.size) != std::bit_cast<uint64_t>(s->size) ||
-        std::bit_cast<uint64_t>(k.pivot) != std::bit_cast<uint64_t>(s->pivot)) {
-      k = {s, s->size, s->pivot, k.version + 1};
-    }
-    version = k.version;
-    return true;
-  }
 
   static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
@@ -71,14 +55,6 @@ class SpriteRenderer final : public Drawable {
   };
   const Placement& Current() const;
   mutable PlacementMemo _memo;
-  // The sprite inputs the box was last asked about with, and a count of their changes.
-  struct BoundsKey {
-    const Sprite* sprite = nullptr;
-    Vector2 size;
-    Vector2 pivot;
-    uint64_t version = 0;
-  };
-  mutable BoundsKey _boundsKey;
 };
 
 }  // namespace engine
