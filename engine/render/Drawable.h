@@ -92,22 +92,24 @@ class Drawable : public Component {
   };
   mutable SpriteKey _spriteKey;
 
-  // Kept by the Renderer for a drawable found out of every view: what its box was computed from
-  // and how far off the views it was, so that later passes can tell it is still out of them
-  // without computing the box again (see Renderer::StillOutside).
+  // Kept by the Renderer for a drawable found out of every view, or seen well inside one: what
+  // its box was computed from and how far it was from the views' edges, so that later passes can
+  // tell it is still out of them (or still seen) without computing the box again (see
+  // Renderer::StillOutside). Dropped when the drawable is disabled or switched off.
   struct OutsideMemo {
     uint64_t epoch = 0;    // the Renderer's pass epoch it holds for; 0 for none
-    uint64_t pass = 0;     // the last pass that found it out of view
+    uint64_t pass = 0;     // the last pass that found it as the memo says
     uint64_t version = 0;  // BoundsVersion then
     // Transform::lastStamp() then: a turn, scale or re-parenting in the chain since has a newer
     // turn stamp.
     uint64_t stamp = 0;
     const Transform* transform = nullptr;  // its own transform, the chain's first level
     double travel = 0;                     // the chain's travel added up
-    int side = 0;                          // the side of the views it was on (the Renderer's SIDE_...)
-    // The gap to the nearest view, less a margin for rounding, plus the Renderer's view travel on
-    // that side then: the memo holds while the chain's travel since, times `reach`, plus that
-    // view travel now stays under it.
+    // The side of the views it was on (the Renderer's SIDE_...; any side for one seen).
+    int side = 0;
+    // The gap to the nearest view (for one seen, its overlap with the view it overlaps most), less
+    // a margin for rounding, plus the Renderer's view travel on that side then: the memo holds
+    // while the chain's travel since, times `reach`, plus that view travel now stays under it.
     double limit = 0;
     double reach = 1;  // bound on how far a unit of local travel moves the box
   };

@@ -134,7 +134,7 @@ inline bool Renderer::MemoHolds(const Drawable& d) const {
   return d.BoundsVersion(version) && version == d._outside.version && ChainStillOutside(d);
 }
 
-void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const {
+void Renderer::Remember(Drawable& d, const Bounds& box, uint64_t version, bool seen) const {
   Drawable::OutsideMemo& m = d._outside;
   m.epoch = 0;
   // With the chain's turns and scales fixed, the box moves with the drawable's world position,
@@ -145,6 +145,9 @@ void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version)
   double size = MaxAbs(box.center) + MaxAbs(box.size);
   const Transform* own = d.transform();
   for (const Transform* t = own; t != nullptr; t = t->parent()) {
+    // A chain turned or scaled since the last pass is likely to be again by the next: a memo of
+    // it would not last.
+    if (t->turnStamp() > _stampAfterPass) return;
     travel += t->travel();
     const Vector3 p = t->localPosition();
     size += std::fabs(p.x) + std::fabs(p.y);
@@ -155,16 +158,23 @@ void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version)
     reach *= std::max(1.0, grow);
   }
   size *= reach;
-  // The box stays out of a view while the gap on its side does not close: the box moves by at
-  // most its travel, the view's edge on that side by its outward moves.
-  double slack = std::numeric_limits<double>::max();
-  int side = -1;
+  // Out of view, the box stays out of a view while the gap on its side does not close: the box
+  // moves by at most its travel, the view's edge on that side by its outward moves. Seen, it
+  // stays in the view it overlaps most while that overlap (the gap, negated) does not close,
+  // which any edge's move can do.
+  double slack = seen ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+  int side = seen ? SIDE_ANY : -1;
   for (const Bounds& v : _views) {
     int viewSide = 0;
     const double gap = Gap(box, v, viewSide);
+    const double margin =
+        GAP_MARGIN + GAP_MARGIN_PER_UNIT * (size + MaxAbs(v.center) + MaxAbs(v.size) + std::fabs(gap));
+    if (seen) {
+      slack = std::max(slack, -gap - margin);
+      continue;
+    }
     side = side == -1 || side == viewSide ? viewSide : SIDE_ANY;
-    const double coordinates = size + MaxAbs(v.center) + MaxAbs(v.size) + gap;
-    slack = std::min(slack, gap - GAP_MARGIN - GAP_MARGIN_PER_UNIT * coordinates);
+    slack = std::min(slack, gap - margin);
   }
   if (side == -1) side = SIDE_ANY;
   if (!(slack > 0) || !std::isfinite(reach) || !std::isfinite(travel)) return;
@@ -191,6 +201,8 @@ inline bool Renderer::Visit(Drawable& d) {
 
 bool Renderer::VisitAnew(Drawable& d) {
   if (d.doomed() || !d.gameObject()->activeInHierarchy()) return false;
+  // A memo is made only here, for what this visit finds.
+  d._outside.epoch = 0;
   bool seen = false;
   if (d.enabled()) {
     Bounds b;
@@ -198,11 +210,9 @@ bool Renderer::VisitAnew(Drawable& d) {
       seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
       // Nothing changed the box's inputs since it was computed, so their version now is theirs.
       uint64_t version = 0;
-      if (!seen && d.BoundsVersion(version)) RememberOutside(d, b, version);
+      if (d.BoundsVersion(version)) Remember(d, b, version, seen);
     }
   }
-  // Only a drawable out of view holds a memo.
-  if (seen) d._outside.epoch = 0;
   if (seen == d._visible) return false;
   d.SetVisible(seen);
   return true;

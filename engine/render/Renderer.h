@@ -60,13 +60,16 @@ class Renderer final : public System {
   void BeginVisibilityPass(World& world);
   // Whether `d`, found out of every view at some pass of this epoch, cannot have reached one of
   // this pass's views: its chain's turns and scales are as they were, and its moves and the views'
-  // moves since add up to less than the gap it had.
+  // moves since add up to less than the gap it had. (The memo of a drawable not seen is always
+  // one of being out of view.)
   bool StillOutside(const Drawable& d, uint64_t version) const;
-  // Notes that `d` with the world box `box` is out of every view (when it is far enough out).
-  void RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const;
-  // StillOutside's test of the chain and the views, for `d` holding a memo of this epoch.
+  // Notes that `d` with the world box `box` is out of every view or, when `seen`, inside one
+  // (when it is far enough out or in).
+  void Remember(Drawable& d, const Bounds& box, uint64_t version, bool seen) const;
+  // StillOutside's test of the chain and the views, for `d` holding a memo of this epoch: for a
+  // memo of being seen, whether it is still inside the view.
   bool ChainStillOutside(const Drawable& d) const;
-  // Whether `d`, holding a memo of this epoch, is still out of every view (its bounds inputs asked).
+  // Whether `d`, holding a memo of this epoch, is still as it was found (its bounds inputs asked).
   bool MemoHolds(const Drawable& d) const;
   // One drawable's step of the pass; true when its visibility changed (its listeners ran).
   bool Visit(Drawable& d);

@@ -266,6 +266,54 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
   }
 }
 
+// Seen drawables are not looked at again while they cannot have left the view either: one that
+// edges out by small steps, one whose scaled parent does, and a view edging away from one are
+// each reported on the frame the box computed afresh leaves the view.
+TEST_F(Visibility, SeenSpritesLeaveTheViewOnTheFrameTheyEdgeOut) {
+  MoveCamera(0);
+  const float edge = camObject->GetComponent<Camera>()->viewBounds().max().x;
+  target->transform()->SetPosition({edge + 0.1f, 0, 0});  // 0.3 inside
+  GameObject* parent = GameObject::Create("Parent");
+  parent->transform()->SetLocalScale({3, 3, 1});
+  GameObject* child = GameObject::Create("Child");
+  child->transform()->SetParent(parent->transform(), false);
+  child->transform()->SetLocalPosition({0, -7.1f / 3, 0});  // 4.8 tall once scaled: 0.3 inside
+  auto* childRenderer = child->AddComponent<SpriteRenderer>();
+  childRenderer->sprite = engine::Assets::Get<engine::Sprite>("hero");
+  const auto checkAgainstFreshBoxes = [&] {
+    const engine::Bounds view = camObject->GetComponent<Camera>()->viewBounds();
+    for (SpriteRenderer* r : {renderer, childRenderer}) {
+      engine::Bounds b;
+      ASSERT_TRUE(r->GetWorldBounds(b));
+      EXPECT_EQ(r->isVisible(), b.Intersects(view)) << r->gameObject()->name;
+    }
+  };
+  Step(2);
+  ASSERT_TRUE(renderer->isVisible());
+  ASSERT_TRUE(childRenderer->isVisible());
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    target->transform()->Translate({0.1f, 0, 0});
+    child->transform()->Translate({0, -0.05f, 0});
+    Step();
+    checkAgainstFreshBoxes();
+  }
+  EXPECT_FALSE(renderer->isVisible());
+  EXPECT_FALSE(childRenderer->isVisible());
+
+  target->transform()->SetPosition({edge + 0.1f, 0, 0});
+  Step(2);
+  ASSERT_TRUE(renderer->isVisible());
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    camObject->transform()->Translate({-0.1f, 0, 0});
+    Step();
+    checkAgainstFreshBoxes();
+  }
+  EXPECT_FALSE(renderer->isVisible());
+  EXPECT_THAT(probe->log, ElementsAre("visible", "invisible", "visible", "invisible"));
+}
+
 // A listener that changes the scene while the pass runs: on becoming visible it switches on an
 // object made before it and one made after it, adds a drawable and disables a seen one; on
 // becoming invisible it undoes that. Drawables after it in the pass see the change on the same
