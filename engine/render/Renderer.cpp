@@ -265,9 +265,10 @@ void Renderer::UpdateVisibility() {
       d._outside.pass = pass;
       continue;
     }
+    const size_t tracked = e->tracked;
     if (!VisitAnew(d)) continue;
     if (world.hierarchyVersion() != hierarchy || world.enableVersion() != enable) {
-      VisitLive(world, e->tracked + 1);
+      VisitLive(world, tracked + 1);
       break;
     }
   }
