@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -336,6 +337,8 @@ class NamedProbe final : public engine::Component, public engine::VisibilityList
 TEST_F(Visibility, ListenersChangingTheSceneMidPass_LaterDrawablesFollowOnTheSameFrame) {
   MoveCamera(0);
   std::vector<std::string> log;
+  // The notices since the last call.
+  const auto taken = [&] { return std::exchange(log, {}); };
   auto make = [&](const char* name, float x, bool active) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition({x, 0, 0});
@@ -363,32 +366,27 @@ TEST_F(Visibility, ListenersChangingTheSceneMidPass_LaterDrawablesFollowOnTheSam
     seen->GetComponent<SpriteRenderer>()->SetEnabled(true);
   };
   Step();
-  ASSERT_THAT(log, ElementsAre("Seen visible"));
-  log.clear();
+  ASSERT_THAT(taken(), ElementsAre("Seen visible"));
 
   MoveCamera(30);
   Step();
-  EXPECT_THAT(log, ElementsAre("Changer visible", "Seen invisible", "Late visible", "Spawned visible"));
+  EXPECT_THAT(taken(), ElementsAre("Changer visible", "Seen invisible", "Late visible", "Spawned visible"));
   EXPECT_FALSE(early->GetComponent<SpriteRenderer>()->isVisible());
-  log.clear();
   Step();
-  EXPECT_THAT(log, ElementsAre("Early visible"));
-  log.clear();
+  EXPECT_THAT(taken(), ElementsAre("Early visible"));
 
   MoveCamera(0);
   Step();
-  EXPECT_THAT(log, ElementsAre("Early invisible", "Changer invisible", "Late invisible", "Seen visible"));
-  log.clear();
+  EXPECT_THAT(taken(), ElementsAre("Early invisible", "Changer invisible", "Late invisible", "Seen visible"));
 
   // Between frames: switched off, on, added, and a far one moved into view.
   seen->SetActive(false);
-  EXPECT_THAT(log, ElementsAre("Seen invisible"));
+  EXPECT_THAT(taken(), ElementsAre("Seen invisible"));
   seen->SetActive(true);
   make("Added", 1, true);
   early->transform()->SetPosition({2, 0, 0});
-  log.clear();
   Step();
-  EXPECT_THAT(log, ElementsAre("Early visible", "Seen visible", "Added visible"));
+  EXPECT_THAT(taken(), ElementsAre("Early visible", "Seen visible", "Added visible"));
 }
 
 // The frame drawn right after the visibility pass skips what the pass found far out of view, but
