@@ -199,7 +199,7 @@ inline bool Renderer::Visit(Drawable& d) {
   return VisitAnew(d);
 }
 
-bool Renderer::VisitAnew(Drawable& d) {
+inline bool Renderer::VisitAnew(Drawable& d) {
   if (d.doomed() || !d.gameObject()->activeInHierarchy()) return false;
   // A memo is made only here, for what this visit finds.
   d._outside.epoch = 0;
