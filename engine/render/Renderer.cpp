@@ -190,8 +190,8 @@ void Renderer::Remember(Drawable& d, const Bounds& box, uint64_t version, bool s
 }
 
 inline bool Renderer::Visit(Drawable& d) {
-  // Out of every view last time and unable to have reached one since: still unseen. Whether it
-  // is active, enabled or doomed does not matter then, as none of them can make it seen.
+  // Out of every view (or well inside one) last time and unable to have changed that since: as it
+  // was. Switching it off or disabling it drops the memo, and a doomed one is left as it is.
   if (d._outside.epoch == _epoch && MemoHolds(d)) {
     d._outside.pass = _pass;
     return false;
@@ -261,7 +261,7 @@ void Renderer::UpdateVisibility() {
   const uint64_t pass = _pass;
   for (const PassEntry *e = entries.data(), *end = e + entries.size(); e != end; ++e) {
     Drawable& d = *e->drawable;
-    if (d._outside.epoch == epoch && MemoHolds(d)) {
+    if (d._outside.epoch == epoch && MemoHolds(d)) {  // as in Visit
       d._outside.pass = pass;
       continue;
     }
