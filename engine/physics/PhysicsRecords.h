@@ -23,6 +23,7 @@ class Collider2D;
 class GameObject;
 class Rigidbody2D;
 class Transform;
+class World;
 }  // namespace engine
 
 namespace engine::detail {
@@ -120,8 +121,12 @@ struct ColliderRecord {
   b2Vec2 relativePosition{0, 0};  // pose in the body's space at the last build
   float relativeAngle = 0;
   Vector2 scale{1, 1};
-  // Whether the collider's object or its body's object has contact hooks.
+  // Whether the collider's object or its body's object has contact hooks, answered again only
+  // once the listener epoch or the world's hierarchy version (which any component added or
+  // removed moves) has changed.
   uint64_t listenerEpoch = 0;
+  const World* listenerWorld = nullptr;
+  uint64_t listenerHierarchy = 0;
   size_t ownComponents = 0;
   size_t bodyComponents = 0;
   bool hasListeners = false;

@@ -24,7 +24,7 @@ PhysicsState::PhysicsState()
     : world(ToB2(Project::Settings().gravity)),
       bodies(*this),
       colliders(*this),
-      listeners(*this),
+      listeners(*this, colliders),
       sync(*this),
       contacts(*this),
       filter(*this),
