@@ -72,9 +72,33 @@ struct FixtureProxies final : b2Fixture {
 bool TransformSync::KeepPending(BodySlot& slot, b2Vec2 position, float angle) {
   if (slot.rigidbody != nullptr || slot.body->GetContactList() != nullptr) return false;
   if (!slot.keepZoneValid && !MakeKeepZone(slot)) return false;
-  if (!InKeepZone(slot, position, angle)) return false;
+  if (!InKeepZone(slot, position, angle) && !LeavesBoxesAsTheyAre(slot, position, angle)) return false;
   _state.bodies.KeepPosePending(slot, position, angle);
   return true;
+}
+
+bool TransformSync::LeavesBoxesAsTheyAre(const BodySlot& slot, b2Vec2 position, float angle) const {
+  // At the zone's angle, the body's rotation is the one Box2D would set for the move.
+  if (angle != slot.keepZoneAngle || slot.colliders.size() != 1) return false;
+  const ColliderRecord& rec = _state.colliders.RecordAt(slot.colliders.front());
+  if (rec.fixtures.size() != 1 || rec.entries.size() != 1) return false;
+  const b2AABB* cells = _state.index.CellBox(rec.entries.front());
+  if (cells == nullptr) return false;
+  // The box Box2D would give the fixture there, and its own tests of whether the tree leaf stays:
+  // inside the leaf's fat box, which is not too large for it (a move by SetTransform has no
+  // displacement to stretch the box by).
+  const b2Fixture* f = rec.fixtures.front();
+  b2AABB box;
+  f->GetShape()->ComputeAABB(&box, b2Transform(position, slot.body->GetTransform().q), 0);
+  const b2AABB& fat =
+      _state.world.GetContactManager().m_broadPhase.GetFatAABB(FixtureProxies::First(*f).proxyId);
+  // The largest fat box the leaf may keep: four extensions past the box's own fat box, worked
+  // out in Box2D's order.
+  const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+  b2AABB huge;
+  huge.lowerBound = (box.lowerBound - r) - 4.0f * r;
+  huge.upperBound = (box.upperBound + r) + 4.0f * r;
+  return fat.Contains(box) && huge.Contains(fat) && cells->Contains(box);
 }
 
 bool TransformSync::MakeKeepZone(BodySlot& slot) {

@@ -58,6 +58,9 @@ class TransformSync final {
   // A static trigger whose move now would leave Box2D's broad-phase tree and the query index as
   // they are, with nothing touching it, keeps its pose pending (true) rather than being moved.
   bool KeepPending(BodySlot& slot, b2Vec2 position, float angle);
+  // Outside the zone, which keeps a margin: whether the move would still leave Box2D's tree and
+  // the query index as they are, by the very box Box2D would compute for it.
+  bool LeavesBoxesAsTheyAre(const BodySlot& slot, b2Vec2 position, float angle) const;
   // The common case, a pending pose moving on inside its zone.
   static bool StaysInKeepZone(BodySlot& slot, b2Vec2 position, float angle);
   // Whether the position (at the zone's angle) lies in the slot's keep zone.
