@@ -73,8 +73,11 @@ class QueryIndex final {
   // set). Joining and leaving are noted here by Insert and Remove (for the fixture's layer); the
   // other changes by their callers. Each change takes a new stamp of one process-wide clock, so no stamp
   // repeats, even in another world.
-  void ChangedLayer(int layer) {
-    if (layer >= 0 && layer < 32) _unstamped |= 1u << static_cast<uint32_t>(layer);
+  void ChangedLayer(int layer) { _unstamped |= LayerBit(layer); }
+  // Each layer whose bit is set in `layers`.
+  void ChangedLayers(uint32_t layers) { _unstamped |= layers; }
+  static uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << static_cast<uint32_t>(layer) : 0;
   }
   void ChangedAll();
   // The stamp of the latest change a query of the layers in `maskBits` could see.

@@ -285,10 +285,7 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
   if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
     // A query meets the kept pose where the transform put it, so its layers still count as changed.
     for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
-    slot.keptPass = _pass;
-    _keptThisPass = true;
-    slot.syncedPosition = position;
-    slot.syncedAngle = angle;
+    MarkKept(slot, position, angle);
     return true;
   }
   MovePose(slot, position, angle);
@@ -320,6 +317,14 @@ void TransformSync::MovePose(BodySlot& slot, b2Vec2 position, float angle) {
   slot.syncedAngle = angle;
 }
 
+void TransformSync::KeepLayers(BodySlot& slot) {
+  uint32_t layers = 0;
+  for (int index : slot.colliders)
+    layers |= QueryIndex::LayerBit(_state.colliders.RecordAt(index).object->layer());
+  slot.keptLayers = layers;
+  slot.keptLayersAt = _layersNow;
+}
+
 // Called from one place, the read-in's walk over the slots.
 [[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
   ColliderTable& colliders = _state.colliders;
@@ -331,7 +336,17 @@ void TransformSync::MovePose(BodySlot& slot, b2Vec2 position, float angle) {
     if (travel == slot.keptTravel) return;
     slot.keptTravel = travel;
     const Vector3 p = t->localPosition();
-    ReadInPose(slot, b2Vec2(p.x, p.y), slot.readAngle);
+    const b2Vec2 position(p.x, p.y);
+    const float angle = slot.readAngle;
+    if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return;
+    if (slot.keptLayersAt != _layersNow) KeepLayers(slot);
+    // Most often it moves on inside its zone.
+    if (StaysInKeepZone(slot, position, angle)) {
+      _state.index.ChangedLayers(slot.keptLayers);
+      MarkKept(slot, position, angle);
+      return;
+    }
+    ReadInPose(slot, position, angle);
     return;
   }
   uint64_t stamp = t->changeStamp();
@@ -368,6 +383,7 @@ void TransformSync::MovePose(BodySlot& slot, b2Vec2 position, float angle) {
     }
     slot.keptRoot = clean;
     slot.keptTravel = t->travel();
+    KeepLayers(slot);
   }
 }
 
@@ -375,6 +391,7 @@ void TransformSync::ReadIn() {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
   _sleepersFresh = false;
+  _layersNow = GameObject::layerChanges();
   ++_pass;
   _keptThisPass = false;
   _requeue.clear();
@@ -386,9 +403,9 @@ void TransformSync::ReadIn() {
     for (uint32_t i : bodies.rigidSlots()) WakeForKept(slots[i], false);
   }
   // After the bodies have moved, as Box2D's buffered moves go in that order.
-  if (const uint64_t layers = GameObject::layerChanges(); layers != _layerChanges) {
+  if (_layersNow != _layerChanges) {
     // Some object changed layer: every shape of a changed one asks the filter again, in record order.
-    _layerChanges = layers;
+    _layerChanges = _layersNow;
     for (ColliderRecord& rec : colliders.records()) {
       if (!rec.inUse) continue;
       int layer = rec.object->layer();

@@ -77,6 +77,15 @@ class TransformSync final {
   // The pose read from the slot's transform given to its body or kept pending; whether it is
   // kept pending after it.
   bool ReadInPose(BodySlot& slot, b2Vec2 position, float angle);
+  // The layer bits of the slot's colliders, read now.
+  void KeepLayers(BodySlot& slot);
+  // The pose read from the slot's transform is kept pending in this pass.
+  void MarkKept(BodySlot& slot, b2Vec2 position, float angle) {
+    slot.keptPass = _pass;
+    _keptThisPass = true;
+    slot.syncedPosition = position;
+    slot.syncedAngle = angle;
+  }
   // The pose given to the body now, with the wakes and index marks of a static's move.
   void MovePose(BodySlot& slot, b2Vec2 position, float angle);
   // Wakes the rigid body if it overlaps a trigger kept pending in this pass, as WakeOverlapping
@@ -96,6 +105,7 @@ class TransformSync final {
   uint64_t _pass = 0;  // sync passes so far
   bool _keptThisPass = false;
   uint64_t _layerChanges = UINT64_MAX;  // GameObject::layerChanges() at the last pass
+  uint64_t _layersNow = 0;              // and at this one
   std::vector<int> _requeue;            // colliders this pass found to rebuild
   std::vector<uint32_t> _writes;
   std::vector<uint64_t> _ordered;    // depth and slot of each write, when parents must go first

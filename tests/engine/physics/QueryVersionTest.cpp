@@ -76,6 +76,18 @@ TEST_F(QueryVersionTest, QueryVersion_MovesWithWhatAQueryOfTheLayersCouldSee) {
          EXPECT_NE(Physics2D::QueryVersion(GROUND_MASK), before);
        },
        true},
+      {"a trigger kept pending, moved on after its object came to the layer",
+       [](QueryVersionTest& t, Scene& s) {
+         s.coin->transform()->SetPosition({2, 2.51f, 0});
+         t.Steps(1);
+         s.coin->SetLayer(GROUND);
+         t.Steps(1);
+         const uint64_t before = Physics2D::QueryVersion(GROUND_MASK);
+         s.coin->transform()->SetPosition({2, 2.52f, 0});
+         t.Steps(1);
+         EXPECT_NE(Physics2D::QueryVersion(GROUND_MASK), before);
+       },
+       true},
       {"a collider of the layer joins, before any step",
        [](QueryVersionTest& t, Scene&) {
          t.AddBox(t.Make("wall", {5, 1}), {1, 2})->gameObject()->SetLayer(GROUND);
