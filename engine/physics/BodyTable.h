@@ -108,7 +108,8 @@ inline BodySlot* BodyTable::SlotOfBody(b2Body& body) {
 
 inline void BodyTable::ApplyPendingPose(b2Body& body) {
   if (body.GetType() != b2_staticBody || _pendingPoses == 0) return;
-  if (BodySlot* slot = SlotOfBody(body)) ApplyPendingPose(*slot);
+  // A body whose pose was given keeps its keep zone: nothing it was worked out from has changed.
+  if (BodySlot* slot = SlotOfBody(body); slot != nullptr && slot->posePending) ApplyPendingPose(*slot);
 }
 
 }  // namespace engine::detail

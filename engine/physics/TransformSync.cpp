@@ -65,6 +65,8 @@ struct FixtureProxies final : b2Fixture {
   static const b2FixtureProxy& First(const b2Fixture& fixture) {
     return *(fixture.*(&FixtureProxies::m_proxies));
   }
+  // The shape's child count for a fixture of an enabled body, without the shape's virtual call.
+  static int32 Count(const b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxyCount); }
 };
 
 }  // namespace
@@ -145,7 +147,7 @@ void TransformSync::WakeForKept(BodySlot& rigid, bool beforeItsMove) {
   b2AABB bounds{b2Vec2(0, 0), b2Vec2(0, 0)};
   bool any = false;
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+    for (int32 child = 0; child < FixtureProxies::Count(*f); ++child) {
       if (any) {
         bounds.Combine(f->GetAABB(child));
       } else {
@@ -178,7 +180,7 @@ void TransformSync::WakeForKept(BodySlot& rigid, bool beforeItsMove) {
     trigger->GetShape()->ComputeAABB(&box, b2Transform(kept->pendingPosition, b2Rot(kept->pendingAngle)), 0);
     if (!b2TestOverlap(bounds, box)) continue;
     for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      for (int32 child = 0; child < FixtureProxies::Count(*f); ++child) {
         if (b2TestOverlap(f->GetAABB(child), box)) body->SetAwake(true);
       }
     }
@@ -208,7 +210,7 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
       if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
       SleeperBody group{{}, b, static_cast<uint32_t>(_sleepers.size()), 0};
       for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        for (int32 child = 0; child < FixtureProxies::Count(*f); ++child) {
           const b2AABB& box = f->GetAABB(child);
           if (group.count == 0) {
             group.bounds = box;
@@ -338,7 +340,11 @@ void TransformSync::KeepLayers(BodySlot& slot) {
     const Vector3 p = t->localPosition();
     const b2Vec2 position(p.x, p.y);
     const float angle = slot.readAngle;
-    if (Near(position, slot.syncedPosition) && Near(angle, slot.syncedAngle)) return;
+    // The pickups kept pending mostly bob up and down: y settles most of these tests alone.
+    if (Near(position.y, slot.syncedPosition.y) && Near(position.x, slot.syncedPosition.x) &&
+        Near(angle, slot.syncedAngle)) {
+      return;
+    }
     if (slot.keptLayersAt != _layersNow) KeepLayers(slot);
     // Most often it moves on inside its zone.
     if (StaysInKeepZone(slot, position, angle)) {
