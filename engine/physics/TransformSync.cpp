@@ -80,8 +80,15 @@ bool TransformSync::KeepPending(BodySlot& slot, b2Vec2 position, float angle) {
 }
 
 bool TransformSync::LeavesBoxesAsTheyAre(const BodySlot& slot, b2Vec2 position, float angle) const {
-  // At the zone's angle, the body's rotation is the one Box2D would set for the move.
-  if (angle != slot.keepZoneAngle || slot.colliders.size() != 1) return false;
+  // At the zone's angle, the body's rotation is the one Box2D would set for the move. Past the
+  // zone by more than its margin, the box has left one of the boxes the zone was made from.
+  const b2AABB& zone = slot.keepZone;
+  const float reach = 2 * KEEP_MARGIN;
+  if (angle != slot.keepZoneAngle || position.x < zone.lowerBound.x - reach ||
+      position.x > zone.upperBound.x + reach || position.y < zone.lowerBound.y - reach ||
+      position.y > zone.upperBound.y + reach || slot.colliders.size() != 1) {
+    return false;
+  }
   const ColliderRecord& rec = _state.colliders.RecordAt(slot.colliders.front());
   if (rec.fixtures.size() != 1 || rec.entries.size() != 1) return false;
   const b2AABB* cells = _state.index.CellBox(rec.entries.front());
