@@ -55,9 +55,8 @@ struct BodySlot {
   // its local position at readAngle, read without the world matrix (travel: when last read).
   bool keptRoot = false;
   double keptTravel = 0;
-  // The layer bits of its colliders' objects, as of GameObject::layerChanges() = keptLayersAt.
+  // The layer bits of its colliders' objects.
   uint32_t keptLayers = 0;
-  uint64_t keptLayersAt = UINT64_MAX;
   uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
   // A rigid body's: the trigger entries in the query cells around it, as of the index's layout.
   std::vector<uint32_t> nearTriggers;

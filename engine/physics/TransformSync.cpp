@@ -331,37 +331,39 @@ void TransformSync::KeepLayers(BodySlot& slot) {
   for (int index : slot.colliders)
     layers |= QueryIndex::LayerBit(_state.colliders.RecordAt(index).object->layer());
   slot.keptLayers = layers;
-  slot.keptLayersAt = _layersNow;
+}
+
+// Called from one place, the read-in's walk over the slots.
+[[gnu::always_inline]] inline bool TransformSync::ReadInKeptRoot(BodySlot& slot) {
+  const Transform* t = slot.transform;
+  if (t->parent() != nullptr || t->turnStamp() != slot.readTurn) return false;
+  // Its parent, turn, scale and colliders as last read: only its local position may have moved,
+  // and that is its pose (no travel: it has not).
+  const double travel = t->travel();
+  if (travel == slot.keptTravel) return true;
+  slot.keptTravel = travel;
+  const Vector3 p = t->localPosition();
+  const b2Vec2 position(p.x, p.y);
+  const float angle = slot.readAngle;
+  // The pickups kept pending mostly bob up and down: y settles most of these tests alone.
+  if (Near(position.y, slot.syncedPosition.y) && Near(position.x, slot.syncedPosition.x) &&
+      Near(angle, slot.syncedAngle)) {
+    return true;
+  }
+  // Most often it moves on inside its zone.
+  if (StaysInKeepZone(slot, position, angle)) {
+    _state.index.ChangedLayers(slot.keptLayers);
+    MarkKept(slot, position, angle);
+    return true;
+  }
+  ReadInPose(slot, position, angle);
+  return true;
 }
 
 // Called from one place, the read-in's walk over the slots.
 [[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
   ColliderTable& colliders = _state.colliders;
   Transform* t = slot.transform;
-  if (slot.posePending && slot.keptRoot && t->parent() == nullptr && t->turnStamp() == slot.readTurn) {
-    // A kept root holder, its parent, turn, scale and colliders as last read: only its local
-    // position may have moved, and that is its pose (no travel: it has not).
-    const double travel = t->travel();
-    if (travel == slot.keptTravel) return;
-    slot.keptTravel = travel;
-    const Vector3 p = t->localPosition();
-    const b2Vec2 position(p.x, p.y);
-    const float angle = slot.readAngle;
-    // The pickups kept pending mostly bob up and down: y settles most of these tests alone.
-    if (Near(position.y, slot.syncedPosition.y) && Near(position.x, slot.syncedPosition.x) &&
-        Near(angle, slot.syncedAngle)) {
-      return;
-    }
-    if (slot.keptLayersAt != _layersNow) KeepLayers(slot);
-    // Most often it moves on inside its zone.
-    if (StaysInKeepZone(slot, position, angle)) {
-      _state.index.ChangedLayers(slot.keptLayers);
-      MarkKept(slot, position, angle);
-      return;
-    }
-    ReadInPose(slot, position, angle);
-    return;
-  }
   uint64_t stamp = t->changeStamp();
   if (stamp == slot.syncedStamp) return;  // nor have its own object's colliders moved
   slot.syncedStamp = stamp;
@@ -409,7 +411,14 @@ void TransformSync::ReadIn() {
   _keptThisPass = false;
   _requeue.clear();
   std::vector<BodySlot>& slots = bodies.slots();
+  if (_layersNow != _layerChanges) {
+    for (BodySlot& slot : slots) {
+      if (slot.posePending && slot.keptRoot) KeepLayers(slot);
+    }
+  }
   for (BodySlot& slot : slots) {
+    // Only a slot in use has a pending pose.
+    if (slot.posePending && slot.keptRoot && ReadInKeptRoot(slot)) continue;
     if (slot.inUse) ReadInSlot(slot);
   }
   if (_keptThisPass) {

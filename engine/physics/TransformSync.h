@@ -72,12 +72,16 @@ class TransformSync final {
   // The checks of a collider whose transform has changed since they last ran: changes that need
   // a rebuild go to _requeue.
   void CheckShape(int index, const BodySlot& slot);
+  // A kept root holder's transform read from its local position, when its parent and turn are
+  // as last read (false: it is to be read in full).
+  bool ReadInKeptRoot(BodySlot& slot);
   // One slot's transform read into its body (nothing if unchanged since the last read).
   void ReadInSlot(BodySlot& slot);
   // The pose read from the slot's transform given to its body or kept pending; whether it is
   // kept pending after it.
   bool ReadInPose(BodySlot& slot, b2Vec2 position, float angle);
-  // The layer bits of the slot's colliders, read now.
+  // The layer bits of the slot's colliders, read now (and again whenever an object changes layer,
+  // for a kept root).
   void KeepLayers(BodySlot& slot);
   // The pose read from the slot's transform is kept pending in this pass.
   void MarkKept(BodySlot& slot, b2Vec2 position, float angle) {
