@@ -129,10 +129,14 @@ class QueryIndex final {
 
 inline int32_t QueryIndex::CellOf(float v) {
   constexpr float LIMIT = 1e8f;  // far outside any level; also catches NaN
-  float c = std::floor(v / CELL_SIZE);
-  if (!(c > -LIMIT)) return static_cast<int32_t>(-LIMIT);
-  if (c > LIMIT) return static_cast<int32_t>(LIMIT);
-  return static_cast<int32_t>(c);
+  const float q = v / CELL_SIZE;
+  // Floats this large are whole, so the floor of q passes a limit exactly when q does.
+  if (!(q > -LIMIT)) return static_cast<int32_t>(-LIMIT);
+  if (q > LIMIT) return static_cast<int32_t>(LIMIT);
+  // The floor by rounding toward zero, one less for a negative fraction: without SSE4.1 the
+  // compiler's own floor takes three times the instructions.
+  const auto whole = static_cast<int32_t>(q);
+  return static_cast<float>(whole) > q ? whole - 1 : whole;
 }
 
 template <bool MAY_BE_DISABLED, class S, class F>
