@@ -58,6 +58,11 @@ struct BodySlot {
   // The layer bits of its colliders' objects.
   uint32_t keptLayers = 0;
   uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
+  // A rigid body's: the layer bits of its colliders' objects, as of GameObject::layerChanges()
+  // and the listener epoch (which moves whenever colliders join or leave a body).
+  uint32_t bodyLayers = 0;
+  uint64_t bodyLayersAt = UINT64_MAX;
+  uint64_t bodyLayersEpoch = 0;
   // A rigid body's: the trigger entries in the query cells around it, as of the index's layout.
   std::vector<uint32_t> nearTriggers;
   QueryIndex::CellRange nearRange;

@@ -456,13 +456,23 @@ void TransformSync::WriteOut() {
   _writes.clear();
   _kinematic.clear();
   bool nested = false;
+  const uint64_t layerChanges = GameObject::layerChanges();
+  const uint64_t epoch = _state.listeners.epoch();
   for (uint32_t i : _state.bodies.rigidSlots()) {
-    const BodySlot& slot = slots[i];
+    BodySlot& slot = slots[i];
     const b2Body* body = slot.body;
     if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
     // The step may have moved it, even if it fell asleep in the step or moves too little to write.
-    for (int index : slot.colliders)
-      _state.index.ChangedLayer(_state.colliders.RecordAt(index).object->layer());
+    // Its colliders' layers are read again once an object changed layer or colliders changed
+    // owners (which moves the listener epoch).
+    if (slot.bodyLayersAt != layerChanges || slot.bodyLayersEpoch != epoch) {
+      slot.bodyLayers = 0;
+      for (int index : slot.colliders)
+        slot.bodyLayers |= QueryIndex::LayerBit(_state.colliders.RecordAt(index).object->layer());
+      slot.bodyLayersAt = layerChanges;
+      slot.bodyLayersEpoch = epoch;
+    }
+    _state.index.ChangedLayers(slot.bodyLayers);
     if (body->GetType() == b2_kinematicBody) _kinematic.push_back(i);
     if (!body->IsAwake()) continue;
     if (Near(body->GetPosition(), slot.syncedPosition) && body->GetAngle() == slot.syncedAngle) continue;
