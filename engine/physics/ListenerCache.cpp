@@ -68,10 +68,15 @@ bool ListenerCache::Refresh(const Collider2D& collider, ColliderRecord& rec, con
   if (rec.listenerEpoch == _epoch && rec.ownComponents == ownCount && rec.bodyComponents == bodyCount) {
     return rec.hasListeners;
   }
+  return Gather(rec, *own, bodyObject, ownCount, bodyCount);
+}
+
+bool ListenerCache::Gather(ColliderRecord& rec, GameObject& own, GameObject* bodyObject, size_t ownCount,
+                           size_t bodyCount) {
   rec.listenerEpoch = _epoch;
   rec.ownComponents = ownCount;
   rec.bodyComponents = bodyCount;
-  _gathered = Listeners(*own);
+  _gathered = Listeners(own);
   if (bodyObject != nullptr) {
     const auto& more = Listeners(*bodyObject);
     _gathered.insert(_gathered.end(), more.begin(), more.end());

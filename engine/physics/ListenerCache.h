@@ -53,8 +53,11 @@ class ListenerCache final {
     size_t components = 0;
     ListenerList listeners;
   };
-  // HasListeners' answer worked out anew.
+  // HasListeners' answer worked out anew: most often the objects' components are as they were.
   bool Refresh(const Collider2D& collider, ColliderRecord& rec, const World& world);
+  // The hooks of the collider's object and its body's object listed again.
+  [[gnu::noinline]] bool Gather(ColliderRecord& rec, GameObject& own, GameObject* bodyObject, size_t ownCount,
+                                size_t bodyCount);
 
   PhysicsState& _state;
   ColliderTable& _colliders;

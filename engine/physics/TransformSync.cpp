@@ -250,7 +250,8 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
   }
 }
 
-void TransformSync::CheckOffBody(int index, const BodySlot& slot) {
+// Called from one place, the read-in's walk over the colliders off their bodies' objects.
+[[gnu::always_inline]] inline void TransformSync::CheckOffBody(int index, const BodySlot& slot) {
   ColliderRecord& rec = _state.colliders.RecordAt(index);
   if (rec.dirty) return;
   uint64_t stamp = rec.transform->changeStamp();
