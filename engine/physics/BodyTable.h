@@ -40,6 +40,7 @@ class BodyTable final {
   void MarkMassDirty(Rigidbody2D& rb);
   void QueueMass(BodyHandle handle);
   void ApplyPendingMass();
+  bool HasPendingMass() const { return !_massDirty.empty(); }
 
   // A pose kept pending goes to Box2D now: anything about to read a body's Box2D pose, box or
   // fixtures calls this first. Giving it never moves the body in the broad-phase tree.

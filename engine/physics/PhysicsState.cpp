@@ -58,7 +58,7 @@ Rigidbody2D* PhysicsState::RigidbodyOf(const Collider2D& collider) const {
   return slot != nullptr ? slot->rigidbody : nullptr;
 }
 
-void PhysicsState::Flush(bool withJoints) {
+void PhysicsState::FlushPending(bool withJoints) {
   colliders.RebuildPending();
   bodies.ApplyPendingMass();
   if (withJoints) joints.BuildPending();
