@@ -202,8 +202,13 @@ void TransformSync::SettleContacted() {
   for (uint32_t i : bodies.rigidSlots()) {
     const b2Body* body = slots[i].body;
     if (body->GetType() == b2_staticBody) continue;
-    for (const b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next)
+    // Runs of edges lead to one body (a terrain touched by several shapes): it is settled once.
+    const b2Body* settled = nullptr;
+    for (const b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next) {
+      if (e->other == settled) continue;
+      settled = e->other;
       bodies.ApplyPendingPose(*e->other);
+    }
   }
 }
 
@@ -343,14 +348,14 @@ void TransformSync::KeepLayers(BodySlot& slot) {
   const double travel = t->travel();
   if (travel == slot.keptTravel) return true;
   slot.keptTravel = travel;
-  const Vector3 p = t->localPosition();
-  const b2Vec2 position(p.x, p.y);
   const float angle = slot.readAngle;
   // The pickups kept pending mostly bob up and down: y settles most of these tests alone.
-  if (Near(position.y, slot.syncedPosition.y) && Near(position.x, slot.syncedPosition.x) &&
+  const float y = t->localPosition().y;
+  if (Near(y, slot.syncedPosition.y) && Near(t->localPosition().x, slot.syncedPosition.x) &&
       Near(angle, slot.syncedAngle)) {
     return true;
   }
+  const b2Vec2 position(t->localPosition().x, y);
   // Most often it moves on inside its zone.
   if (StaysInKeepZone(slot, position, angle)) {
     _state.index.ChangedLayers(slot.keptLayers);
