@@ -16,6 +16,7 @@ Tween::Tween() : _createdFrame(Time::frameCount()) {}
 void Tween::SetEaseImpl(Ease ease, float overshoot) {
   _ease = ease;
   _overshoot = overshoot;
+  DropFastStep();
 }
 
 void Tween::SetDelayImpl(float seconds) {
@@ -135,6 +136,23 @@ bool Tween::EndLoop() {
       break;
     }
   }
+  return true;
+}
+
+bool Tween::TurnPlain(float dt, float& endProgress, float& progress) {
+  if (_links[0]->object == nullptr || (_loops >= 0 && _loopIndex + 1 >= _loops)) return false;
+  // As EndLoop, for one turn: the end of this loop is shown, then the time left goes on in the next.
+  const float d = _clock.duration;
+  const float next = _clock.time + dt;
+  const float over = next - d;
+  const float time = std::max(0.0f, over);
+  if (!(next + TIME_EPSILON >= d) || d <= TIME_EPSILON || time + TIME_EPSILON >= d) return false;
+  const float end = std::clamp(d, 0.0f, d);
+  endProgress = (Backwards() ? d - end : end) / d;
+  ++_loopIndex;
+  _clock.time = time;
+  const float t = std::clamp(time, 0.0f, d);
+  progress = (Backwards() ? d - t : t) / d;
   return true;
 }
 

@@ -133,6 +133,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
       for (size_t i = 0; i < _progress.size(); ++i) _inside[i] = !(_progress[i] >= 1) && !(_progress[i] <= 0);
       return true;
     }
+    float dt() const { return _dt; }
     float nextTime() const { return _nextTime; }
     float progress(bool backwards) const { return _progress[backwards ? 1 : 0]; }
     // The progress lies inside the loop (neither at nor past either end).
@@ -145,9 +146,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     std::array<float, 2> _progress{};
     std::array<bool, 2> _inside{};
   };
-  // The plain frame step's timing: false, with nothing changed, when this frame needs the full step
-  // (the loop ends, or its target is gone); otherwise the loop time moves on and `progress` is the
-  // progress through the loop to render.
+  // The plain frame step's timing: false, with nothing changed, when the loop ends in this frame
+  // or its target is gone (TurnPlain, or the full step, takes it then); otherwise the loop time
+  // moves on, `progress` is the progress to render and `inside` tells that it lies inside the loop.
   bool AdvancePlain(PlainTiming& timing, float& progress, bool& inside) {
     if (!timing.Matches(_clock) && !timing.Take(_clock)) [[unlikely]] {
       return false;
@@ -159,10 +160,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
     inside = timing.inside(backwards);
     return true;
   }
-  bool linearEase() const { return _ease == Ease::Linear; }
+  // The plain frame step in which the loop ends and the next one begins, as EndLoop does it: the
+  // loop's end is rendered at `endProgress`, then the next loop at `progress`. False, with nothing
+  // changed, when the tween ends here, turns more than once or its target is gone.
+  bool TurnPlain(float dt, float& endProgress, float& progress);
   // After its frame step a kind of tween may say that the next steps can take the plain path
-  // (AdvancePlain and a direct write): it plays with no delay left, has one link and no callback
-  // to run every frame. Anything that could end that drops the mark; the next full step renews it.
+  // (AdvancePlain and a direct write): it plays with no delay left, has one link, no callback to
+  // run every frame and a linear ease. Anything that could end that drops the mark; the next full step renews
+  // it.
   void SetFastStep(bool fast) {
     _fastStep = !fast ? FastStep::None : _unscaled ? FastStep::Unscaled : FastStep::Scaled;
   }
@@ -170,7 +175,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool PlainState() const {
     return _started && !_killed && !_paused && !_complete && _parent == nullptr && !(_delayLeft > 0) &&
            !_onUpdate && _links[0] && !_links[1] && _moreLinks.empty() && !_hasChildren &&
-           _loopType != LoopType::Incremental;
+           _loopType != LoopType::Incremental && _ease == Ease::Linear;
   }
   bool started() const { return _started; }
   float duration() const { return _clock.duration; }

@@ -247,20 +247,31 @@ class Tweener final : public TweenApi<Tweener<T>> {
   // The plain frame step of a tween of one axis of the local position, or of the world position
   // of a root (see SetFastStep); false, with nothing done, when the frame needs the full Step.
   // It writes what Render would write.
-  bool StepFast(Tween::PlainTiming& timing) requires std::is_same_v<T, float> {
+  [[gnu::always_inline]] bool StepFast(Tween::PlainTiming& timing) requires std::is_same_v<T, float> {
     if (_worldAxis && _transform->parent() != nullptr) return false;
     float progress = 0;
     bool inside = false;
-    if (!this->AdvancePlain(timing, progress, inside)) return false;
-    // Inside the loop a linear ease is the progress itself (see ValueAtProgress).
-    const float value =
-        inside && this->linearEase() ? _start + _change * progress : ValueAtProgress(progress);
+    if (!this->AdvancePlain(timing, progress, inside)) [[unlikely]] {
+      return StepTurn(timing.dt());
+    }
+    // Inside the loop the linear ease is the progress itself (see ValueAtProgress).
+    WritePlain(inside ? _start + _change * progress : ValueAtProgress(progress));
+    return true;
+  }
+  [[gnu::noinline]] bool StepTurn(float dt) requires std::is_same_v<T, float> {
+    float endProgress = 0;
+    float progress = 0;
+    if (!this->TurnPlain(dt, endProgress, progress)) return false;
+    WritePlain(ValueAtProgress(endProgress));
+    WritePlain(ValueAtProgress(progress));
+    return true;
+  }
+  void WritePlain(float value) {
     if (_planeAxis == 0) {
       _transform->SetLocalPositionX(value);
     } else {
       _transform->SetLocalPositionY(value);
     }
-    return true;
   }
 
   T Read() const {

@@ -655,6 +655,7 @@ TEST_F(Tweening, PlainLoopingTween_WritesTheBitsOfTheFullStep_WhateverHappensToI
     Ease ease;
     float duration;
     bool unscaled;
+    int loops = -1;
   };
   const BobCase cases[] = {
       {"coin bob", true, false, LoopType::Yoyo, Ease::Linear, 0.5f, false},
@@ -663,6 +664,7 @@ TEST_F(Tweening, PlainLoopingTween_WritesTheBitsOfTheFullStep_WhateverHappensToI
       {"local axis under a parent, eased", false, true, LoopType::Yoyo, Ease::OutQuad, 0.5f, false},
       {"world axis under a parent", true, true, LoopType::Yoyo, Ease::Linear, 0.5f, false},
       {"unscaled", true, false, LoopType::Yoyo, Ease::Linear, 0.5f, true},
+      {"seven loops", false, false, LoopType::Yoyo, Ease::Linear, 0.1f, false, 7},
   };
   struct Pair {
     const char* name;
@@ -683,7 +685,7 @@ TEST_F(Tweening, PlainLoopingTween_WritesTheBitsOfTheFullStep_WhateverHappensToI
       t->SetLocalPosition({3.7f, 1.3f, 0.25f});
       auto tween =
           c.worldAxis ? Tweens::MoveY(t, 2.9f, c.duration) : Tweens::LocalMoveX(t, -4.1f, c.duration);
-      tween->SetEase(c.ease)->SetLoops(-1, c.type)->SetUpdate(c.unscaled);
+      tween->SetEase(c.ease)->SetLoops(c.loops, c.type)->SetUpdate(c.unscaled);
       pair->tweens[k] = tween;
     }
     pair->tweens[1]->OnUpdate([p = pair.get()] { ++p->updates; });
@@ -726,12 +728,12 @@ TEST_F(Tweening, PlainLoopingTween_WritesTheBitsOfTheFullStep_WhateverHappensToI
   both(2, [](auto& t) { t.SetLoops(-1, LoopType::Incremental); });
   both(3, [](auto& t) { t.SetEase(Ease::Linear); });
   both(5, [](auto& t) { t.SetUpdate(false); });
-  both(6, [](auto& t) { t.ChangeEndValue(5, false); });
-  both(7, [](auto& t) { t.ChangeEndValue(-3, true, 0.9f); });
+  both(7, [](auto& t) { t.ChangeEndValue(5, false)->SetEase(Ease::InOutSine); });
+  both(8, [](auto& t) { t.ChangeEndValue(-3, true, 0.9f); });
   engine::GameObject* owner = engine::GameObject::Create("Owner");
   both(3, [&](auto& t) { t.SetOwner(owner); });
   engine::Destroy(owner);  // at the end of the next frame
-  both(11, [](auto& t) {
+  both(12, [](auto& t) {
     engine::Tweener<float>::Keys keys;
     keys.push_back({0.5f, 0.2f});
     keys.push_back({0, 0.3f});
@@ -744,18 +746,19 @@ TEST_F(Tweening, PlainLoopingTween_WritesTheBitsOfTheFullStep_WhateverHappensToI
   both(1, [](auto& t) { t.Play(); });
   both(0, [](auto& t) { t.Kill(); });
   int plainUpdates = 0;
-  pairs[8]->tweens[0]->OnUpdate([&] { ++plainUpdates; });
-  const int fullUpdates = pairs[8]->updates;
+  pairs[9]->tweens[0]->OnUpdate([&] { ++plainUpdates; });
+  const int fullUpdates = pairs[9]->updates;
   run(40, DT);
   EXPECT_NE(pairs[1]->objects[0]->transform()->localPosition(), held) << "plays again";
   EXPECT_FALSE(pairs[0]->tweens[0]->IsActive());
   EXPECT_FALSE(pairs[3]->tweens[0]->IsActive()) << "died with its owner";
-  EXPECT_EQ(plainUpdates, pairs[8]->updates - fullUpdates);
+  EXPECT_TRUE(pairs[6]->tweens[0]->IsComplete()) << "played its loops";
+  EXPECT_EQ(plainUpdates, pairs[9]->updates - fullUpdates);
   EXPECT_EQ(plainUpdates, 40);
 
   // A destroyed target ends the tween quietly, on either step.
-  for (engine::GameObject* go : pairs[6]->objects) engine::Destroy(go);
-  pairs.erase(pairs.begin() + 6);
+  for (engine::GameObject* go : pairs[7]->objects) engine::Destroy(go);
+  pairs.erase(pairs.begin() + 7);
   run(2, DT);
-  EXPECT_EQ(engine::TweenSystem::Get().activeCount(), 2 * pairs.size() - 4);
+  EXPECT_EQ(engine::TweenSystem::Get().activeCount(), 2 * pairs.size() - 8);
 }
