@@ -7,7 +7,6 @@
 
 namespace engine {
 namespace {
-constexpr float TIME_EPSILON = 1e-5f;
 
 float Clean(float seconds) { return std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
 }  // namespace
