@@ -135,9 +135,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
     }
     float dt() const { return _dt; }
     float nextTime() const { return _nextTime; }
-    float progress(bool backwards) const { return _progress[backwards ? 1 : 0]; }
+    // Forwards (0) or backwards (1) through the loop.
+    float progress(size_t way) const { return _progress[way]; }
     // The progress lies inside the loop (neither at nor past either end).
-    bool inside(bool backwards) const { return _inside[backwards ? 1 : 0]; }
+    bool inside(size_t way) const { return _inside[way]; }
 
    private:
     uint64_t _key = 0;  // the clock's bits
@@ -155,9 +156,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
     }
     if (_links[0]->object == nullptr) return false;
     _clock.time = timing.nextTime();
-    const bool backwards = Backwards();
-    progress = timing.progress(backwards);
-    inside = timing.inside(backwards);
+    // Backwards(), as an index with no branch.
+    const auto way = static_cast<size_t>(static_cast<unsigned>(_loopType == LoopType::Yoyo) &
+                                         static_cast<unsigned>(_loopIndex));
+    progress = timing.progress(way);
+    inside = timing.inside(way);
     return true;
   }
   // The plain frame step in which the loop ends and the next one begins, as EndLoop does it: the
