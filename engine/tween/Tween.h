@@ -169,8 +169,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool TurnPlain(float dt, float& endProgress, float& progress);
   // After its frame step a kind of tween may say that the next steps can take the plain path
   // (AdvancePlain and a direct write): it plays with no delay left, has one link, no callback to
-  // run every frame and a linear ease. Anything that could end that drops the mark; the next full step renews
-  // it.
+  // run every frame and a linear ease. Anything that could end that drops the mark; the next full
+  // step renews it.
   void SetFastStep(bool fast) {
     _fastStep = !fast ? FastStep::None : _unscaled ? FastStep::Unscaled : FastStep::Scaled;
   }
