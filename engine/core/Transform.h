@@ -26,6 +26,17 @@ class Transform final : public Component {
     _localPosition = p;
     Touch();
   }
+  // SetLocalPosition with only x, or only y, changed.
+  void SetLocalPositionX(float x) {
+    _travel += std::max(std::fabs(x - _localPosition.x), std::fabs(_localPosition.y - _localPosition.y));
+    _localPosition.x = x;
+    Touch();
+  }
+  void SetLocalPositionY(float y) {
+    _travel += std::max(std::fabs(_localPosition.x - _localPosition.x), std::fabs(y - _localPosition.y));
+    _localPosition.y = y;
+    Touch();
+  }
   float localRotation() const { return _localRotation; }  // z angle in degrees
   void SetLocalRotation(float degrees);
   Vector3 localEulerAngles() const { return {0, 0, _localRotation}; }
