@@ -205,8 +205,15 @@ void DrawList::Sort() {
     }
   }
   if (_runs.empty()) return;
-  _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(_order.size())});
+  // The last run's part above every command before it (the canvases after the world, say) is in
+  // place already: it is left out of the merging, kept in both lists the merges trade.
+  Packed top = _order[_runs.front().end - 1];
+  for (const Run& r : _runs) top = std::max(top, _order[r.end - 1]);
+  const auto tail = std::upper_bound(_order.begin() + static_cast<std::ptrdiff_t>(start), _order.end(), top);
+  const auto merged = static_cast<uint32_t>(tail - _order.begin());
+  _runs.push_back({static_cast<uint32_t>(start), merged});
   _scratch.resize(_order.size());
+  std::copy(tail, _order.end(), _scratch.begin() + merged);
   while (_runs.size() > 1) {
     size_t kept = 0;
     for (size_t r = 0; r < _runs.size(); r += 2) {

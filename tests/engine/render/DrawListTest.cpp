@@ -27,6 +27,11 @@ TEST(DrawListSort, OrdersLikeAStableSortByKey) {
       {{0, 3}, {0, 1}, {0, 2}, {0, 9}, {0, 0}, {0, 4}},
       {{1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}},
       {{0, 5}, {0, 1}, {0, 4}, {0, 2}, {0, 3}, {0, 0}, {0, -1}, {0, 7}, {0, 6}, {0, 1}},
+      // A last run that ends above everything before it, from inside it or from its start, and
+      // one whose top equals the key of an earlier run's last command.
+      {{0, 5}, {0, 1}, {0, 3}, {0, 6}, {1, 0}, {1, 1}},
+      {{0, 2}, {0, 0}, {1, 0}, {1, 1}, {1, 1}},
+      {{0, 4}, {0, 2}, {0, 4}, {0, 4}, {2, 0}},
       // The ends of the int range, negative and positive, in layers and orders.
       {{-3, 2}, {0, INT_MIN}, {-3, INT_MAX}, {INT_MIN, 0}, {INT_MAX, -1}, {0, INT_MIN}, {-1, INT_MAX}},
   };

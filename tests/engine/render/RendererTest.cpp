@@ -250,6 +250,31 @@ TEST(SpriteAsset, MissingOrMalformedFile_LogsAndGivesMagentaRect) {
   engine::Assets::ClearCache();
 }
 
+// A drawn sprite's path is kept between draws: each draw names the image and the root of now.
+TEST(SpriteAsset, DrawnPath_FollowsItsImageAndTheAssetsRoot) {
+  const std::string previous = engine::Assets::Root();
+  engine::Sprite sprite;
+  engine::DrawList list;
+  const auto drawnPath = [&] {
+    list.Clear();
+    sprite.Draw(list, {0, 0, 1, 1}, Color::white(), SortKey{});
+    return list.commands()[0].imagePath;
+  };
+  EXPECT_EQ(drawnPath(), "");
+  sprite.image = "sprites/a.png";
+  EXPECT_EQ(drawnPath(), previous + "/sprites/a.png");
+  EXPECT_EQ(drawnPath(), previous + "/sprites/a.png");
+  sprite.image = "sprites/b.png";
+  EXPECT_EQ(drawnPath(), previous + "/sprites/b.png");
+  engine::Assets::SetRoot("/elsewhere/");
+  EXPECT_EQ(drawnPath(), "/elsewhere/sprites/b.png");
+  EXPECT_EQ(sprite.imagePath(), "/elsewhere/sprites/b.png");
+  engine::Assets::SetRoot(previous);
+  EXPECT_EQ(drawnPath(), previous + "/sprites/b.png");
+  sprite.image.clear();
+  EXPECT_EQ(drawnPath(), "");
+}
+
 }  // namespace
 
 namespace {
