@@ -52,6 +52,8 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
   const size_t index = _order.size();
   if (index == _pool.size()) Grow();
   DrawCommand& cmd = _pool[index];
+  // Grow keeps room in the order for every slot, so this never reallocates.
+  if (_order.size() == _order.capacity()) __builtin_unreachable();
   _order.push_back(Packed::Of(key, static_cast<uint32_t>(index)));
   // The shape fields back to their defaults (see DrawCommand), the points emptied but keeping their
   // room; a slot handed out whole has every field reset.
