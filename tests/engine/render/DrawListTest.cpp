@@ -68,6 +68,22 @@ TEST(DrawListSort, OrdersLikeAStableSortByKey) {
   EXPECT_EQ(got, expected);
 }
 
+// A list that outgrows its first blocks, between sorts that trade its order lists, keeps every
+// command and sorts them.
+TEST(DrawListSort, AListGrownAfterSortsKeepsAndSortsEveryCommand) {
+  DrawList list;
+  for (int count : {900, 2500, 5000}) {
+    SCOPED_TRACE(count);
+    list.Clear();
+    for (int i = 0; i < count; ++i) {
+      list.FillRect({static_cast<float>(i), 0, 1, 1}, engine::Color::white(), SortKey::World(0, count - i));
+    }
+    list.Sort();
+    ASSERT_EQ(list.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) ASSERT_EQ(static_cast<int>(list.commands()[i].rect.x), count - 1 - i);
+  }
+}
+
 TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {
   DrawList list;
   list.PushClip({0, 0, 10, 10});
