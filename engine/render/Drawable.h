@@ -25,7 +25,7 @@ class Drawable : public Component {
   int sortingOrder = 0;
 
   bool isVisible() const { return _visible; }
-  SortKey sortKey() const;
+  SortKey sortKey() const { return SortKey::World(sortingLayerID(), sortingOrder); }
   int sortingLayerID() const;
   void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
   void SetSortingOrder(int order) { sortingOrder = order; }
@@ -52,6 +52,15 @@ class Drawable : public Component {
   void OnDisable() override;
 
   static void Reflect(TypeBuilder<Drawable>& t);
+
+ private:
+  // The sorting-layer index, kept with the name and the project's layer list it was looked up for.
+  struct LayerMemo {
+    uint64_t layers = 0;  // SortingLayerList::stamp(); 0 for none
+    std::string name;
+    int index = 0;
+  };
+  mutable LayerMemo _layer;
 
  private:
   friend class Renderer;

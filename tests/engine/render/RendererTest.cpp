@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Project.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/LineRenderer.h"
@@ -100,6 +102,29 @@ TEST_F(Rendering, WorldSortsByLayerThenOrder_CanvasesFollowBySortingOrder) {
   renderer().RemoveCanvasDrawer(*under);
   Step();
   EXPECT_EQ(renderer().lastFrame().size(), 4u);
+}
+
+// A drawable keeps its sorting-layer index until its layer name or the project's list changes.
+TEST_F(Rendering, SortKey_FollowsTheLayerNameAndTheProjectsLayerList) {
+  SpriteRenderer* s = MakeSprite("s", Color::white(), "Default", 4);
+  engine::Project::Mutable().sortingLayers = std::vector<std::string>{"Back", "Default", "Front"};
+  EXPECT_EQ(s->sortKey(), SortKey::World(1, 4));
+  s->sortingLayerName = "Front";
+  EXPECT_EQ(s->sortKey(), SortKey::World(2, 4));
+  s->sortingLayerName = "Nowhere";
+  EXPECT_EQ(s->sortingLayerID(), 0);
+  s->sortingLayerName = "Default";
+  EXPECT_EQ(s->sortingLayerID(), 1);
+  const engine::SortingLayerList three = engine::Project::Settings().sortingLayers;
+  engine::Project::Mutable().sortingLayers = std::vector<std::string>{"Default", "Back"};
+  EXPECT_EQ(s->sortingLayerID(), 0);
+  engine::Project::Mutable().sortingLayers = three;
+  EXPECT_EQ(s->sortingLayerID(), 1);
+  engine::Project::Reload();
+  EXPECT_EQ(s->sortingLayerID(), engine::Project::SortingLayerIndex("Default"));
+  renderer().BuildFrame();
+  EXPECT_EQ(renderer().lastFrame().commands()[0].key,
+            SortKey::World(engine::Project::SortingLayerIndex("Default"), 4));
 }
 
 TEST_F(Rendering, SpriteRenderer_PlacesScalesFlipsAndCulls) {
