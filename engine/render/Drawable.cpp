@@ -37,7 +37,10 @@ void EnsureRenderer(bool onlyOutsideFrames) {
 
 void Drawable::OnEnable() { EnsureRenderer(true); }
 void Drawable::Start() { EnsureRenderer(false); }
-void Drawable::OnDisable() { SetVisible(false); }
+void Drawable::OnDisable() {
+  _outside.epoch = 0;
+  SetVisible(false);
+}
 
 void Drawable::SetVisible(bool visible) {
   if (visible == _visible) return;
