@@ -70,6 +70,8 @@ class Transform final : public Component {
   Vector3 TransformPoint(Vector3 local) const;
   // TransformPoint of each of `count` points, the chain looked up once.
   void TransformPoints(const Vector3* local, Vector3* world, size_t count) const;
+  // The same for points in the plane, in place: x and y as TransformPoints gives them.
+  void TransformPoints(Vector2* points, size_t count) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const;
   Vector3 InverseTransformDirection(Vector3 world) const;
