@@ -1,5 +1,6 @@
 #include "game/level/player/CharacterMovement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -65,7 +66,8 @@ void CharacterMovement::Update() {
 
   _countRelaxTime -= dt;
 
-  ProbeBox(box);
+  const engine::Bounds space = ProbeSpace(box);
+  ProbeBox(box, space);
 
   if (_jumping) {
     _lastJumpTime -= dt;
@@ -81,7 +83,7 @@ void CharacterMovement::Update() {
 
   const float direction = Sign(moveDirection);
   Vector2 velocity = rigidBody->velocity();
-  if (TestWall(box)) {
+  if (TestWall(box, space)) {
     rigidBody->SetVelocity({0, velocity.y});
   } else if (moveDirection != MoveDirection::None) {
     if (_grounded) {
@@ -143,16 +145,35 @@ bool CharacterMovement::TestGround(const engine::Bounds& box) const {
   return _probe.Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
 }
 
-bool CharacterMovement::TestWall(const engine::Bounds& box) const {
-  return _probe.Wall(box, Sign(moveDirection), WALL_CAST_DISTANCE, groundLayer);
+bool CharacterMovement::TestWall(const engine::Bounds& box, const engine::Bounds& space) const {
+  return _probe.Wall(box, Sign(moveDirection), WALL_CAST_DISTANCE, groundLayer, &space);
 }
 
-void CharacterMovement::ProbeBox(const engine::Bounds& box) {
+engine::Bounds CharacterMovement::BoxProbeReach(const engine::Bounds& box, float direction) {
+  return {box.center, {2 * std::abs(direction) * BOX_PROBE_LENGTH, 0}};
+}
+
+engine::Bounds CharacterMovement::ProbeSpace(const engine::Bounds& box) const {
+  const engine::Bounds wall = GroundProbe::WallReach(box, WALL_CAST_DISTANCE);
+  const float halfWidth = std::max(wall.size.x / 2, BOX_PROBE_LENGTH) + CLEAR_SPACE_SPARE;
+  Vector2 low{box.center.x - halfWidth, wall.min().y - CLEAR_SPACE_SPARE_Y};
+  Vector2 high{box.center.x + halfWidth, wall.max().y + CLEAR_SPACE_SPARE_Y};
+  // Reaching ahead along the velocity only: a space reaching down to the floor is never clear.
+  const Vector2 ahead = rigidBody->velocity() * CLEAR_SPACE_LOOKAHEAD;
+  (ahead.x < 0 ? low.x : high.x) += ahead.x;
+  (ahead.y < 0 ? low.y : high.y) += ahead.y;
+  return {(low + high) * 0.5f, high - low};
+}
+
+void CharacterMovement::ProbeBox(const engine::Bounds& box, const engine::Bounds& space) {
   const float direction = Sign(moveDirection);
-  engine::Collider2D* ahead = _boxAhead.Ask({box.center.x, box.center.y, direction}, groundLayer, [&] {
-    return engine::Ref<engine::Collider2D>(
-        engine::Physics2D::Raycast(box.center, {direction, 0}, BOX_PROBE_LENGTH, groundLayer).collider);
-  });
+  engine::Collider2D* ahead = nullptr;
+  if (!_probe.Clear(BoxProbeReach(box, direction), space, groundLayer)) {
+    ahead = _boxAhead.Ask({box.center.x, box.center.y, direction}, groundLayer, [&] {
+      return engine::Ref<engine::Collider2D>(
+          engine::Physics2D::Raycast(box.center, {direction, 0}, BOX_PROBE_LENGTH, groundLayer).collider);
+    });
+  }
   if (ahead == nullptr) {
     _isCollidingBox = false;
     return;

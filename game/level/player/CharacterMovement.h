@@ -32,6 +32,12 @@ class CharacterMovement final : public engine::Component {
   static constexpr float BOX_PROBE_LENGTH = 1.0f;
   static constexpr float BOX_PUSH_DIVISOR = 3;
   static constexpr float WALL_CAST_DISTANCE = 0.05f;
+  // The box the wall and box probes look at for a clear way reaches this far past them on each
+  // side (less up and down: it stays clear of the floor the body stands on), and this long ahead
+  // along the body's velocity: a run over open ground looks again only every few frames.
+  static constexpr float CLEAR_SPACE_SPARE = 1.0f;
+  static constexpr float CLEAR_SPACE_SPARE_Y = 0.05f;
+  static constexpr float CLEAR_SPACE_LOOKAHEAD = 0.25f;
   static constexpr float RUN_EFFECT_PERIOD = 0.2f;
   static constexpr const char* RUN_EFFECT_METHOD = "RunEffect";
 
@@ -113,8 +119,12 @@ class CharacterMovement final : public engine::Component {
   void Steer(MoveDirection direction, bool release);
   void UpdateShadow(const engine::Bounds& box);
   bool TestGround(const engine::Bounds& box) const;
-  bool TestWall(const engine::Bounds& box) const;
-  void ProbeBox(const engine::Bounds& box);
+  bool TestWall(const engine::Bounds& box, const engine::Bounds& space) const;
+  void ProbeBox(const engine::Bounds& box, const engine::Bounds& space);
+  // The box ahead's ray, either way.
+  static engine::Bounds BoxProbeReach(const engine::Bounds& box, float direction);
+  // The box the wall and box probes of this frame share (see ClearSpace).
+  engine::Bounds ProbeSpace(const engine::Bounds& box) const;
   void RegisterLanding();
   void OnAirborne();
   void ApplyJumpImpulse();
