@@ -44,6 +44,15 @@ engine::Bounds GroundProbe::WallReach(const engine::Bounds& body, float distance
   return {body.center, {body.size.x + 2 * std::abs(distance), height}};
 }
 
+engine::Bounds GroundProbe::ProbeSpace(const engine::Bounds& reach, Vector2 velocity) {
+  Vector2 low = reach.min() - Vector2{CLEAR_SPACE_SPARE, CLEAR_SPACE_SPARE_Y};
+  Vector2 high = reach.max() + Vector2{CLEAR_SPACE_SPARE, CLEAR_SPACE_SPARE_Y};
+  const Vector2 ahead = velocity * CLEAR_SPACE_LOOKAHEAD;
+  (ahead.x < 0 ? low.x : high.x) += ahead.x;
+  (ahead.y < 0 ? low.y : high.y) += ahead.y;
+  return {(low + high) * 0.5f, high - low};
+}
+
 bool GroundProbe::Wall(const engine::Bounds& body, float direction, float distance,
                        engine::LayerMask groundLayer, const engine::Bounds* space) {
   if (space != nullptr && _clear.Clear(WallReach(body, distance), *space, groundLayer)) return false;
@@ -74,14 +83,18 @@ void GroundProbe::DropShadow(engine::Transform* shadow, const engine::Bounds& bo
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, Vector2::down(), distance, landLayer);
     return Land{static_cast<bool>(hit), hit.isTrigger, hit.point.y};
   });
-  // The shadow itself may have been moved or hidden since: it is placed again every time.
+  // The shadow itself may have been moved or hidden since: it is placed again every time, unless
+  // it already sits where it would be put (as it mostly does under a body walking on flat ground),
+  // so that it is not marked moved for nothing.
   if (!land.hit) {
     shadow->gameObject()->SetActive(false);
     return;
   }
   if (land.trigger) return;
   shadow->gameObject()->SetActive(true);
-  shadow->SetPosition({shadow->position().x, land.y + SHADOW_LIFT, 0});
+  const engine::Vector3 at = shadow->position();
+  const engine::Vector3 placed{at.x, land.y + SHADOW_LIFT, 0};
+  if (at.y != placed.y || at.z != placed.z) shadow->SetPosition(placed);
 }
 
 }  // namespace game

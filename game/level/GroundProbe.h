@@ -94,6 +94,9 @@ class GroundProbe final {
   static constexpr float MIN_RADIUS = 0.02f;
   static constexpr float SHADOW_RAY_GAP = 0.1f;
   static constexpr float SHADOW_LIFT = 0.1f;
+  static constexpr float CLEAR_SPACE_SPARE = 1.0f;
+  static constexpr float CLEAR_SPACE_SPARE_Y = 0.05f;
+  static constexpr float CLEAR_SPACE_LOOKAHEAD = 0.25f;
 
   // `room`: the answers each probe keeps (see ProbeMemo).
   explicit GroundProbe(size_t room = 1) : _ground(room), _wall(2 * room), _land(room) {}
@@ -110,6 +113,11 @@ class GroundProbe final {
             const engine::Bounds* space = nullptr);
   // What a wall probe of the body traces, either way.
   static engine::Bounds WallReach(const engine::Bounds& body, float distance);
+  // A box for the ClearSpace of probes tracing `reach` on a body moving at `velocity`: the reach
+  // with CLEAR_SPACE_SPARE on each side (less up and down, so as to stay clear of the floor the
+  // body stands on), stretched CLEAR_SPACE_LOOKAHEAD seconds ahead along the velocity. A run
+  // over open ground then looks again only every few frames.
+  static engine::Bounds ProbeSpace(const engine::Bounds& reach, engine::Vector2 velocity);
   // ClearSpace::Clear on this body's box.
   bool Clear(const engine::Bounds& reach, const engine::Bounds& space, engine::LayerMask mask) {
     return _clear.Clear(reach, space, mask);

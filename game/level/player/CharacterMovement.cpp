@@ -155,14 +155,8 @@ engine::Bounds CharacterMovement::BoxProbeReach(const engine::Bounds& box, float
 
 engine::Bounds CharacterMovement::ProbeSpace(const engine::Bounds& box) const {
   const engine::Bounds wall = GroundProbe::WallReach(box, WALL_CAST_DISTANCE);
-  const float halfWidth = std::max(wall.size.x / 2, BOX_PROBE_LENGTH) + CLEAR_SPACE_SPARE;
-  Vector2 low{box.center.x - halfWidth, wall.min().y - CLEAR_SPACE_SPARE_Y};
-  Vector2 high{box.center.x + halfWidth, wall.max().y + CLEAR_SPACE_SPARE_Y};
-  // Reaching ahead along the velocity only: a space reaching down to the floor is never clear.
-  const Vector2 ahead = rigidBody->velocity() * CLEAR_SPACE_LOOKAHEAD;
-  (ahead.x < 0 ? low.x : high.x) += ahead.x;
-  (ahead.y < 0 ? low.y : high.y) += ahead.y;
-  return {(low + high) * 0.5f, high - low};
+  const float halfWidth = std::max(wall.size.x / 2, BOX_PROBE_LENGTH);
+  return GroundProbe::ProbeSpace({box.center, {2 * halfWidth, wall.size.y}}, rigidBody->velocity());
 }
 
 void CharacterMovement::ProbeBox(const engine::Bounds& box, const engine::Bounds& space) {

@@ -32,12 +32,6 @@ class CharacterMovement final : public engine::Component {
   static constexpr float BOX_PROBE_LENGTH = 1.0f;
   static constexpr float BOX_PUSH_DIVISOR = 3;
   static constexpr float WALL_CAST_DISTANCE = 0.05f;
-  // The box the wall and box probes look at for a clear way reaches this far past them on each
-  // side (less up and down: it stays clear of the floor the body stands on), and this long ahead
-  // along the body's velocity: a run over open ground looks again only every few frames.
-  static constexpr float CLEAR_SPACE_SPARE = 1.0f;
-  static constexpr float CLEAR_SPACE_SPARE_Y = 0.05f;
-  static constexpr float CLEAR_SPACE_LOOKAHEAD = 0.25f;
   static constexpr float RUN_EFFECT_PERIOD = 0.2f;
   static constexpr const char* RUN_EFFECT_METHOD = "RunEffect";
 
