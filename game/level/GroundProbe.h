@@ -44,7 +44,12 @@ class ProbeMemo final {
     const uint64_t version = engine::Physics2D::QueryVersion(mask);
     Shelf& shelf = _shelves[(hash ^ (hash >> 29)) & (_shelves.size() - 1)];
     auto holds = [&](const Slot& slot) {
-      return slot.known && slot.version == version && slot.mask == mask.value && slot.bits == bits;
+      if (!slot.known || slot.version != version || slot.mask != mask.value) return false;
+      // Compared word by word: a library compare of a few bytes costs more than the words do.
+      for (size_t i = 0; i < N; ++i) {
+        if (slot.bits[i] != bits[i]) return false;
+      }
+      return true;
     };
     if (holds(shelf.recent)) return shelf.recent.answer;
     std::swap(shelf.recent, shelf.older);
