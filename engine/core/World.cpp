@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <unordered_set>
 
@@ -62,6 +63,60 @@ bool OrderLess(const Component* a, const Component* b) {
 
 }  // namespace
 
+// Whether a system's class has its own hook for a frame phase, named the same way as the
+// components' hooks above.
+bool World::HasHook(System& s, Phase phase) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+  using Fn = void (*)(System*);
+  static System probe;
+  auto differs = [&](void (System::*hook)()) {
+    return reinterpret_cast<Fn>(s.*hook) != reinterpret_cast<Fn>(probe.*hook);
+  };
+  switch (phase) {
+    case Phase::Input:
+      return differs(&System::OnInput);
+    case Phase::FixedStep: {
+      using StepFn = void (*)(System*, float);
+      void (System::*step)(float) = &System::OnFixedStep;
+      return reinterpret_cast<StepFn>(s.*step) != reinterpret_cast<StepFn>(probe.*step);
+    }
+    case Phase::AfterUpdate:
+      return differs(&System::OnAfterUpdate);
+    case Phase::Animate:
+      return differs(&System::OnAnimate);
+    case Phase::AfterLateUpdate:
+      return differs(&System::OnAfterLateUpdate);
+    case Phase::EndOfFrame:
+      return differs(&System::OnEndOfFrame);
+    case Phase::Draw:
+      return differs(&System::OnDraw);
+    case Phase::Count:
+      break;
+  }
+  return true;
+#pragma GCC diagnostic pop
+#else
+  (void)s;
+  (void)phase;
+  return true;
+#endif
+}
+
+struct World::PhaseSystems {
+  std::array<std::vector<System*>, static_cast<size_t>(Phase::Count)> lists;
+};
+
+// Holds the phase's list for the whole pass, as EachSystem does.
+template <class F>
+void World::EachInPhase(Phase phase, F&& f) {
+  const std::shared_ptr<const PhaseSystems> held = _phaseSystems;
+  if (held == nullptr) return;
+  for (System* s : held->lists[static_cast<size_t>(phase)]) f(s);
+}
+
 World::World() {
   _previous = g_current;
   g_current = this;
@@ -81,6 +136,7 @@ World::~World() {
   }
   CompactObjects();
   _systemsSorted = std::make_shared<std::vector<System*>>();
+  _phaseSystems.reset();
   _systemsBySlot.clear();
   _systems.clear();
   g_current = _previous;
@@ -106,7 +162,14 @@ void World::AddSystem(int slot, std::unique_ptr<System> system) {
   sorted->push_back(raw);
   std::stable_sort(sorted->begin(), sorted->end(),
                    [](const System* a, const System* b) { return a->Priority() < b->Priority(); });
+  auto phases = std::make_shared<PhaseSystems>();
+  for (size_t p = 0; p < phases->lists.size(); ++p) {
+    for (System* s : *sorted) {
+      if (HasHook(*s, static_cast<Phase>(p))) phases->lists[p].push_back(s);
+    }
+  }
   _systemsSorted = std::move(sorted);
+  _phaseSystems = std::move(phases);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,7 +584,7 @@ void World::MergeNewComponents() {
 }
 
 // Component::isActiveAndEnabled without the call, for the passes' inner loops.
-bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
+inline bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
 
 void World::StartPass() {
   MergeNewComponents();
@@ -583,7 +646,7 @@ void World::Frame(float unscaledDelta) {
   t.realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startTime).count();
   ++t.frameCount;
 
-  EachSystem(Systems(), [&](System* s) { s->OnInput(); });
+  EachInPhase(Phase::Input, [](System* s) { s->OnInput(); });
 
   StartPass();
   _fixedAccumulator += t.deltaTime;
@@ -594,26 +657,26 @@ void World::Frame(float unscaledDelta) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     UpdatePass(_fixedUpdates, &Component::FixedUpdate);
-    EachSystem(Systems(), [&](System* s) { s->OnFixedStep(t.fixedDeltaTime); });
+    EachInPhase(Phase::FixedStep, [&](System* s) { s->OnFixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
   }
   if (steps == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = std::min(_fixedAccumulator, t.fixedDeltaTime);
 
   StartPass();
   UpdatePass(_updates, &Component::Update);
-  EachSystem(Systems(), [&](System* s) { s->OnAfterUpdate(); });
+  EachInPhase(Phase::AfterUpdate, [](System* s) { s->OnAfterUpdate(); });
   RunInvokes();
 
-  EachSystem(Systems(), [&](System* s) { s->OnAnimate(); });
+  EachInPhase(Phase::Animate, [](System* s) { s->OnAnimate(); });
   UpdatePass(_lateUpdates, &Component::LateUpdate);
-  EachSystem(Systems(), [&](System* s) { s->OnAfterLateUpdate(); });
+  EachInPhase(Phase::AfterLateUpdate, [](System* s) { s->OnAfterLateUpdate(); });
 
-  EachSystem(Systems(), [&](System* s) { s->OnEndOfFrame(); });
+  EachInPhase(Phase::EndOfFrame, [](System* s) { s->OnEndOfFrame(); });
   ProcessDestroyQueue();
   ActivatePendingLoads();
   _inFrame = false;
 
-  EachSystem(Systems(), [&](System* s) { s->OnDraw(); });
+  EachInPhase(Phase::Draw, [](System* s) { s->OnDraw(); });
 }
 
 // ---------------------------------------------------------------------------------------------
