@@ -82,7 +82,7 @@ void CharacterMovement::Update() {
   }
 
   const float direction = Sign(moveDirection);
-  Vector2 velocity = rigidBody->velocity();
+  const Vector2 velocity = rigidBody->velocity();
   if (TestWall(box, space)) {
     rigidBody->SetVelocity({0, velocity.y});
   } else if (moveDirection != MoveDirection::None) {
@@ -106,10 +106,9 @@ void CharacterMovement::Update() {
     }
   }
 
-  velocity = rigidBody->velocity();
   const bool shooting = controller->attack && controller->attack->isShooting;
   if (!_jumping && _grounded && !shooting && moveDirection == MoveDirection::None &&
-      (velocity.x == 0 || _countDeccelTime <= 0)) {
+      (_countDeccelTime <= 0 || rigidBody->velocity().x == 0)) {
     if (CharacterAnimation* anim = controller->animation.get()) {
       if (_countRelaxTime < 0) {
         anim->PlayIdleRelax(true, 0);
