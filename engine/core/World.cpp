@@ -30,30 +30,33 @@ void EachSystem(const std::shared_ptr<const std::vector<System*>>& held, F&& f) 
 constexpr uint8_t HOOK_FIXED_UPDATE = 1;
 constexpr uint8_t HOOK_UPDATE = 2;
 constexpr uint8_t HOOK_LATE_UPDATE = 4;
-constexpr uint8_t ALL_HOOKS = HOOK_FIXED_UPDATE | HOOK_UPDATE | HOOK_LATE_UPDATE;
 
-// The frame hooks a component's class overrides, so the passes skip the empty ones. GCC can name
-// the function a virtual call would reach; elsewhere every component counts as overriding all.
-uint8_t OverriddenHooks(Component& c) {
+// Whether `object`'s class overrides `hook`, so that the passes can skip the empty ones. GCC can
+// name the function a virtual call would reach; elsewhere every hook counts as overridden.
+template <class Base, class... Args>
+bool Overrides(Base& object, void (Base::*hook)(Args...)) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"
-  using Fn = void (*)(Component*);
-  static Component probe;
-  auto differs = [&](void (Component::*hook)()) {
-    return reinterpret_cast<Fn>(c.*hook) != reinterpret_cast<Fn>(probe.*hook);
-  };
-  uint8_t hooks = 0;
-  if (differs(&Component::FixedUpdate)) hooks |= HOOK_FIXED_UPDATE;
-  if (differs(&Component::Update)) hooks |= HOOK_UPDATE;
-  if (differs(&Component::LateUpdate)) hooks |= HOOK_LATE_UPDATE;
-  return hooks;
+  using Fn = void (*)(Base*, Args...);
+  static Base probe;
+  return reinterpret_cast<Fn>(object.*hook) != reinterpret_cast<Fn>(probe.*hook);
 #pragma GCC diagnostic pop
 #else
-  (void)c;
-  return ALL_HOOKS;
+  (void)object;
+  (void)hook;
+  return true;
 #endif
+}
+
+// The frame hooks a component's class overrides.
+uint8_t OverriddenHooks(Component& c) {
+  uint8_t hooks = 0;
+  if (Overrides(c, &Component::FixedUpdate)) hooks |= HOOK_FIXED_UPDATE;
+  if (Overrides(c, &Component::Update)) hooks |= HOOK_UPDATE;
+  if (Overrides(c, &Component::LateUpdate)) hooks |= HOOK_LATE_UPDATE;
+  return hooks;
 }
 
 bool OrderLess(const Component* a, const Component* b) {
@@ -63,46 +66,27 @@ bool OrderLess(const Component* a, const Component* b) {
 
 }  // namespace
 
-// Whether a system's class has its own hook for a frame phase, named the same way as the
-// components' hooks above.
+// Whether a system's class has its own hook for a frame phase.
 bool World::HasHook(System& s, Phase phase) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
-  using Fn = void (*)(System*);
-  static System probe;
-  auto differs = [&](void (System::*hook)()) {
-    return reinterpret_cast<Fn>(s.*hook) != reinterpret_cast<Fn>(probe.*hook);
-  };
   switch (phase) {
     case Phase::Input:
-      return differs(&System::OnInput);
-    case Phase::FixedStep: {
-      using StepFn = void (*)(System*, float);
-      void (System::*step)(float) = &System::OnFixedStep;
-      return reinterpret_cast<StepFn>(s.*step) != reinterpret_cast<StepFn>(probe.*step);
-    }
+      return Overrides(s, &System::OnInput);
+    case Phase::FixedStep:
+      return Overrides(s, &System::OnFixedStep);
     case Phase::AfterUpdate:
-      return differs(&System::OnAfterUpdate);
+      return Overrides(s, &System::OnAfterUpdate);
     case Phase::Animate:
-      return differs(&System::OnAnimate);
+      return Overrides(s, &System::OnAnimate);
     case Phase::AfterLateUpdate:
-      return differs(&System::OnAfterLateUpdate);
+      return Overrides(s, &System::OnAfterLateUpdate);
     case Phase::EndOfFrame:
-      return differs(&System::OnEndOfFrame);
+      return Overrides(s, &System::OnEndOfFrame);
     case Phase::Draw:
-      return differs(&System::OnDraw);
+      return Overrides(s, &System::OnDraw);
     case Phase::Count:
       break;
   }
   return true;
-#pragma GCC diagnostic pop
-#else
-  (void)s;
-  (void)phase;
-  return true;
-#endif
 }
 
 struct World::PhaseSystems {
