@@ -14,7 +14,6 @@
 namespace engine {
 namespace {
 
-World* g_current = nullptr;
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 // Each scene load leaves this many free blocks in every small size class of the block pool, so a
 // level's first shakes, volleys and delayed calls take blocks made at load (about 0.5 MB at most).
@@ -102,8 +101,8 @@ void World::EachInPhase(Phase phase, F&& f) {
 }
 
 World::World() {
-  _previous = g_current;
-  g_current = this;
+  _previous = s_current;
+  s_current = this;
   Time::state() = Time::State{};
   _startTime = std::chrono::steady_clock::now();
 }
@@ -123,18 +122,13 @@ World::~World() {
   _phaseSystems.reset();
   _systemsBySlot.clear();
   _systems.clear();
-  g_current = _previous;
+  s_current = _previous;
 }
 
-World& World::Current() {
-  if (g_current == nullptr) {
-    static World fallback;  // code running outside any frame loop still has a world to talk to
-    return fallback;
-  }
-  return *g_current;
+World& World::Fallback() {
+  static World fallback;  // code running outside any frame loop still has a world to talk to
+  return fallback;
 }
-
-bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::AddSystem(int slot, std::unique_ptr<System> system) {
   System* raw = system.get();

@@ -49,8 +49,9 @@ class World final {
   World& operator=(const World&) = delete;
 
   // The current world; a world becomes current when made and stops being so when destroyed.
-  static World& Current();
-  static bool HasCurrent();
+  // Inline, as nearly every engine call reads it. Code running outside any world gets a fallback.
+  static World& Current() { return s_current != nullptr ? *s_current : Fallback(); }
+  static bool HasCurrent() { return s_current != nullptr; }
 
   // One frame of `unscaledDelta` real seconds (clamped to Time::maximumDeltaTime for game time).
   void Frame(float unscaledDelta);
@@ -189,6 +190,9 @@ class World final {
   void SortTracker(Tracker& tracker);
   // Drops dead components from every list that names components; runs before their memory goes.
   void PurgeDeadComponents();
+
+  static World& Fallback();
+  static inline World* s_current = nullptr;
 
   void AddSystem(int slot, std::unique_ptr<System> system);
   // The systems in priority order. Replaced, never changed, when a system is added, so a pass
