@@ -102,6 +102,7 @@ void UISystem::OnComponentDestroyed(Component& component) {
   // Elements hold Refs; dropping them now keeps a destroyed graphic out of the current order.
   if (dynamic_cast<Graphic*>(&component) != nullptr) {
     std::erase_if(_elements, [&](const Element& e) { return e.graphic.get() == &component; });
+    ++_treeGeneration;
   }
   // The world's hierarchy version moves with every destruction: the next pass checks the tree.
 }
@@ -228,6 +229,7 @@ void UISystem::RebuildTree() {
   _treeHierarchyVersion = world.hierarchyVersion();
   _treeEnableVersion = world.enableVersion();
   _treeValid = true;
+  ++_treeGeneration;
 }
 
 void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot) {
@@ -284,10 +286,10 @@ bool UISystem::RootParentSame(Node& n, const ScreenInfo& screen) {
   rt.anchorMin = {0, 0};
   rt.anchorMax = {1, 1};
   rt.sizeDelta = {0, 0};
-  // Its parent rectangle is the canvas size (a root below other objects may take a rectangle from
-  // outside the tree: checked every pass).
+  // Its parent rectangle is the canvas size, unless its parent object has a rectangle of its
+  // own (outside the tree, so checked in full every pass).
   const SyncMemo& m = n.sync;
-  return n.transform->parent() == nullptr && m.screen.width == screen.width &&
+  return (n.transform->parent() == nullptr || !rt.HasParentRect()) && m.screen.width == screen.width &&
          m.screen.height == screen.height && m.reference == Project::Settings().referenceResolution &&
          m.match == n.rootCanvas->matchWidthOrHeight;
 }
@@ -362,24 +364,63 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   const LayoutPass pass;
   Collect(screen);
   _drawnFrame = Time::frameCount();
+  if (_kept.size() < _elements.size()) _kept.resize(_elements.size());
   // Elements of one canvas come together; its scale is read once for them.
   const Canvas* scaled = nullptr;
   float scale = 1;
-  for (Element& e : _elements) {
+  for (size_t i = 0; i < _elements.size(); ++i) {
+    Element& e = _elements[i];
     Graphic* g = e.graphic.get();
     if (g == nullptr || !e.live) continue;
     if (e.ctx.canvas != scaled && e.ctx.canvas != nullptr) {
       scaled = e.ctx.canvas;
       scale = scaled->scaleFactor();
     }
-    e.ctx.list = &list;
     // The pass just synced this rectangle and nothing ran since.
     const Rect& rect = _nodes[e.node].rect;
-    if (!e.ctx.Refreeze(scale, rect)) e.ctx.Freeze(scale, rect);
+    Kept& kept = _kept[i];
+    if (e.ctx.Refreeze(scale, rect)) {
+      e.ctx.frozen = false;
+      // The placement is as it was; so is the rest when the graphic says so.
+      if (kept.tree == _treeGeneration && kept.alphaBits == std::bit_cast<uint32_t>(e.ctx.alpha) &&
+          g->DrawsAsBefore()) {
+        // They stay as they are until this list is cleared: they change only in a later Draw.
+        for (size_t c = 0; c < kept.count; ++c) list.AddKept(kept.commands[c]);
+        continue;
+      }
+      e.ctx.frozen = true;
+    } else {
+      e.ctx.Freeze(scale, rect);
+    }
+    e.ctx.list = &list;
+    const size_t first = list.size();
     g->Draw(e.ctx);
+    Keep(kept, *g, e.ctx.alpha, list, first);
     e.ctx.frozen = false;
     e.ctx.list = nullptr;
   }
+}
+
+void UISystem::Keep(Kept& kept, Graphic& g, float alpha, const DrawList& list, size_t first) const {
+  kept.tree = 0;
+  const DrawList::Commands added = list.commands();  // in the order added: the list is not sorted yet
+  const size_t count = added.size() - first;
+  for (size_t c = first; c < added.size(); ++c) {
+    // A batch's pieces are not copied, and a clip is the list's, applied again when handed over.
+    if (added[c].kind == DrawKind::Batch || added[c].clip) return;
+  }
+  if (!g.RememberDrawing()) return;
+  if (kept.commands.size() < count) {
+    // Room for an image's path, as the draw list's own commands have.
+    constexpr size_t PATH_ROOM = 128;
+    const size_t made = kept.commands.size();
+    kept.commands.resize(count);
+    for (size_t c = made; c < count; ++c) kept.commands[c].imagePath.reserve(PATH_ROOM);
+  }
+  for (size_t c = 0; c < count; ++c) kept.commands[c] = added[first + c];
+  kept.count = count;
+  kept.alphaBits = std::bit_cast<uint32_t>(alpha);
+  kept.tree = _treeGeneration;
 }
 
 std::vector<Graphic*> UISystem::drawOrder() const {

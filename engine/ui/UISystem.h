@@ -77,6 +77,15 @@ class UISystem final : public System, public CanvasDrawer {
     bool live = true;  // enabled and not doomed as of the last pass
     uint32_t node = 0;
   };
+  // The commands an element's last Draw made, handed to the draw list again in frames in which
+  // nothing that drawing read changed. One per element index; their room is reused from frame to
+  // frame and across rebuilds of the tree, which make every one of them stale.
+  struct Kept {
+    uint64_t tree = 0;  // the tree they were drawn in (see _treeGeneration); 0 for none
+    uint32_t alphaBits = 0;
+    size_t count = 0;
+    std::vector<DrawCommand> commands;
+  };
   struct Batch {
     int order = 0;
     int sequence = 0;
@@ -149,6 +158,9 @@ class UISystem final : public System, public CanvasDrawer {
   void RebuildTree();
   size_t OpenBatch(int order);
   void Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot);
+  // Keeps the commands `g` just added to `list` from `first` on, when it can tell what they
+  // were drawn from.
+  void Keep(Kept& kept, Graphic& g, float alpha, const DrawList& list, size_t first) const;
   void HandlePointer(const PointerState& pointer);
   void SetHover(PointerTrack& track, GameObject* target, PointerEventData& e);
   // What this frame's input holds, read once by the input phase.
@@ -177,6 +189,10 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<LayoutGroup*> _nodeLayouts;
   std::vector<CanvasSorting> _sortings;
   bool _treeValid = false;
+  // Grows whenever the element list is remade or loses an element, so kept drawing of an element
+  // index never outlives what the index named.
+  uint64_t _treeGeneration = 1;
+  std::vector<Kept> _kept;
   // What the last pass saw; an input phase with no input skips its pass while these hold.
   ScreenInfo _collectedScreen{-1, -1};
   uint64_t _collectedHierarchyVersion = 0;
