@@ -22,6 +22,7 @@ namespace engine {
 class Canvas;
 class RectTransform;
 class Transform;
+class UISystem;
 
 // A rectangle of an element's frame as it lands on the screen (pixels, origin top left).
 struct PixelQuad {
@@ -148,6 +149,12 @@ class Graphic : public Component {
   void Awake() override;
 
   static void Reflect(TypeBuilder<Graphic>& t);
+
+ private:
+  friend class UISystem;
+  // Names the drawing RememberDrawing last noted, so that the UI pairs it with the commands it
+  // kept from that drawing (0: none).
+  uint64_t _keptStamp = 0;
 
  protected:
   // What a drawing read of the fields every graphic has: its colour and the material drawing used

@@ -53,6 +53,38 @@ bool SyncInputsSame(const SyncMemo& m, const RectTransform& rt, const Transform&
   return m.valid && differs == 0;
 }
 
+// Where and how an element is drawn, as its frozen context says: its key and group alpha (the
+// head), then its frozen rectangle and screen map, all as bits; the first `words` of them.
+constexpr size_t PLACEMENT_HEAD = 4;
+constexpr size_t PLACEMENT_WORDS = 14;
+template <class Placement>
+Placement PlacementOf(const UIDrawContext& c, size_t words) {
+  const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  Placement p{static_cast<uint32_t>(c.key.group), static_cast<uint32_t>(c.key.layer),
+              static_cast<uint32_t>(c.key.order), bits(c.alpha)};
+  if (words > PLACEMENT_HEAD) {
+    p[4] = bits(c.frozenRect.x);
+    p[5] = bits(c.frozenRect.y);
+    p[6] = bits(c.frozenRect.width);
+    p[7] = bits(c.frozenRect.height);
+    p[8] = bits(c.mapOrigin.x);
+    p[9] = bits(c.mapOrigin.y);
+    p[10] = bits(c.mapX.x);
+    p[11] = bits(c.mapX.y);
+    p[12] = bits(c.mapY.x);
+    p[13] = bits(c.mapY.y);
+  }
+  return p;
+}
+
+// The first `words` compared all at once, without a branch per word.
+template <class Placement>
+bool SamePlacement(const Placement& a, const Placement& b, size_t words) {
+  uint32_t differs = 0;
+  for (size_t i = 0; i < words; ++i) differs |= a[i] ^ b[i];
+  return differs == 0;
+}
+
 template <class T>
 void PruneDead(std::vector<Ref<T>>& refs) {
   std::erase_if(refs, [](const Ref<T>& r) { return r.get() == nullptr; });
@@ -102,7 +134,6 @@ void UISystem::OnComponentDestroyed(Component& component) {
   // Elements hold Refs; dropping them now keeps a destroyed graphic out of the current order.
   if (dynamic_cast<Graphic*>(&component) != nullptr) {
     std::erase_if(_elements, [&](const Element& e) { return e.graphic.get() == &component; });
-    ++_treeGeneration;
   }
   // The world's hierarchy version moves with every destruction: the next pass checks the tree.
 }
@@ -229,7 +260,6 @@ void UISystem::RebuildTree() {
   _treeHierarchyVersion = world.hierarchyVersion();
   _treeEnableVersion = world.enableVersion();
   _treeValid = true;
-  ++_treeGeneration;
 }
 
 void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot) {
@@ -378,31 +408,32 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
     }
     // The pass just synced this rectangle and nothing ran since.
     const Rect& rect = _nodes[e.node].rect;
+    const bool mapKept = e.ctx.Refreeze(scale, rect);
+    if (!mapKept) e.ctx.Freeze(scale, rect);
     Kept& kept = _kept[i];
-    if (e.ctx.Refreeze(scale, rect)) {
-      e.ctx.frozen = false;
-      // The placement is as it was; so is the rest when the graphic says so.
-      if (kept.tree == _treeGeneration && kept.alphaBits == std::bit_cast<uint32_t>(e.ctx.alpha) &&
-          g->DrawsAsBefore()) {
-        // They stay as they are until this list is cleared: they change only in a later Draw.
-        for (size_t c = 0; c < kept.count; ++c) list.AddKept(kept.commands[c]);
-        continue;
-      }
-      e.ctx.frozen = true;
+    // Kept commands were drawn through the map their context froze last, or one equal to it bit
+    // for bit: while the map is kept, its key and alpha are all of the placement that may differ.
+    // (A rebuilt tree gives an element a new context, whose first map is made anew.)
+    const auto placement = PlacementOf<Placement>(e.ctx, mapKept ? PLACEMENT_HEAD : PLACEMENT_WORDS);
+    if (kept.graphic == g && kept.stamp == g->_keptStamp &&
+        SamePlacement(kept.placement, placement, mapKept ? PLACEMENT_HEAD : PLACEMENT_WORDS) &&
+        g->DrawsAsBefore()) {
+      // They stay as they are until this list is cleared: they change only in a later Draw.
+      for (size_t c = 0; c < kept.count; ++c) list.AddKept(kept.commands[c]);
     } else {
-      e.ctx.Freeze(scale, rect);
+      e.ctx.list = &list;
+      const size_t first = list.size();
+      g->Draw(e.ctx);
+      Keep(kept, *g, PlacementOf<Placement>(e.ctx, PLACEMENT_WORDS), list, first);
+      e.ctx.list = nullptr;
     }
-    e.ctx.list = &list;
-    const size_t first = list.size();
-    g->Draw(e.ctx);
-    Keep(kept, *g, e.ctx.alpha, list, first);
     e.ctx.frozen = false;
-    e.ctx.list = nullptr;
   }
 }
 
-void UISystem::Keep(Kept& kept, Graphic& g, float alpha, const DrawList& list, size_t first) const {
-  kept.tree = 0;
+void UISystem::Keep(Kept& kept, Graphic& g, const Placement& placement, const DrawList& list, size_t first) {
+  kept.graphic = nullptr;
+  kept.stamp = 0;
   const DrawList::Commands added = list.commands();  // in the order added: the list is not sorted yet
   const size_t count = added.size() - first;
   for (size_t c = first; c < added.size(); ++c) {
@@ -419,8 +450,11 @@ void UISystem::Keep(Kept& kept, Graphic& g, float alpha, const DrawList& list, s
   }
   for (size_t c = 0; c < count; ++c) kept.commands[c] = added[first + c];
   kept.count = count;
-  kept.alphaBits = std::bit_cast<uint32_t>(alpha);
-  kept.tree = _treeGeneration;
+  kept.placement = placement;
+  // Stamps are unique: what the graphic remembers now goes with these commands and no others.
+  static uint64_t lastStamp = 0;
+  kept.graphic = &g;
+  kept.stamp = g._keptStamp = ++lastStamp;
 }
 
 std::vector<Graphic*> UISystem::drawOrder() const {

@@ -16,6 +16,7 @@
 // last-drawn raycast target under the point whose canvas groups all block raycasts; see
 // PointerHandler for the event order and Button for keys and virtual buttons.
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,11 +79,15 @@ class UISystem final : public System, public CanvasDrawer {
     uint32_t node = 0;
   };
   // The commands an element's last Draw made, handed to the draw list again in frames in which
-  // nothing that drawing read changed. One per element index; their room is reused from frame to
-  // frame and across rebuilds of the tree, which make every one of them stale.
+  // nothing that drawing read changed: the graphic's own fields (it tells) and its placement,
+  // compared bit for bit, so a rebuilt tree or a moved and restored parent keeps them. One per
+  // element index, their room reused from frame to frame.
+  // Sort key and group alpha, then the frozen rectangle and screen map, all as bits.
+  using Placement = std::array<uint32_t, 14>;
   struct Kept {
-    uint64_t tree = 0;  // the tree they were drawn in (see _treeGeneration); 0 for none
-    uint32_t alphaBits = 0;
+    const Graphic* graphic = nullptr;
+    uint64_t stamp = 0;  // the graphic's keptStamp when they were kept; 0 for none
+    Placement placement{};
     size_t count = 0;
     std::vector<DrawCommand> commands;
   };
@@ -160,7 +165,7 @@ class UISystem final : public System, public CanvasDrawer {
   void Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot);
   // Keeps the commands `g` just added to `list` from `first` on, when it can tell what they
   // were drawn from.
-  void Keep(Kept& kept, Graphic& g, float alpha, const DrawList& list, size_t first) const;
+  static void Keep(Kept& kept, Graphic& g, const Placement& placement, const DrawList& list, size_t first);
   void HandlePointer(const PointerState& pointer);
   void SetHover(PointerTrack& track, GameObject* target, PointerEventData& e);
   // What this frame's input holds, read once by the input phase.
@@ -189,9 +194,6 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<LayoutGroup*> _nodeLayouts;
   std::vector<CanvasSorting> _sortings;
   bool _treeValid = false;
-  // Grows whenever the element list is remade or loses an element, so kept drawing of an element
-  // index never outlives what the index named.
-  uint64_t _treeGeneration = 1;
   std::vector<Kept> _kept;
   // What the last pass saw; an input phase with no input skips its pass while these hold.
   ScreenInfo _collectedScreen{-1, -1};

@@ -126,6 +126,30 @@ TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement_AfterEveryChange) 
   }
 }
 
+// A root canvas below a plain object spans the screen, as one at the top does, and the skipped
+// sync follows the screen; once that object has a rectangle, the canvas spans that instead.
+TEST_F(CachedLayout, RootCanvasBelowAnObject_FollowsTheScreenThenItsParentsRectangle) {
+  engine::GameObject* holder = engine::GameObject::Create("holder");
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0, holder);
+  canvas->matchWidthOrHeight = 0;
+  auto* corner = ui_test::MakeElement("corner", canvas->gameObject(), {0, 0}, {10, 10});
+  corner->rectTransform()->anchorMin = corner->rectTransform()->anchorMax = {1, 1};
+  const auto cornerAt = [&] {
+    const Vector3 local = corner->transform()->localPosition();
+    return Vector2{local.x, local.y};
+  };
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{500, 1000}));
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{500, 1000}));
+  SetScreen(2 * ui_test::SCREEN_W, ui_test::SCREEN_H);  // twice the reference width: a scale of 2
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{500, 500}));
+  holder->AddComponent<RectTransform>()->sizeDelta = {300, 100};
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{150, 50}));
+}
+
 // A rectangle remembers its parent's RectTransform until the hierarchy changes: one added to the
 // parent later is found.
 TEST_F(CachedLayout, Rect_FindsAParentRectTransformAddedLater) {
