@@ -54,34 +54,38 @@ bool SyncInputsSame(const SyncMemo& m, const RectTransform& rt, const Transform&
 }
 
 // Where and how an element is drawn, as its frozen context says: its key and group alpha (the
-// head), then its frozen rectangle and screen map, all as bits; the first `words` of them.
-constexpr size_t PLACEMENT_HEAD = 4;
-constexpr size_t PLACEMENT_WORDS = 14;
+// head), then its frozen rectangle and screen map, all as bits.
 template <class Placement>
-Placement PlacementOf(const UIDrawContext& c, size_t words) {
+Placement PlacementOf(const UIDrawContext& c) {
   const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-  Placement p{static_cast<uint32_t>(c.key.group), static_cast<uint32_t>(c.key.layer),
-              static_cast<uint32_t>(c.key.order), bits(c.alpha)};
-  if (words > PLACEMENT_HEAD) {
-    p[4] = bits(c.frozenRect.x);
-    p[5] = bits(c.frozenRect.y);
-    p[6] = bits(c.frozenRect.width);
-    p[7] = bits(c.frozenRect.height);
-    p[8] = bits(c.mapOrigin.x);
-    p[9] = bits(c.mapOrigin.y);
-    p[10] = bits(c.mapX.x);
-    p[11] = bits(c.mapX.y);
-    p[12] = bits(c.mapY.x);
-    p[13] = bits(c.mapY.y);
-  }
-  return p;
+  return {static_cast<uint32_t>(c.key.group),
+          static_cast<uint32_t>(c.key.layer),
+          static_cast<uint32_t>(c.key.order),
+          bits(c.alpha),
+          bits(c.frozenRect.x),
+          bits(c.frozenRect.y),
+          bits(c.frozenRect.width),
+          bits(c.frozenRect.height),
+          bits(c.mapOrigin.x),
+          bits(c.mapOrigin.y),
+          bits(c.mapX.x),
+          bits(c.mapX.y),
+          bits(c.mapY.x),
+          bits(c.mapY.y)};
 }
 
-// The first `words` compared all at once, without a branch per word.
+// Whether the head of `p` is the context's key and alpha.
 template <class Placement>
-bool SamePlacement(const Placement& a, const Placement& b, size_t words) {
+bool SameHead(const Placement& p, const UIDrawContext& c) {
+  return ((p[0] ^ static_cast<uint32_t>(c.key.group)) | (p[1] ^ static_cast<uint32_t>(c.key.layer)) |
+          (p[2] ^ static_cast<uint32_t>(c.key.order)) | (p[3] ^ std::bit_cast<uint32_t>(c.alpha))) == 0;
+}
+
+// Compared all at once, without a branch per word.
+template <class Placement>
+bool SamePlacement(const Placement& a, const Placement& b) {
   uint32_t differs = 0;
-  for (size_t i = 0; i < words; ++i) differs |= a[i] ^ b[i];
+  for (size_t i = 0; i < a.size(); ++i) differs |= a[i] ^ b[i];
   return differs == 0;
 }
 
@@ -338,7 +342,7 @@ void UISystem::SyncNode(Node& n, const ScreenInfo& screen) {
        rt.sizeDelta, {synced.x, synced.y}, screen,       reference, match};
 }
 
-void UISystem::Collect(const ScreenInfo& screen) {
+void UISystem::Collect(const ScreenInfo& screen, bool elements) {
   if (!TreeCurrent()) RebuildTree();
   _collectedScreen = screen;
   _collectedHierarchyVersion = World::Current().hierarchyVersion();
@@ -379,20 +383,22 @@ void UISystem::Collect(const ScreenInfo& screen) {
       if (_nodeLayouts[i]->enabled()) _nodeLayouts[i]->Arrange();
     }
   }
-  for (Element& e : _elements) {
-    const Graphic* g = e.graphic.get();
-    const Node& n = _nodes[e.node];
-    e.live = g != nullptr && g->enabled() && !g->doomed() && !n.go->doomed();
-    e.ctx.alpha = n.state.alpha;
-    e.ctx.screen = screen;
-    e.blocksRaycasts = n.state.blocksRaycasts;
-  }
+  if (!elements) return;
+  for (Element& e : _elements) ReadElement(e, e.graphic.get(), screen);
+}
+
+void UISystem::ReadElement(Element& e, const Graphic* g, const ScreenInfo& screen) const {
+  const Node& n = _nodes[e.node];
+  e.live = g != nullptr && g->enabled() && !g->doomed() && !n.go->doomed();
+  e.ctx.alpha = n.state.alpha;
+  e.ctx.screen = screen;
+  e.blocksRaycasts = n.state.blocksRaycasts;
 }
 
 void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   // Drawing hooks are const and move nothing, so the pass stays open over them.
   const LayoutPass pass;
-  Collect(screen);
+  Collect(screen, false);  // the loop below reads each element as it goes
   _drawnFrame = Time::frameCount();
   if (_kept.size() < _elements.size()) _kept.resize(_elements.size());
   // Elements of one canvas come together; its scale is read once for them.
@@ -401,7 +407,8 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   for (size_t i = 0; i < _elements.size(); ++i) {
     Element& e = _elements[i];
     Graphic* g = e.graphic.get();
-    if (g == nullptr || !e.live) continue;
+    ReadElement(e, g, screen);
+    if (!e.live) continue;
     if (e.ctx.canvas != scaled && e.ctx.canvas != nullptr) {
       scaled = e.ctx.canvas;
       scale = scaled->scaleFactor();
@@ -414,9 +421,9 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
     // Kept commands were drawn through the map their context froze last, or one equal to it bit
     // for bit: while the map is kept, its key and alpha are all of the placement that may differ.
     // (A rebuilt tree gives an element a new context, whose first map is made anew.)
-    const auto placement = PlacementOf<Placement>(e.ctx, mapKept ? PLACEMENT_HEAD : PLACEMENT_WORDS);
     if (kept.graphic == g && kept.stamp == g->_keptStamp &&
-        SamePlacement(kept.placement, placement, mapKept ? PLACEMENT_HEAD : PLACEMENT_WORDS) &&
+        (mapKept ? SameHead(kept.placement, e.ctx)
+                 : SamePlacement(kept.placement, PlacementOf<Placement>(e.ctx))) &&
         g->DrawsAsBefore()) {
       // They stay as they are until this list is cleared: they change only in a later Draw.
       for (size_t c = 0; c < kept.count; ++c) list.AddKept(kept.commands[c]);
@@ -424,7 +431,7 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
       e.ctx.list = &list;
       const size_t first = list.size();
       g->Draw(e.ctx);
-      Keep(kept, *g, PlacementOf<Placement>(e.ctx, PLACEMENT_WORDS), list, first);
+      Keep(kept, *g, PlacementOf<Placement>(e.ctx), list, first);
       e.ctx.list = nullptr;
     }
     e.ctx.frozen = false;
