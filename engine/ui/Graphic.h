@@ -139,8 +139,9 @@ class Graphic : public Component {
   // its placement and returns true; DrawsAsBefore then tells whether all of that still reads the
   // same. While it does and the placement (rectangle, screen map, group alpha, sort key, screen)
   // is unchanged too, the UI hands the draw list that Draw's commands again in place of drawing.
-  // The defaults keep nothing; a subclass that draws from more than its base reads overrides
-  // both (or RememberDrawing alone, returning false).
+  // The assets folder, which image paths start with, the UI checks for every graphic. The
+  // defaults keep nothing; a subclass that draws from more than its base reads overrides both
+  // (or RememberDrawing alone, returning false).
   virtual bool RememberDrawing() { return false; }
   virtual bool DrawsAsBefore() const { return false; }
   // Whether a screen point hits this element (default: inside its rectangle).

@@ -97,7 +97,6 @@ bool Image::RememberDrawing() {
     d.shape = sprite->shape;
     d.image = sprite->image;
   }
-  d.root = Assets::Root();
   return true;
 }
 
@@ -113,12 +112,10 @@ bool Image::DrawsAsBefore() const {
   } else if (!d.look.Same(*this, GetMaterialForRendering().get())) {
     return false;
   }
-  // The assets folder is one string for the program's life, whatever it holds.
-  static const std::string& root = Assets::Root();
   // The sprite's fields are compared whatever its address: a sprite made anew where a freed one
   // was draws what its fields say.
   return sprite == nullptr || (SameColorBits(d.spriteColor, sprite->color) && d.shape == sprite->shape &&
-                               d.image == sprite->image && d.root == root);
+                               d.image == sprite->image);
 }
 
 void Image::DrawRadial(const UIDrawContext& ctx, Color c, float fill) const {

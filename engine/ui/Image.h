@@ -56,7 +56,6 @@ class Image : public Graphic {
     Color spriteColor;
     ImageShape shape = ImageShape::Rect;
     std::string image;
-    std::string root;  // the assets folder the image's path starts with
   };
   Drawn _drawn;
 };

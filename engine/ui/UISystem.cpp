@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Project.h"
@@ -401,6 +402,11 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   Collect(screen, false);  // the loop below reads each element as it goes
   _drawnFrame = Time::frameCount();
   if (_kept.size() < _elements.size()) _kept.resize(_elements.size());
+  // Image paths start with the assets folder: drawing kept under another one is dropped.
+  if (const std::string& root = Assets::Root(); root != _keptRoot) {
+    for (Kept& kept : _kept) kept.graphic = nullptr;
+    _keptRoot = root;
+  }
   // Elements of one canvas come together; its scale is read once for them.
   const Canvas* scaled = nullptr;
   float scale = 1;

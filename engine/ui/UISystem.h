@@ -198,6 +198,7 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<CanvasSorting> _sortings;
   bool _treeValid = false;
   std::vector<Kept> _kept;
+  std::string _keptRoot;  // the assets folder the kept drawing was made under
   // What the last pass saw; an input phase with no input skips its pass while these hold.
   ScreenInfo _collectedScreen{-1, -1};
   uint64_t _collectedHierarchyVersion = 0;
