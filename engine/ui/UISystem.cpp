@@ -90,6 +90,15 @@ bool SamePlacement(const Placement& a, const Placement& b) {
   return differs == 0;
 }
 
+// An element's liveness and group state, as the pass left its node.
+template <class Element, class Node>
+void ReadElement(Element& e, const Graphic* g, const Node& n, const ScreenInfo& screen) {
+  e.live = g != nullptr && g->enabled() && !g->doomed() && !n.go->doomed();
+  e.ctx.alpha = n.state.alpha;
+  e.ctx.screen = screen;
+  e.blocksRaycasts = n.state.blocksRaycasts;
+}
+
 template <class T>
 void PruneDead(std::vector<Ref<T>>& refs) {
   std::erase_if(refs, [](const Ref<T>& r) { return r.get() == nullptr; });
@@ -385,15 +394,7 @@ void UISystem::Collect(const ScreenInfo& screen, bool elements) {
     }
   }
   if (!elements) return;
-  for (Element& e : _elements) ReadElement(e, e.graphic.get(), screen);
-}
-
-void UISystem::ReadElement(Element& e, const Graphic* g, const ScreenInfo& screen) const {
-  const Node& n = _nodes[e.node];
-  e.live = g != nullptr && g->enabled() && !g->doomed() && !n.go->doomed();
-  e.ctx.alpha = n.state.alpha;
-  e.ctx.screen = screen;
-  e.blocksRaycasts = n.state.blocksRaycasts;
+  for (Element& e : _elements) ReadElement(e, e.graphic.get(), _nodes[e.node], screen);
 }
 
 void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
@@ -410,20 +411,22 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   // Elements of one canvas come together; its scale is read once for them.
   const Canvas* scaled = nullptr;
   float scale = 1;
-  for (size_t i = 0; i < _elements.size(); ++i) {
-    Element& e = _elements[i];
+  // Drawing adds and removes no element: the lists stay where they are over the loop.
+  Kept* nextKept = _kept.data();
+  for (Element& e : _elements) {
+    Kept& kept = *nextKept++;
     Graphic* g = e.graphic.get();
-    ReadElement(e, g, screen);
+    const Node& node = _nodes[e.node];
+    ReadElement(e, g, node, screen);
     if (!e.live) continue;
     if (e.ctx.canvas != scaled && e.ctx.canvas != nullptr) {
       scaled = e.ctx.canvas;
       scale = scaled->scaleFactor();
     }
     // The pass just synced this rectangle and nothing ran since.
-    const Rect& rect = _nodes[e.node].rect;
+    const Rect& rect = node.rect;
     const bool mapKept = e.ctx.Refreeze(scale, rect);
     if (!mapKept) e.ctx.Freeze(scale, rect);
-    Kept& kept = _kept[i];
     // Kept commands were drawn through the map their context froze last, or one equal to it bit
     // for bit: while the map is kept, its key and alpha are all of the placement that may differ.
     // (A rebuilt tree gives an element a new context, whose first map is made anew.)
@@ -432,7 +435,8 @@ void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
                  : SamePlacement(kept.placement, PlacementOf<Placement>(e.ctx))) &&
         g->DrawsAsBefore()) {
       // They stay as they are until this list is cleared: they change only in a later Draw.
-      for (size_t c = 0; c < kept.count; ++c) list.AddKept(kept.commands[c]);
+      const DrawCommand* commands = kept.commands.data();
+      for (size_t c = 0; c < kept.count; ++c) list.AddKept(commands[c]);
     } else {
       e.ctx.list = &list;
       const size_t first = list.size();

@@ -150,10 +150,9 @@ class UISystem final : public System, public CanvasDrawer {
     bool isVirtual = false;
   };
 
-  // The pass; with `elements`, it also reads each element's liveness and group state (see
-  // ReadElement), which drawing does as it goes instead.
+  // The pass; with `elements`, it also reads each element's liveness and group state, which
+  // drawing does as it goes instead.
   void Collect(const ScreenInfo& screen, bool elements = true);
-  void ReadElement(Element& e, const Graphic* g, const ScreenInfo& screen) const;
   // Syncs a node's rectangle and remembers what the sync read.
   void SyncNode(Node& n, const ScreenInfo& screen);
   // Keeps a root's rectangle stretched over the screen; whether the canvas size is unchanged.
