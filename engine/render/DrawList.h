@@ -219,7 +219,8 @@ class DrawList final {
   DrawCommand& AddCopy(const DrawCommand& command);
   // A command its producer keeps from frame to frame, taken by reference, not copied: it must
   // stay as it is, where it is, until the list is cleared. Under a clip, or for a batch, it is
-  // copied in as AddCopy does. Among commands of equal keys, kept ones come after the others.
+  // copied in as AddCopy does. Among commands of equal keys, kept ones come after the others. A
+  // copy of the list refers to the same kept commands.
   void AddKept(const DrawCommand& command) {
     if (!_clips.empty() || command.kind == DrawKind::Batch) {
       AddCopy(command);
