@@ -100,10 +100,15 @@ struct UIDrawContext {
   float PixelScale() const { return frozen && _pixelScaleMemo >= 0 ? _pixelScaleMemo : PixelScaleAnew(); }
 };
 
+// Rectangles compared bit for bit, as colours are below.
+inline bool SameRectBits(const Rect& a, const Rect& b) {
+  return std::bit_cast<std::array<uint64_t, 2>>(a) == std::bit_cast<std::array<uint64_t, 2>>(b);
+}
+
 inline bool UIDrawContext::Refreeze(float scaleFactor, const Rect& rect) {
   const FreezeMemo& m = _freezeMemo;
   if (!m.valid || m.rectTransform != rectTransform || m.canvas != canvas || m.scale != scaleFactor ||
-      m.screen.width != screen.width || m.screen.height != screen.height || frozenRect != rect ||
+      m.screen.width != screen.width || m.screen.height != screen.height || !SameRectBits(frozenRect, rect) ||
       m.transform->changeStamp() != m.stamp) {
     return false;
   }
