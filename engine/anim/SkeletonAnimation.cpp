@@ -68,10 +68,17 @@ bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
   const SkeletonData* data = _instance.data().get();
   const SkeletonSkinData* skin = _instance.skeleton().skin();
   BoundsMemo& memo = _boundsMemo;
-  if (!memo.valid || memo.stamp != stamp || memo.data != data || memo.skin != skin) {
-    memo = {true, stamp, data, skin, false, {}};
-    Rect local;
-    if (_instance.LocalBounds(local)) {
+  const bool sameLook = memo.valid && memo.data == data && memo.skin == skin;
+  if (!sameLook || memo.stamp != stamp) {
+    if (!sameLook) {
+      memo.valid = true;
+      memo.data = data;
+      memo.skin = skin;
+      memo.any = _instance.LocalBounds(memo.local);
+    }
+    memo.stamp = stamp;
+    if (memo.any) {
+      const Rect& local = memo.local;
       Vector3 corners[4] = {{local.x, local.y, 0},
                             {local.x + local.width, local.y, 0},
                             {local.x, local.y + local.height, 0},
@@ -83,12 +90,22 @@ bool SkeletonAnimation::GetWorldBounds(Bounds& out) const {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
       }
-      memo.any = true;
       memo.bounds = {(lo + hi) * 0.5f, hi - lo};
     }
   }
   if (!memo.any) return false;
   out = memo.bounds;
+  return true;
+}
+
+bool SkeletonAnimation::OwnBoundsVersion(uint64_t& version) const {
+  const SkeletonData* data = _instance.data().get();
+  const SkeletonSkinData* skin = _instance.skeleton().skin();
+  BoundsKey& k = _boundsKey;
+  if (k.data != data || k.skin != skin || k.rendererEnabled != _rendererEnabled) {
+    k = {data, skin, _rendererEnabled, k.version + 1};
+  }
+  version = k.version;
   return true;
 }
 
@@ -100,13 +117,8 @@ void SkeletonAnimation::Draw(DrawList& list, const WorldView& view) const {
     const WorldView* view;
     WorldMap(const Transform* transform, const WorldView* worldView) : t(transform), view(worldView) {}
     void ToScreen(std::span<Vector2> points) const override {
-      std::array<Vector3, 32> world;
-      for (size_t from = 0; from < points.size(); from += world.size()) {
-        const size_t n = std::min(world.size(), points.size() - from);
-        for (size_t i = 0; i < n; ++i) world[i] = {points[from + i].x, points[from + i].y, 0};
-        t->TransformPoints(world.data(), world.data(), n);
-        for (size_t i = 0; i < n; ++i) points[from + i] = view->WorldToPixel(Vector2(world[i]));
-      }
+      t->TransformPoints(points.data(), points.size());
+      for (Vector2& p : points) p = view->WorldToPixel(p);
     }
   };
   _instance.Draw(list, sortKey(), WorldMap(transform(), &view), Color::white(), material.get(), fillPhase());

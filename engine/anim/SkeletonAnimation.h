@@ -61,22 +61,36 @@ class SkeletonAnimation final : public Drawable, public SkeletonHost {
 
   static void Reflect(TypeBuilder<SkeletonAnimation>& t);
 
+ protected:
+  // Follows the skeleton data, the skin and whether the renderer is on.
+  bool OwnBoundsVersion(uint64_t& version) const override;
+
  private:
   void EnsureInitialized();
 
   SkeletonInstance _instance;
   bool _rendererEnabled = true;
   std::map<std::string, float, std::less<>> _properties;
-  // The last world box and what it was made from.
+  // The last world box and what it was made from: the box in skeleton units is kept while the
+  // data and the skin are the same, the world box while the transform chain is too.
   struct BoundsMemo {
     bool valid = false;
     uint64_t stamp = 0;
     const SkeletonData* data = nullptr;
     const SkeletonSkinData* skin = nullptr;
     bool any = false;  // something is drawn
+    Rect local;
     Bounds bounds;
   };
   mutable BoundsMemo _boundsMemo;
+  // The inputs the box was last asked about with, and a count of their changes.
+  struct BoundsKey {
+    const SkeletonData* data = nullptr;
+    const SkeletonSkinData* skin = nullptr;
+    bool rendererEnabled = true;
+    uint64_t version = 0;
+  };
+  mutable BoundsKey _boundsKey;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 namespace engine {
 
 namespace {
+// The log keeps the newest plays: a full log drops its older half, so a long session's log stays
+// within the room reserved for it and never allocates again.
 constexpr size_t LOG_RESERVE = 4096;
 // Room for the sources that sound at once in a busy level, so a start in play does not grow it.
 constexpr size_t AWAKE_RESERVE = 64;
@@ -103,6 +105,7 @@ void AudioDevice::Record(const AudioSource& source, const AudioClip& clip, bool 
   r.oneShot = oneShot;
   r.loop = !oneShot && source.loop;
   r.volume = volume;
+  if (_log.size() >= LOG_RESERVE) _log.erase(_log.begin(), _log.begin() + LOG_RESERVE / 2);
   _log.push_back(r);
 }
 

@@ -71,7 +71,7 @@ class AudioDevice final : public System {
   // theirs when loaded.
   static std::string_view KeepName(std::string_view name);
 
-  // The current world's log.
+  // The current world's log: its newest plays, at most a few thousand.
   static const std::vector<PlayRecord>& PlayLog();
   static void ClearPlayLog();
   // How many log entries name this clip.

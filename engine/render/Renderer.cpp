@@ -113,24 +113,28 @@ void Renderer::BeginVisibilityPass(World& world) {
   }
 }
 
-bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
+inline bool Renderer::ChainStillOutside(const Drawable& d) const {
   const Drawable::OutsideMemo& m = d._outside;
-  if (m.epoch != _epoch || m.version != version) return false;
-  // A re-parented level has a turn stamp newer than any the old chain had, so the largest stamp
-  // tells a changed chain; the sum tells a level of the same chain turned or scaled.
+  const Transform* t = m.transform;
   double travel = 0;
-  uint64_t turns = 0;
-  uint64_t newest = 0;
-  for (const Transform* t = d.transform(); t != nullptr; t = t->parent()) {
+  do {
+    if (t->turnStamp() > m.stamp) return false;
     travel += t->travel();
-    turns += t->turnStamp();
-    newest = std::max(newest, t->turnStamp());
-  }
-  return turns == m.turns && newest == m.newestTurn &&
-         (travel - m.travel) * m.reach + (_viewTravel[m.side] - m.viewTravel) < m.slack;
+    t = t->parent();
+  } while (t != nullptr);
+  return (travel - m.travel) * m.reach + _viewTravel[m.side] < m.limit;
 }
 
-void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const {
+inline bool Renderer::StillOutside(const Drawable& d, uint64_t version) const {
+  return d._outside.epoch == _epoch && d._outside.version == version && ChainStillOutside(d);
+}
+
+inline bool Renderer::MemoHolds(const Drawable& d) const {
+  uint64_t version = 0;
+  return d.BoundsVersion(version) && version == d._outside.version && ChainStillOutside(d);
+}
+
+void Renderer::Remember(Drawable& d, const Bounds& box, uint64_t version, bool seen) const {
   Drawable::OutsideMemo& m = d._outside;
   m.epoch = 0;
   // With the chain's turns and scales fixed, the box moves with the drawable's world position,
@@ -138,75 +142,135 @@ void Renderer::RememberOutside(Drawable& d, const Bounds& box, uint64_t version)
   // lengthens a move by at most its larger scale, and by TURN_REACH more when it is turned.
   double reach = 1;
   double travel = 0;
-  uint64_t turns = 0;
-  uint64_t newest = 0;
   double size = MaxAbs(box.center) + MaxAbs(box.size);
-  for (const Transform* t = d.transform(); t != nullptr; t = t->parent()) {
+  const Transform* own = d.transform();
+  for (const Transform* t = own; t != nullptr; t = t->parent()) {
+    // A chain turned or scaled since the last pass is likely to be again by the next: a memo of
+    // it would not last.
+    if (t->turnStamp() > _stampAfterPass) return;
     travel += t->travel();
-    turns += t->turnStamp();
-    newest = std::max(newest, t->turnStamp());
     const Vector3 p = t->localPosition();
     size += std::fabs(p.x) + std::fabs(p.y);
-    if (t == d.transform()) continue;  // its own turn and scale do not move its position
+    if (t == own) continue;  // its own turn and scale do not move its position
     const Vector3 scale = t->localScale();
     double grow = std::max(std::fabs(scale.x), std::fabs(scale.y));
     if (t->localRotation() != 0) grow *= TURN_REACH;
     reach *= std::max(1.0, grow);
   }
   size *= reach;
-  // The box stays out of a view while the gap on its side does not close: the box moves by at
-  // most its travel, the view's edge on that side by its outward moves.
-  double slack = std::numeric_limits<double>::max();
-  int side = -1;
+  // Out of view, the box stays out of a view while the gap on its side does not close: the box
+  // moves by at most its travel, the view's edge on that side by its outward moves. Seen, it
+  // stays in the view it overlaps most while that overlap (the gap, negated) does not close,
+  // which any edge's move can do.
+  double slack = seen ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+  int side = seen ? SIDE_ANY : -1;
   for (const Bounds& v : _views) {
     int viewSide = 0;
     const double gap = Gap(box, v, viewSide);
+    const double margin =
+        GAP_MARGIN + GAP_MARGIN_PER_UNIT * (size + MaxAbs(v.center) + MaxAbs(v.size) + std::fabs(gap));
+    if (seen) {
+      slack = std::max(slack, -gap - margin);
+      continue;
+    }
     side = side == -1 || side == viewSide ? viewSide : SIDE_ANY;
-    const double coordinates = size + MaxAbs(v.center) + MaxAbs(v.size) + gap;
-    slack = std::min(slack, gap - GAP_MARGIN - GAP_MARGIN_PER_UNIT * coordinates);
+    slack = std::min(slack, gap - margin);
   }
   if (side == -1) side = SIDE_ANY;
   if (!(slack > 0) || !std::isfinite(reach) || !std::isfinite(travel)) return;
   m.version = version;
-  m.turns = turns;
-  m.newestTurn = newest;
+  m.stamp = Transform::lastStamp();
+  m.transform = own;
   m.travel = travel;
   m.side = side;
-  m.viewTravel = _viewTravel[side];
-  m.slack = slack;
+  m.limit = slack + _viewTravel[side];
   m.reach = reach;
   m.epoch = _epoch;
   m.pass = _pass;
+}
+
+inline bool Renderer::Visit(Drawable& d) {
+  // Out of every view (or well inside one) last time and unable to have changed that since: as it
+  // was. Switching it off or disabling it drops the memo, and a doomed one is left as it is.
+  if (d._outside.epoch == _epoch && MemoHolds(d)) {
+    d._outside.pass = _pass;
+    return false;
+  }
+  return VisitAnew(d);
+}
+
+inline bool Renderer::VisitAnew(Drawable& d) {
+  if (d.doomed() || !d.gameObject()->activeInHierarchy()) return false;
+  // A memo is made only here, for what this visit finds.
+  d._outside.epoch = 0;
+  bool seen = false;
+  if (d.enabled()) {
+    Bounds b;
+    if (d.GetWorldBounds(b)) {
+      seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
+      // Nothing changed the box's inputs since it was computed, so their version now is theirs.
+      uint64_t version = 0;
+      if (d.BoundsVersion(version)) Remember(d, b, version, seen);
+    }
+  }
+  if (seen == d._visible) return false;
+  d.SetVisible(seen);
+  return true;
+}
+
+const std::vector<Renderer::PassEntry>& Renderer::PassDrawables(World& world) {
+  const std::vector<Component*>& drawables = world.TrackedComponents<Drawable>();
+  PassList& list = _passList;
+  if (list.valid && list.world == &world && list.hierarchyVersion == world.hierarchyVersion() &&
+      list.enableVersion == world.enableVersion() && list.trackedCount == drawables.size()) {
+    return list.entries;
+  }
+  list.entries.clear();
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    auto* d = static_cast<Drawable*>(drawables[i]);
+    if (d->doomed() || !d->gameObject()->activeInHierarchy() || !(d->enabled() || d->isVisible())) continue;
+    list.entries.push_back({d, i});
+  }
+  list.world = &world;
+  list.hierarchyVersion = world.hierarchyVersion();
+  list.enableVersion = world.enableVersion();
+  list.trackedCount = drawables.size();
+  list.valid = true;
+  return list.entries;
+}
+
+void Renderer::VisitLive(World& world, size_t from) {
+  const std::vector<Component*>* drawables = &world.TrackedComponents<Drawable>();
+  for (size_t i = from; i < drawables->size(); ++i) {
+    if (Visit(*static_cast<Drawable*>((*drawables)[i]))) drawables = &world.TrackedComponents<Drawable>();
+  }
 }
 
 void Renderer::UpdateVisibility() {
   World& world = World::Current();
   BeginVisibilityPass(world);
   ++_pass;
-  // Visibility listeners may add objects (the list grows) or destroy them (deferred): walk by
-  // index over the live list, asked for again after listeners ran.
-  const std::vector<Component*>* drawables = &world.TrackedComponents<Drawable>();
-  for (size_t i = 0; i < drawables->size(); ++i) {
-    auto* d = static_cast<Drawable*>((*drawables)[i]);
-    if (d->doomed() || !d->gameObject()->activeInHierarchy()) continue;
-    bool seen = false;
-    if (d->enabled()) {
-      uint64_t version = 0;
-      const bool followsChain = d->BoundsVersion(version);
-      // Out of every view last time and unable to have reached one since: still unseen.
-      if (followsChain && !d->isVisible() && StillOutside(*d, version)) {
-        d->_outside.pass = _pass;
-        continue;
-      }
-      Bounds b;
-      if (d->GetWorldBounds(b)) {
-        seen = std::any_of(_views.begin(), _views.end(), [&](const Bounds& v) { return v.Intersects(b); });
-        if (!seen && followsChain) RememberOutside(*d, b, version);
-      }
+  // Visibility listeners may add objects or components (the tracked list grows, or takes one in
+  // among older ones), switch objects, enable drawables or destroy them (deferred): once they
+  // changed the hierarchy or what is enabled, the pass goes on over the live tracked list from
+  // the index after the drawable whose listeners changed it.
+  const std::vector<PassEntry>& entries = PassDrawables(world);
+  const uint64_t hierarchy = world.hierarchyVersion();
+  const uint64_t enable = world.enableVersion();
+  const uint64_t epoch = _epoch;
+  const uint64_t pass = _pass;
+  for (const PassEntry *e = entries.data(), *end = e + entries.size(); e != end; ++e) {
+    Drawable& d = *e->drawable;
+    if (d._outside.epoch == epoch && MemoHolds(d)) {  // as in Visit
+      d._outside.pass = pass;
+      continue;
     }
-    if (seen == d->isVisible()) continue;
-    d->SetVisible(seen);
-    drawables = &world.TrackedComponents<Drawable>();
+    const size_t tracked = e->tracked;
+    if (!VisitAnew(d)) continue;
+    if (world.hierarchyVersion() != hierarchy || world.enableVersion() != enable) {
+      VisitLive(world, tracked + 1);
+      break;
+    }
   }
   _stampAfterPass = Transform::lastStamp();
 }
@@ -228,15 +292,21 @@ const DrawList& Renderer::BuildFrame() {
                                  return v.center == view.visible.center && v.size == view.visible.size;
                                });
     const bool nothingMoved = viewWasPassed && Transform::lastStamp() == _stampAfterPass;
+    // Most drawables are those the pass has just proven out of view: they are skipped first,
+    // whatever their other state, as nothing else could have them drawn.
+    const uint64_t pass = _pass;
+    const uint64_t epoch = _epoch;
     for (Component* c : world.TrackedComponents<Drawable>()) {
       auto* d = static_cast<Drawable*>(c);
-      if (d->doomed() || !d->enabled() || !d->gameObject()->activeInHierarchy()) continue;
+      const Drawable::OutsideMemo& memo = d->_outside;
       uint64_t version = 0;
-      if (viewWasPassed && !d->isVisible() && d->BoundsVersion(version)) {
-        const bool provenNow = nothingMoved && d->_outside.pass == _pass && d->_outside.epoch == _epoch &&
-                               d->_outside.version == version;
-        if (provenNow || StillOutside(*d, version)) continue;
+      if (nothingMoved && memo.pass == pass && memo.epoch == epoch && !d->isVisible() &&
+          d->BoundsVersion(version) && memo.version == version) {
+        continue;
       }
+      if (d->doomed() || !d->enabled() || !d->gameObject()->activeInHierarchy()) continue;
+      if (viewWasPassed && !d->isVisible() && d->BoundsVersion(version) && StillOutside(*d, version))
+        continue;
       Bounds b;
       if (!d->GetWorldBounds(b) || !b.Intersects(view.visible)) continue;
       d->Draw(_list, view);

@@ -60,10 +60,43 @@ class Renderer final : public System {
   void BeginVisibilityPass(World& world);
   // Whether `d`, found out of every view at some pass of this epoch, cannot have reached one of
   // this pass's views: its chain's turns and scales are as they were, and its moves and the views'
-  // moves since add up to less than the gap it had.
+  // moves since add up to less than the gap it had. (The memo of a drawable not seen is always
+  // one of being out of view.)
   bool StillOutside(const Drawable& d, uint64_t version) const;
-  // Notes that `d` with the world box `box` is out of every view (when it is far enough out).
-  void RememberOutside(Drawable& d, const Bounds& box, uint64_t version) const;
+  // Notes that `d` with the world box `box` is out of every view or, when `seen`, inside one
+  // (when it is far enough out or in).
+  void Remember(Drawable& d, const Bounds& box, uint64_t version, bool seen) const;
+  // StillOutside's test of the chain and the views, for `d` holding a memo of this epoch: for a
+  // memo of being seen, whether it is still inside the view.
+  bool ChainStillOutside(const Drawable& d) const;
+  // Whether `d`, holding a memo of this epoch, is still as it was found (its bounds inputs asked).
+  bool MemoHolds(const Drawable& d) const;
+  // One drawable's step of the pass; true when its visibility changed (its listeners ran).
+  bool Visit(Drawable& d);
+  // The same without looking at its memo.
+  bool VisitAnew(Drawable& d);
+  // The pass over the live tracked list from index `from` on, asked for again after listeners ran.
+  void VisitLive(World& world, size_t from);
+
+  // The tracked drawables the pass can act on, in the tracked list's order: live, active in the
+  // hierarchy, and enabled or still visible. Any change to that set moves the world's hierarchy
+  // or enable version (a component comes or goes, an object is switched, re-parented or
+  // destroyed, a component enabled or disabled), and the list is made again then. Doomed ones
+  // left in are skipped.
+  struct PassEntry {
+    Drawable* drawable;
+    size_t tracked;  // its index in World::TrackedComponents<Drawable>()
+  };
+  struct PassList {
+    const World* world = nullptr;
+    uint64_t hierarchyVersion = 0;
+    uint64_t enableVersion = 0;
+    size_t trackedCount = 0;
+    bool valid = false;
+    std::vector<PassEntry> entries;
+  };
+  const std::vector<PassEntry>& PassDrawables(World& world);
+  PassList _passList;
 
   std::unique_ptr<RenderBackend> _backend;
   std::vector<CanvasDrawer*> _drawers;

@@ -1,6 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <bit>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -73,19 +72,6 @@ bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
   if (!sprite) return false;
   const Placement& p = Current();
   out = {p.center, _memo.extents};
-  return true;
-}
-
-bool SpriteRenderer::BoundsVersion(uint64_t& version) const {
-  const Sprite* s = sprite.get();
-  if (s == nullptr) return false;
-  BoundsKey& k = _boundsKey;
-  // By bits: one integer compare per vector (a -0 for 0 only counts as a change).
-  const auto bits = [](Vector2 v) { return std::bit_cast<uint64_t>(v); };
-  if (k.sprite != s || bits(k.size) != bits(s->size) || bits(k.pivot) != bits(s->pivot)) {
-    k = {s, s->size, s->pivot, k.version + 1};
-  }
-  version = k.version;
   return true;
 }
 

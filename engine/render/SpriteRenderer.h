@@ -13,6 +13,9 @@ namespace engine {
 
 class SpriteRenderer final : public Drawable {
  public:
+  // Its box follows the sprite, its size and its pivot (see Drawable::BoundsVersion).
+  SpriteRenderer() { FollowSprite(&sprite); }
+
   std::shared_ptr<Sprite> sprite;
   Color color = Color::white();
   bool flipX = false;
@@ -22,8 +25,6 @@ class SpriteRenderer final : public Drawable {
 
   bool GetWorldBounds(Bounds& out) const override;
   void Draw(DrawList& list, const WorldView& view) const override;
-  // Follows the sprite, its size and its pivot.
-  bool BoundsVersion(uint64_t& version) const override;
 
   static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
@@ -54,14 +55,6 @@ class SpriteRenderer final : public Drawable {
   };
   const Placement& Current() const;
   mutable PlacementMemo _memo;
-  // The sprite inputs the box was last asked about with, and a count of their changes.
-  struct BoundsKey {
-    const Sprite* sprite = nullptr;
-    Vector2 size;
-    Vector2 pivot;
-    uint64_t version = 0;
-  };
-  mutable BoundsKey _boundsKey;
 };
 
 }  // namespace engine

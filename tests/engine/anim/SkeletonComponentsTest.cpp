@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Assets.h"
@@ -13,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VisibilityListener.h"
 #include "engine/serialize/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -184,6 +189,70 @@ TEST_F(SkeletonComponents, WorldBounds_FollowMovesParentsSkinsAndDataSwaps) {
   EXPECT_EQ(b.size, (engine::Vector2{2, 2}));
   hero->SetVisible(false);
   EXPECT_FALSE(hero->GetWorldBounds(b));
+}
+
+class VisibilityLog final : public engine::Component, public engine::VisibilityListener {
+ public:
+  std::vector<std::string> log;
+  void OnBecameVisible() override { log.emplace_back("visible"); }
+  void OnBecameInvisible() override { log.emplace_back("invisible"); }
+};
+
+// A far skeleton is not looked at again while it cannot have come into view, yet a new skin, new
+// data or its renderer switched back on show it on the frame they change: after each change its
+// visibility is checked against its box computed afresh.
+TEST_F(SkeletonComponents, FarSkeleton_ComesIntoViewOnTheFrameItsSkinDataOrRendererChanges) {
+  auto* camObject = GameObject::Create("cam");
+  camObject->tag = "MainCamera";
+  camObject->transform()->SetPosition({0, 0, -10});
+  camObject->AddComponent<engine::Camera>()->orthographicSize = 5;
+  SkeletonAnimation* hero = MakeHero();
+  auto* probe = hero->gameObject()->AddComponent<VisibilityLog>();
+  const engine::Bounds view = camObject->GetComponent<engine::Camera>()->viewBounds();
+  // The body is 1 wide and 0.4 off the view; the gold skin's is 2 wide, the wide data's 4.
+  hero->transform()->SetPosition({view.max().x + 0.9f, 0, 0});
+  const auto wide =
+      SkeletonData::FromJson(engine::Json::parse(R"({"size": [4, 1], "pivot": [0.5, 0]})"), "wide");
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"nothing again", [] {}},
+      {"the gold skin", [&] { hero->skeleton().SetSkin("gold"); }},
+      {"the first data", [&] { hero->SetSkeletonData(Hero()); }},
+      {"wide data", [&] { hero->SetSkeletonData(wide); }},
+      {"the first data again", [&] { hero->SetSkeletonData(Hero()); }},
+      {"its renderer off", [&] { hero->SetVisible(false); }},
+      {"wide data while off", [&] { hero->SetSkeletonData(wide); }},
+      {"its renderer on", [&] { hero->SetVisible(true); }},
+      {"the first data once more", [&] { hero->SetSkeletonData(Hero()); }},
+      {"a step towards the view",
+       [&] {
+         hero->transform()->Translate({-0.2f, 0, 0});
+       }},
+      {"another",
+       [&] {
+         hero->transform()->Translate({-0.3f, 0, 0});
+       }},
+  };
+  std::vector<std::string> expected;
+  bool wasSeen = false;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    Step();
+    engine::Bounds b;
+    const bool seen = hero->GetWorldBounds(b) && b.Intersects(view);
+    EXPECT_EQ(hero->isVisible(), seen);
+    if (seen != wasSeen) expected.emplace_back(seen ? "visible" : "invisible");
+    wasSeen = seen;
+  }
+  EXPECT_THAT(probe->log,
+              ElementsAre("visible", "invisible", "visible", "invisible", "visible", "invisible", "visible"));
+  EXPECT_EQ(probe->log, expected);
 }
 
 TEST_F(SkeletonComponents, SkeletonGraphic_DrawsOnItsCanvasAndAnimates) {

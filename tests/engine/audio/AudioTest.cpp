@@ -135,6 +135,21 @@ TEST_F(Audio, OneShots_OverlapWithoutTouchingTheClip_MissingClipPlaysNothing) {
   EXPECT_TRUE(ambient->isPlaying());
 }
 
+// A session plays sounds for hours: the log keeps its newest plays within the room it reserved.
+TEST_F(Audio, PlayLog_KeepsTheNewestPlays_WithinItsRoom) {
+  AudioSource* source = MakeSource("player", 1);
+  auto jump = AudioClip::Create("jump", 0.25f);
+  const size_t room = AudioDevice::PlayLog().capacity();
+  ASSERT_GT(room, 0u);
+  for (size_t i = 0; i < room * 3; ++i) source->PlayOneShot(jump, static_cast<float>(i % 1000) / 1000);
+  const auto& log = AudioDevice::PlayLog();
+  EXPECT_LE(log.size(), room);
+  EXPECT_GE(log.size(), room / 2);
+  EXPECT_EQ(log.capacity(), room);
+  EXPECT_FLOAT_EQ(log.back().volume, static_cast<float>((room * 3 - 1) % 1000) / 1000);
+  EXPECT_EQ(AudioDevice::CountPlays("jump"), static_cast<int>(log.size()));
+}
+
 // The device advances only the sources that may be heard; each of these must be taken up again
 // when it sounds anew, and starts log in the order the sources were registered.
 TEST_F(Audio, QuietSources_AreTakenUpAgainWhenTheySound_StartsLogInRegistrationOrder) {

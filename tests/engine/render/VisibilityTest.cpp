@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -264,6 +265,128 @@ TEST_F(Visibility, FarSpritesComeIntoViewOnTheFrameAnyInputOfTheirBoxChanges) {
     EXPECT_GT(timesSeen[i], 0) << i;
     EXPECT_LT(timesSeen[i], frames) << i;
   }
+}
+
+// Seen drawables are not looked at again while they cannot have left the view either: one that
+// edges out by small steps, one whose scaled parent does, and a view edging away from one are
+// each reported on the frame the box computed afresh leaves the view.
+TEST_F(Visibility, SeenSpritesLeaveTheViewOnTheFrameTheyEdgeOut) {
+  MoveCamera(0);
+  const float edge = camObject->GetComponent<Camera>()->viewBounds().max().x;
+  target->transform()->SetPosition({edge + 0.1f, 0, 0});  // 0.3 inside
+  GameObject* parent = GameObject::Create("Parent");
+  parent->transform()->SetLocalScale({3, 3, 1});
+  GameObject* child = GameObject::Create("Child");
+  child->transform()->SetParent(parent->transform(), false);
+  child->transform()->SetLocalPosition({0, -7.1f / 3, 0});  // 4.8 tall once scaled: 0.3 inside
+  auto* childRenderer = child->AddComponent<SpriteRenderer>();
+  childRenderer->sprite = engine::Assets::Get<engine::Sprite>("hero");
+  const auto checkAgainstFreshBoxes = [&] {
+    const engine::Bounds view = camObject->GetComponent<Camera>()->viewBounds();
+    for (SpriteRenderer* r : {renderer, childRenderer}) {
+      engine::Bounds b;
+      ASSERT_TRUE(r->GetWorldBounds(b));
+      EXPECT_EQ(r->isVisible(), b.Intersects(view)) << r->gameObject()->name;
+    }
+  };
+  Step(2);
+  ASSERT_TRUE(renderer->isVisible());
+  ASSERT_TRUE(childRenderer->isVisible());
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    target->transform()->Translate({0.1f, 0, 0});
+    child->transform()->Translate({0, -0.05f, 0});
+    Step();
+    checkAgainstFreshBoxes();
+  }
+  EXPECT_FALSE(renderer->isVisible());
+  EXPECT_FALSE(childRenderer->isVisible());
+
+  target->transform()->SetPosition({edge + 0.1f, 0, 0});
+  Step(2);
+  ASSERT_TRUE(renderer->isVisible());
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    camObject->transform()->Translate({-0.1f, 0, 0});
+    Step();
+    checkAgainstFreshBoxes();
+  }
+  EXPECT_FALSE(renderer->isVisible());
+  EXPECT_THAT(probe->log, ElementsAre("visible", "invisible", "visible", "invisible"));
+}
+
+// A listener that changes the scene while the pass runs: on becoming visible it switches on an
+// object made before it and one made after it, adds a drawable and disables a seen one; on
+// becoming invisible it undoes that. Drawables after it in the pass see the change on the same
+// frame, those before it on the next.
+class SceneChanger final : public engine::Component, public engine::VisibilityListener {
+ public:
+  std::function<void()> onVisible;
+  std::function<void()> onInvisible;
+  void OnBecameVisible() override { onVisible(); }
+  void OnBecameInvisible() override { onInvisible(); }
+};
+
+class NamedProbe final : public engine::Component, public engine::VisibilityListener {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnBecameVisible() override { log->push_back(gameObject()->name + " visible"); }
+  void OnBecameInvisible() override { log->push_back(gameObject()->name + " invisible"); }
+};
+
+TEST_F(Visibility, ListenersChangingTheSceneMidPass_LaterDrawablesFollowOnTheSameFrame) {
+  MoveCamera(0);
+  std::vector<std::string> log;
+  // The notices since the last call.
+  const auto taken = [&] { return std::exchange(log, {}); };
+  auto make = [&](const char* name, float x, bool active) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition({x, 0, 0});
+    go->AddComponent<SpriteRenderer>()->sprite = engine::Assets::Get<engine::Sprite>("hero");
+    go->AddComponent<NamedProbe>()->log = &log;
+    go->SetActive(active);
+    return go;
+  };
+  // The pass goes in the order the objects were made: "Early" before "Changer", the rest after.
+  GameObject* early = make("Early", 31, false);
+  GameObject* changer = make("Changer", 30, true);
+  GameObject* late = make("Late", 29, false);
+  GameObject* seen = make("Seen", 0, true);
+  GameObject* spawned = nullptr;
+  auto* change = changer->AddComponent<SceneChanger>();
+  change->onVisible = [&] {
+    early->SetActive(true);
+    late->SetActive(true);
+    spawned = make("Spawned", 30.5f, true);
+    seen->GetComponent<SpriteRenderer>()->SetEnabled(false);
+  };
+  change->onInvisible = [&] {
+    late->SetActive(false);
+    engine::Destroy(spawned);
+    seen->GetComponent<SpriteRenderer>()->SetEnabled(true);
+  };
+  Step();
+  ASSERT_THAT(taken(), ElementsAre("Seen visible"));
+
+  MoveCamera(30);
+  Step();
+  EXPECT_THAT(taken(), ElementsAre("Changer visible", "Seen invisible", "Late visible", "Spawned visible"));
+  EXPECT_FALSE(early->GetComponent<SpriteRenderer>()->isVisible());
+  Step();
+  EXPECT_THAT(taken(), ElementsAre("Early visible"));
+
+  MoveCamera(0);
+  Step();
+  EXPECT_THAT(taken(), ElementsAre("Early invisible", "Changer invisible", "Late invisible", "Seen visible"));
+
+  // Between frames: switched off, on, added, and a far one moved into view.
+  seen->SetActive(false);
+  EXPECT_THAT(taken(), ElementsAre("Seen invisible"));
+  seen->SetActive(true);
+  make("Added", 1, true);
+  early->transform()->SetPosition({2, 0, 0});
+  Step();
+  EXPECT_THAT(taken(), ElementsAre("Early visible", "Seen visible", "Added visible"));
 }
 
 // The frame drawn right after the visibility pass skips what the pass found far out of view, but
