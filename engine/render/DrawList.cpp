@@ -43,6 +43,7 @@ void DrawList::Grow() {
   }
   // The sort's index lists trade buffers: each holds every slot, so no sort allocates.
   _order.reserve(grown);
+  _kept.reserve(grown);
   _scratch.reserve(grown);
   _runs.reserve(grown);
   _handedOut.resize(grown, 0);
@@ -91,6 +92,42 @@ DrawCommand& DrawList::Add(DrawCommand command) {
   cmd.firstPiece = 0;
   cmd.pieceCount = 0;
   ApplyClip(cmd);
+  return cmd;
+}
+
+DrawCommand& DrawList::AddCopy(const DrawCommand& command) {
+  const size_t index = _order.size();
+  if (index == _pool.size()) Grow();
+  DrawCommand& cmd = _pool[index];
+  _order.push_back(Packed::Of(command.key, static_cast<uint32_t>(index)));
+  _handedOut[index] = 1;
+  // Field by field (see DrawCommand), each buffer copied into the room it has: the copy of a
+  // whole command would copy even its empty lists.
+  cmd.kind = command.kind;
+  cmd.key = command.key;
+  cmd.color = command.color;
+  cmd.rect = command.rect;
+  cmd.rotation = command.rotation;
+  cmd.thickness = command.thickness;
+  cmd.points.clear();
+  if (!command.points.empty()) {
+    MakeRoom(cmd, command.points.size());
+    cmd.points.assign(command.points.begin(), command.points.end());
+  }
+  cmd.closed = command.closed;
+  cmd.clip = command.clip;
+  cmd.imagePath.assign(command.imagePath);
+  cmd.shape = command.shape;
+  cmd.flipX = command.flipX;
+  cmd.flipY = command.flipY;
+  cmd.source = command.source;
+  if (!command.text.empty() || !cmd.text.empty()) cmd.text.assign(command.text);
+  cmd.fontSize = command.fontSize;
+  cmd.anchor = command.anchor;
+  cmd.wrap = command.wrap;
+  cmd.firstPiece = 0;
+  cmd.pieceCount = 0;
+  if (!_clips.empty()) ApplyClip(cmd);
   return cmd;
 }
 
@@ -238,6 +275,7 @@ void DrawList::Sort() {
 
 void DrawList::Clear() {
   _order.clear();
+  _kept.clear();
   _clips.clear();
   _pieceCount = 0;
   _openBatch = 0;

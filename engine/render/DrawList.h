@@ -113,7 +113,8 @@ struct DrawPiece {
   Rect rect() const { return {a.x, a.y, b.x, b.y}; }
 };
 
-// A new field needs its default restored in DrawList::Next, which reuses commands.
+// A new field needs its default restored in DrawList::Next, which reuses commands, and its copy
+// in DrawList::AddCopy.
 struct DrawCommand {
   DrawKind kind = DrawKind::FilledRect;
   SortKey key;
@@ -163,7 +164,7 @@ class DrawList final {
       using reference = const DrawCommand&;
       Iterator() = default;
       Iterator(const DrawList* list, size_t index) : _list(list), _index(index) {}
-      reference operator*() const { return _list->_pool[_list->_order[_index].slot()]; }
+      reference operator*() const { return _list->At(_list->_order[_index].slot()); }
       pointer operator->() const { return &**this; }
       Iterator& operator++() {
         ++_index;
@@ -183,7 +184,7 @@ class DrawList final {
     explicit Commands(const DrawList& list) : _list(&list) {}
     size_t size() const { return _list->_order.size(); }
     bool empty() const { return _list->_order.empty(); }
-    const DrawCommand& operator[](size_t i) const { return _list->_pool[_list->_order[i].slot()]; }
+    const DrawCommand& operator[](size_t i) const { return _list->At(_list->_order[i].slot()); }
     Iterator begin() const { return {_list, 0}; }
     Iterator end() const { return {_list, size()}; }
 
@@ -213,6 +214,23 @@ class DrawList final {
                     SortKey key);
   // A copy of a command; a batch copied in keeps none of its pieces.
   DrawCommand& Add(DrawCommand command);
+  // The same for a command kept by its producer from an earlier frame: copied into the slot's
+  // room, so a frame that hands over the same kept commands as the last allocates nothing.
+  DrawCommand& AddCopy(const DrawCommand& command);
+  // A command its producer keeps from frame to frame, taken by reference, not copied: it must
+  // stay as it is, where it is, until the list is cleared. Under a clip, or for a batch, it is
+  // copied in as AddCopy does. Among commands of equal keys, kept ones come after the others. A
+  // copy of the list refers to the same kept commands.
+  void AddKept(const DrawCommand& command) {
+    if (!_clips.empty() || command.kind == DrawKind::Batch) {
+      AddCopy(command);
+      return;
+    }
+    // Every entry of the order keeps a slot of the pool, so the sort's lists keep their room.
+    if (_order.size() == _pool.size()) Grow();
+    _order.push_back(Packed::Of(command.key, KEPT_SLOT | static_cast<uint32_t>(_kept.size())));
+    _kept.push_back(&command);
+  }
 
   // Pieces of a batch at `key`: they join the newest command when it is a batch at that key made
   // under the current clip, else they start a new batch. Drawn as FillRect (no rotation) and
@@ -292,8 +310,17 @@ class DrawList final {
     bool operator<(const Packed& o) const { return high != o.high ? high < o.high : low < o.low; }
   };
 
-  // Slots, never shrunk; the first `_order.size()` hold this frame's commands, in adding order.
+  // A slot naming an entry of `_kept` rather than of `_pool`.
+  static constexpr uint32_t KEPT_SLOT = 0x80000000u;
+  const DrawCommand& At(uint32_t slot) const {
+    return (slot & KEPT_SLOT) != 0 ? *_kept[slot & ~KEPT_SLOT] : _pool[slot];
+  }
+
+  // Slots, never shrunk; of the first `_order.size()`, those not standing for a kept command
+  // hold this frame's commands, in adding order.
   std::vector<DrawCommand> _pool;
+  // This frame's kept commands (see AddKept), in adding order.
+  std::vector<const DrawCommand*> _kept;
   // Drawing order: the commands' packed keys, naming their slots in `_pool`.
   std::vector<Packed> _order;
   std::vector<Rect> _clips;

@@ -5,6 +5,8 @@
 // RectTransform gets one on Awake.
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,7 @@ namespace engine {
 class Canvas;
 class RectTransform;
 class Transform;
+class UISystem;
 
 // A rectangle of an element's frame as it lands on the screen (pixels, origin top left).
 struct PixelQuad {
@@ -97,15 +100,26 @@ struct UIDrawContext {
   float PixelScale() const { return frozen && _pixelScaleMemo >= 0 ? _pixelScaleMemo : PixelScaleAnew(); }
 };
 
+// Rectangles compared bit for bit, as colours are below.
+inline bool SameRectBits(const Rect& a, const Rect& b) {
+  return std::bit_cast<std::array<uint64_t, 2>>(a) == std::bit_cast<std::array<uint64_t, 2>>(b);
+}
+
 inline bool UIDrawContext::Refreeze(float scaleFactor, const Rect& rect) {
   const FreezeMemo& m = _freezeMemo;
   if (!m.valid || m.rectTransform != rectTransform || m.canvas != canvas || m.scale != scaleFactor ||
-      m.screen.width != screen.width || m.screen.height != screen.height || frozenRect != rect ||
+      m.screen.width != screen.width || m.screen.height != screen.height || !SameRectBits(frozenRect, rect) ||
       m.transform->changeStamp() != m.stamp) {
     return false;
   }
   frozen = true;
   return true;
+}
+
+// Colours compared bit for bit: the same bits draw the same, and a value written again unchanged
+// keeps them.
+inline bool SameColorBits(Color a, Color b) {
+  return std::bit_cast<std::array<uint32_t, 4>>(a) == std::bit_cast<std::array<uint32_t, 4>>(b);
 }
 
 class Graphic : public Component {
@@ -126,12 +140,49 @@ class Graphic : public Component {
   std::shared_ptr<Material> GetMaterial();
 
   virtual void Draw(const UIDrawContext& ctx) const = 0;
+  // Drawing kept between frames. After a Draw, RememberDrawing notes what that Draw read beyond
+  // its placement and returns true; DrawsAsBefore then tells whether all of that still reads the
+  // same. While it does and the placement (rectangle, screen map, group alpha, sort key, screen)
+  // is unchanged too, the UI hands the draw list that Draw's commands again in place of drawing.
+  // The assets folder, which image paths start with, the UI checks for every graphic. The
+  // defaults keep nothing; a subclass that draws from more than its base reads overrides both
+  // (or RememberDrawing alone, returning false).
+  virtual bool RememberDrawing() { return false; }
+  virtual bool DrawsAsBefore() const { return false; }
   // Whether a screen point hits this element (default: inside its rectangle).
   virtual bool HitTest(const UIDrawContext& ctx, Vector2 screenPoint) const;
 
   void Awake() override;
 
   static void Reflect(TypeBuilder<Graphic>& t);
+
+ private:
+  friend class UISystem;
+  // Names the drawing RememberDrawing last noted, so that the UI pairs it with the commands it
+  // kept from that drawing (0: none).
+  uint64_t _keptStamp = 0;
+
+ protected:
+  // What a drawing read of the fields every graphic has: its colour and the material drawing used
+  // (`mat`, as GetMaterialForRendering gives it).
+  struct DrawnLook {
+    Color color;
+    const Material* material = nullptr;
+    uint64_t materialVersion = 0;
+    bool grayscale = false;
+
+    void Remember(const Graphic& g, const Material* mat) {
+      color = g.color;
+      material = mat;
+      materialVersion = mat != nullptr ? mat->version() : 0;
+      grayscale = mat != nullptr && mat->IsGrayscale();
+    }
+    // Versions are never shared, so a material made anew at a freed one's address still differs.
+    bool Same(const Graphic& g, const Material* mat) const {
+      return SameColorBits(color, g.color) && mat == material &&
+             (mat == nullptr || (mat->version() == materialVersion && mat->IsGrayscale() == grayscale));
+    }
+  };
 };
 
 }  // namespace engine

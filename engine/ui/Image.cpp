@@ -1,8 +1,11 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/ui/RectTransform.h"
 
@@ -75,6 +78,44 @@ void Image::Draw(const UIDrawContext& ctx) const {
   cmd.flipY = q.flipY;
   cmd.rotation = q.rotation;
   cmd.source = source;
+}
+
+bool Image::RememberDrawing() {
+  Drawn& d = _drawn;
+  if (typeid(*this) == typeid(Image)) {
+    d.look.Remember(*this, material.get());
+  } else {
+    d.look.Remember(*this, GetMaterialForRendering().get());
+  }
+  d.fill = _fillAmount;
+  d.fillMethod = fillMethod;
+  d.fillOrigin = fillOrigin;
+  d.fillClockwise = fillClockwise;
+  d.sprite = sprite.get();
+  if (sprite) {
+    d.spriteColor = sprite->color;
+    d.shape = sprite->shape;
+    d.image = sprite->image;
+  }
+  return true;
+}
+
+bool Image::DrawsAsBefore() const {
+  const Drawn& d = _drawn;
+  if (std::bit_cast<uint32_t>(d.fill) != std::bit_cast<uint32_t>(_fillAmount) || d.fillMethod != fillMethod ||
+      d.fillOrigin != fillOrigin || d.fillClockwise != fillClockwise || d.sprite != sprite.get()) {
+    return false;
+  }
+  // A plain image draws with `material`; a subclass may draw with another, made on each call.
+  if (typeid(*this) == typeid(Image)) {
+    if (!d.look.Same(*this, material.get())) return false;
+  } else if (!d.look.Same(*this, GetMaterialForRendering().get())) {
+    return false;
+  }
+  // The sprite's fields are compared whatever its address: a sprite made anew where a freed one
+  // was draws what its fields say.
+  return sprite == nullptr || (SameColorBits(d.spriteColor, sprite->color) && d.shape == sprite->shape &&
+                               d.image == sprite->image);
 }
 
 void Image::DrawRadial(const UIDrawContext& ctx, Color c, float fill) const {

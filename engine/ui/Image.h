@@ -8,6 +8,7 @@
 // A radial fill below 1 is drawn as a pie in the image's colour (a PNG is not cut radially).
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +35,8 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Draw(const UIDrawContext& ctx) const override;
+  bool RememberDrawing() override;
+  bool DrawsAsBefore() const override;
 
   static void Reflect(TypeBuilder<Image>& t);
 
@@ -41,6 +44,20 @@ class Image : public Graphic {
   void DrawRadial(const UIDrawContext& ctx, Color c, float fill) const;
 
   float _fillAmount = 1;
+
+  // What the last drawing read besides its placement.
+  struct Drawn {
+    DrawnLook look;
+    float fill = 0;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    const Sprite* sprite = nullptr;
+    Color spriteColor;
+    ImageShape shape = ImageShape::Rect;
+    std::string image;
+  };
+  Drawn _drawn;
 };
 
 }  // namespace engine

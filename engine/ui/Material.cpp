@@ -5,6 +5,11 @@
 
 namespace engine {
 
+uint64_t Material::NextVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 std::shared_ptr<Material> Material::LoadAsset(const std::string& name) {
   auto m = std::make_shared<Material>();
   const std::string path = Assets::Path("materials/" + name + ".json");
@@ -56,6 +61,7 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
+  _version = NextVersion();
   auto it = _floats.find(name);
   if (it == _floats.end()) {
     _floats.emplace(std::string(name), value);
@@ -72,6 +78,7 @@ float Material::GetFloat(std::string_view name) const {
 int Material::GetInt(std::string_view name) const { return Mathf::RoundToInt(GetFloat(name)); }
 
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+  _version = NextVersion();
   auto it = _offsets.find(name);
   if (it == _offsets.end()) {
     _offsets.emplace(std::string(name), offset);

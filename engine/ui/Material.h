@@ -9,6 +9,7 @@
 // PNG are dimmed instead), "_FillPhase" (0..1) mixes the colour towards white. Other properties
 // (stencil state, texture offsets) are kept for the code that reads them but change nothing drawn.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,7 +47,17 @@ class Material final : public Asset {
   // The shader's part of Apply alone (no fill phase), for renderers that override that value.
   Color ApplyShader(Color c, bool hasImage) const;
 
+  // Names the properties' state: it changes with every property write, and no two materials
+  // ever share one, so drawing kept from an earlier frame can tell that what Apply reads besides
+  // `shader` is unchanged.
+  uint64_t version() const { return _version; }
+
+  Material() : _version(NextVersion()) {}
+
  private:
+  static uint64_t NextVersion();
+
+  uint64_t _version;
   std::map<std::string, float, std::less<>> _floats;
   std::map<std::string, Vector2, std::less<>> _offsets;
 };

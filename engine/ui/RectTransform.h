@@ -42,6 +42,12 @@ class RectTransform final : public Component {
   Rect parentRect() const;
   // Where anchoredPosition (0, 0) puts the pivot, in the parent's frame.
   Vector2 AnchorReference() const;
+  // Whether the parent object has a RectTransform, whose rectangle is this one's parent
+  // rectangle; without one a canvas spans the screen.
+  bool HasParentRect() const {
+    FindLinks();
+    return _parentRt != nullptr;
+  }
 
   void SetAnchoredPosition(Vector2 position);
   void SetSizeDelta(Vector2 size);

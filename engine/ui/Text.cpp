@@ -23,4 +23,18 @@ void Text::Draw(const UIDrawContext& ctx) const {
   cmd.wrap = true;
 }
 
+bool Text::RememberDrawing() {
+  // A final class that keeps GetMaterialForRendering as it is: drawing uses `material`.
+  _drawn.look.Remember(*this, material.get());
+  _drawn.text = text;
+  _drawn.fontSize = fontSize;
+  _drawn.alignment = alignment;
+  return true;
+}
+
+bool Text::DrawsAsBefore() const {
+  return _drawn.fontSize == fontSize && _drawn.alignment == alignment &&
+         _drawn.look.Same(*this, material.get()) && _drawn.text == text;
+}
+
 }  // namespace engine

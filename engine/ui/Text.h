@@ -19,8 +19,20 @@ class Text final : public Graphic {
   void SetText(std::string value) { text = std::move(value); }
 
   void Draw(const UIDrawContext& ctx) const override;
+  bool RememberDrawing() override;
+  bool DrawsAsBefore() const override;
 
   static void Reflect(TypeBuilder<Text>& t);
+
+ private:
+  // What the last drawing read besides its placement.
+  struct Drawn {
+    DrawnLook look;
+    std::string text;
+    int fontSize = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+  };
+  Drawn _drawn;
 };
 
 }  // namespace engine

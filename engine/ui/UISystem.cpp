@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Project.h"
@@ -51,6 +52,51 @@ bool SyncInputsSame(const SyncMemo& m, const RectTransform& rt, const Transform&
                            (Bits(m.anchorMax) ^ Bits(rt.anchorMax)) | (Bits(m.pivot) ^ Bits(rt.pivot)) |
                            (Bits(m.sizeDelta) ^ Bits(rt.sizeDelta));
   return m.valid && differs == 0;
+}
+
+// Where and how an element is drawn, as its frozen context says: its key and group alpha (the
+// head), then its frozen rectangle and screen map, all as bits.
+template <class Placement>
+Placement PlacementOf(const UIDrawContext& c) {
+  const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  return {static_cast<uint32_t>(c.key.group),
+          static_cast<uint32_t>(c.key.layer),
+          static_cast<uint32_t>(c.key.order),
+          bits(c.alpha),
+          bits(c.frozenRect.x),
+          bits(c.frozenRect.y),
+          bits(c.frozenRect.width),
+          bits(c.frozenRect.height),
+          bits(c.mapOrigin.x),
+          bits(c.mapOrigin.y),
+          bits(c.mapX.x),
+          bits(c.mapX.y),
+          bits(c.mapY.x),
+          bits(c.mapY.y)};
+}
+
+// Whether the head of `p` is the context's key and alpha.
+template <class Placement>
+bool SameHead(const Placement& p, const UIDrawContext& c) {
+  return ((p[0] ^ static_cast<uint32_t>(c.key.group)) | (p[1] ^ static_cast<uint32_t>(c.key.layer)) |
+          (p[2] ^ static_cast<uint32_t>(c.key.order)) | (p[3] ^ std::bit_cast<uint32_t>(c.alpha))) == 0;
+}
+
+// Compared all at once, without a branch per word.
+template <class Placement>
+bool SamePlacement(const Placement& a, const Placement& b) {
+  uint32_t differs = 0;
+  for (size_t i = 0; i < a.size(); ++i) differs |= a[i] ^ b[i];
+  return differs == 0;
+}
+
+// An element's liveness and group state, as the pass left its node.
+template <class Element, class Node>
+void ReadElement(Element& e, const Graphic* g, const Node& n, const ScreenInfo& screen) {
+  e.live = g != nullptr && g->enabled() && !g->doomed() && !n.go->doomed();
+  e.ctx.alpha = n.state.alpha;
+  e.ctx.screen = screen;
+  e.blocksRaycasts = n.state.blocksRaycasts;
 }
 
 template <class T>
@@ -284,10 +330,10 @@ bool UISystem::RootParentSame(Node& n, const ScreenInfo& screen) {
   rt.anchorMin = {0, 0};
   rt.anchorMax = {1, 1};
   rt.sizeDelta = {0, 0};
-  // Its parent rectangle is the canvas size (a root below other objects may take a rectangle from
-  // outside the tree: checked every pass).
+  // Its parent rectangle is the canvas size, unless its parent object has a rectangle of its
+  // own (outside the tree, so checked in full every pass).
   const SyncMemo& m = n.sync;
-  return n.transform->parent() == nullptr && m.screen.width == screen.width &&
+  return (n.transform->parent() == nullptr || !rt.HasParentRect()) && m.screen.width == screen.width &&
          m.screen.height == screen.height && m.reference == Project::Settings().referenceResolution &&
          m.match == n.rootCanvas->matchWidthOrHeight;
 }
@@ -306,7 +352,7 @@ void UISystem::SyncNode(Node& n, const ScreenInfo& screen) {
        rt.sizeDelta, {synced.x, synced.y}, screen,       reference, match};
 }
 
-void UISystem::Collect(const ScreenInfo& screen) {
+void UISystem::Collect(const ScreenInfo& screen, bool elements) {
   if (!TreeCurrent()) RebuildTree();
   _collectedScreen = screen;
   _collectedHierarchyVersion = World::Current().hierarchyVersion();
@@ -347,39 +393,85 @@ void UISystem::Collect(const ScreenInfo& screen) {
       if (_nodeLayouts[i]->enabled()) _nodeLayouts[i]->Arrange();
     }
   }
-  for (Element& e : _elements) {
-    const Graphic* g = e.graphic.get();
-    const Node& n = _nodes[e.node];
-    e.live = g != nullptr && g->enabled() && !g->doomed() && !n.go->doomed();
-    e.ctx.alpha = n.state.alpha;
-    e.ctx.screen = screen;
-    e.blocksRaycasts = n.state.blocksRaycasts;
-  }
+  if (!elements) return;
+  for (Element& e : _elements) ReadElement(e, e.graphic.get(), _nodes[e.node], screen);
 }
 
 void UISystem::Draw(DrawList& list, const ScreenInfo& screen) {
   // Drawing hooks are const and move nothing, so the pass stays open over them.
   const LayoutPass pass;
-  Collect(screen);
+  Collect(screen, false);  // the loop below reads each element as it goes
   _drawnFrame = Time::frameCount();
+  if (_kept.size() < _elements.size()) _kept.resize(_elements.size());
+  // Image paths start with the assets folder: drawing kept under another one is dropped.
+  if (const std::string& root = Assets::Root(); root != _keptRoot) {
+    for (Kept& kept : _kept) kept.graphic = nullptr;
+    _keptRoot = root;
+  }
   // Elements of one canvas come together; its scale is read once for them.
   const Canvas* scaled = nullptr;
   float scale = 1;
+  // Drawing adds and removes no element: the lists stay where they are over the loop.
+  Kept* nextKept = _kept.data();
   for (Element& e : _elements) {
+    Kept& kept = *nextKept++;
     Graphic* g = e.graphic.get();
-    if (g == nullptr || !e.live) continue;
+    const Node& node = _nodes[e.node];
+    ReadElement(e, g, node, screen);
+    if (!e.live) continue;
     if (e.ctx.canvas != scaled && e.ctx.canvas != nullptr) {
       scaled = e.ctx.canvas;
       scale = scaled->scaleFactor();
     }
-    e.ctx.list = &list;
     // The pass just synced this rectangle and nothing ran since.
-    const Rect& rect = _nodes[e.node].rect;
-    if (!e.ctx.Refreeze(scale, rect)) e.ctx.Freeze(scale, rect);
-    g->Draw(e.ctx);
+    const Rect& rect = node.rect;
+    const bool mapKept = e.ctx.Refreeze(scale, rect);
+    if (!mapKept) e.ctx.Freeze(scale, rect);
+    // Kept commands were drawn through the map their context froze last, or one equal to it bit
+    // for bit: while the map is kept, its key and alpha are all of the placement that may differ.
+    // (A rebuilt tree gives an element a new context, whose first map is made anew.)
+    if (kept.graphic == g && kept.stamp == g->_keptStamp &&
+        (mapKept ? SameHead(kept.placement, e.ctx)
+                 : SamePlacement(kept.placement, PlacementOf<Placement>(e.ctx))) &&
+        g->DrawsAsBefore()) {
+      // They stay as they are until this list is cleared: they change only in a later Draw.
+      const DrawCommand* commands = kept.commands.data();
+      for (size_t c = 0; c < kept.count; ++c) list.AddKept(commands[c]);
+    } else {
+      e.ctx.list = &list;
+      const size_t first = list.size();
+      g->Draw(e.ctx);
+      Keep(kept, *g, PlacementOf<Placement>(e.ctx), list, first);
+      e.ctx.list = nullptr;
+    }
     e.ctx.frozen = false;
-    e.ctx.list = nullptr;
   }
+}
+
+void UISystem::Keep(Kept& kept, Graphic& g, const Placement& placement, const DrawList& list, size_t first) {
+  kept.graphic = nullptr;
+  kept.stamp = 0;
+  const DrawList::Commands added = list.commands();  // in the order added: the list is not sorted yet
+  const size_t count = added.size() - first;
+  for (size_t c = first; c < added.size(); ++c) {
+    // A batch's pieces are not copied, and a clip is the list's, applied again when handed over.
+    if (added[c].kind == DrawKind::Batch || added[c].clip) return;
+  }
+  if (!g.RememberDrawing()) return;
+  if (kept.commands.size() < count) {
+    // Room for an image's path, as the draw list's own commands have.
+    constexpr size_t PATH_ROOM = 128;
+    const size_t made = kept.commands.size();
+    kept.commands.resize(count);
+    for (size_t c = made; c < count; ++c) kept.commands[c].imagePath.reserve(PATH_ROOM);
+  }
+  for (size_t c = 0; c < count; ++c) kept.commands[c] = added[first + c];
+  kept.count = count;
+  kept.placement = placement;
+  // Stamps are unique: what the graphic remembers now goes with these commands and no others.
+  static uint64_t lastStamp = 0;
+  kept.graphic = &g;
+  kept.stamp = g._keptStamp = ++lastStamp;
 }
 
 std::vector<Graphic*> UISystem::drawOrder() const {

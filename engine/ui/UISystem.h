@@ -16,6 +16,7 @@
 // last-drawn raycast target under the point whose canvas groups all block raycasts; see
 // PointerHandler for the event order and Button for keys and virtual buttons.
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +78,19 @@ class UISystem final : public System, public CanvasDrawer {
     bool live = true;  // enabled and not doomed as of the last pass
     uint32_t node = 0;
   };
+  // The commands an element's last Draw made, handed to the draw list again in frames in which
+  // nothing that drawing read changed: the graphic's own fields (it tells) and its placement,
+  // compared bit for bit, so a rebuilt tree or a moved and restored parent keeps them. One per
+  // element index, their room reused from frame to frame.
+  // Sort key and group alpha, then the frozen rectangle and screen map, all as bits.
+  using Placement = std::array<uint32_t, 14>;
+  struct Kept {
+    const Graphic* graphic = nullptr;
+    uint64_t stamp = 0;  // the graphic's keptStamp when they were kept; 0 for none
+    Placement placement{};
+    size_t count = 0;
+    std::vector<DrawCommand> commands;
+  };
   struct Batch {
     int order = 0;
     int sequence = 0;
@@ -136,7 +150,9 @@ class UISystem final : public System, public CanvasDrawer {
     bool isVirtual = false;
   };
 
-  void Collect(const ScreenInfo& screen);
+  // The pass; with `elements`, it also reads each element's liveness and group state, which
+  // drawing does as it goes instead.
+  void Collect(const ScreenInfo& screen, bool elements = true);
   // Syncs a node's rectangle and remembers what the sync read.
   void SyncNode(Node& n, const ScreenInfo& screen);
   // Keeps a root's rectangle stretched over the screen; whether the canvas size is unchanged.
@@ -149,6 +165,9 @@ class UISystem final : public System, public CanvasDrawer {
   void RebuildTree();
   size_t OpenBatch(int order);
   void Visit(GameObject& go, size_t batch, int parent, const Canvas& root, bool isBatchRoot);
+  // Keeps the commands `g` just added to `list` from `first` on, when it can tell what they
+  // were drawn from.
+  static void Keep(Kept& kept, Graphic& g, const Placement& placement, const DrawList& list, size_t first);
   void HandlePointer(const PointerState& pointer);
   void SetHover(PointerTrack& track, GameObject* target, PointerEventData& e);
   // What this frame's input holds, read once by the input phase.
@@ -177,6 +196,8 @@ class UISystem final : public System, public CanvasDrawer {
   std::vector<LayoutGroup*> _nodeLayouts;
   std::vector<CanvasSorting> _sortings;
   bool _treeValid = false;
+  std::vector<Kept> _kept;
+  std::string _keptRoot;  // the assets folder the kept drawing was made under
   // What the last pass saw; an input phase with no input skips its pass while these hold.
   ScreenInfo _collectedScreen{-1, -1};
   uint64_t _collectedHierarchyVersion = 0;

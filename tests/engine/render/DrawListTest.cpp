@@ -68,6 +68,38 @@ TEST(DrawListSort, OrdersLikeAStableSortByKey) {
   EXPECT_EQ(got, expected);
 }
 
+// A kept command is read where its producer keeps it, sorted among the others (after those of an
+// equal key); under a clip it is copied, so that the clip applies.
+TEST(DrawListKept, KeptCommandsAreReadInPlace_ClippedOnesCopied) {
+  DrawList list;
+  DrawCommand kept;
+  kept.kind = engine::DrawKind::Text;
+  kept.key = SortKey::Canvas(0, 1);
+  kept.text = "kept";
+  for (int frame = 0; frame < 2; ++frame) {
+    list.Clear();
+    list.FillRect({1, 0, 1, 1}, engine::Color::white(), SortKey::Canvas(0, 2));
+    list.FillRect({2, 0, 1, 1}, engine::Color::white(), SortKey::Canvas(0, 1));
+    list.AddKept(kept);
+    list.FillRect({3, 0, 1, 1}, engine::Color::white(), SortKey::Canvas(0, 0));
+    list.Sort();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.commands()[0].rect.x, 3);
+    EXPECT_EQ(list.commands()[1].rect.x, 2);
+    EXPECT_EQ(&list.commands()[2], &kept);
+    EXPECT_EQ(list.commands()[3].rect.x, 1);
+  }
+  list.Clear();
+  list.PushClip({0, 0, 5, 5});
+  list.AddKept(kept);
+  list.PopClip();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_NE(&list.commands()[0], &kept);
+  EXPECT_EQ(list.commands()[0].text, "kept");
+  EXPECT_EQ(list.commands()[0].clip, (Rect{0, 0, 5, 5}));
+  EXPECT_FALSE(kept.clip.has_value());
+}
+
 // A list that outgrows its first blocks, between sorts that trade its order lists, keeps every
 // command and sorts them.
 TEST(DrawListSort, AListGrownAfterSortsKeepsAndSortsEveryCommand) {

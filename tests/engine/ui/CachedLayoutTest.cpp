@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -119,6 +124,30 @@ TEST_F(CachedLayout, FrozenDrawingMap_MatchesTheLivePlacement_AfterEveryChange) 
       EXPECT_NEAR(frozen.y, live[i].y, 1e-2f) << i;
     }
   }
+}
+
+// A root canvas below a plain object spans the screen, as one at the top does, and the skipped
+// sync follows the screen; once that object has a rectangle, the canvas spans that instead.
+TEST_F(CachedLayout, RootCanvasBelowAnObject_FollowsTheScreenThenItsParentsRectangle) {
+  engine::GameObject* holder = engine::GameObject::Create("holder");
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0, holder);
+  canvas->matchWidthOrHeight = 0;
+  auto* corner = ui_test::MakeElement("corner", canvas->gameObject(), {0, 0}, {10, 10});
+  corner->rectTransform()->anchorMin = corner->rectTransform()->anchorMax = {1, 1};
+  const auto cornerAt = [&] {
+    const Vector3 local = corner->transform()->localPosition();
+    return Vector2{local.x, local.y};
+  };
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{500, 1000}));
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{500, 1000}));
+  SetScreen(2 * ui_test::SCREEN_W, ui_test::SCREEN_H);  // twice the reference width: a scale of 2
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{500, 500}));
+  holder->AddComponent<RectTransform>()->sizeDelta = {300, 100};
+  Step();
+  EXPECT_EQ(cornerAt(), (Vector2{150, 50}));
 }
 
 // A rectangle remembers its parent's RectTransform until the hierarchy changes: one added to the
@@ -336,6 +365,123 @@ TEST_F(CachedLayout, TextFontSize_FollowsTheScaleOnScreen) {
   EXPECT_FLOAT_EQ(fontSize(), 40);
   SetScreen(ui_test::SCREEN_W / 2, ui_test::SCREEN_H / 2);
   EXPECT_FLOAT_EQ(fontSize(), 20);
+}
+
+// Drawing is kept between frames while nothing it was made from changes; after each change the
+// frame must show what drawing afresh shows.
+TEST_F(CachedLayout, KeptDrawing_MatchesAFreshDrawing_AfterEveryChange) {
+  engine::Canvas* canvas = ui_test::MakeCanvas("canvas", 0);
+  auto* panel = ui_test::MakeElement("panel", canvas->gameObject(), {0, 0}, {400, 400});
+  auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto* icon = ui_test::MakeElement("icon", panel->gameObject(), {20, 10}, {100, 50});
+  auto* label = ui_test::MakeElement<engine::Text>("label", panel->gameObject(), {0, -50}, {200, 40});
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->image = "sprites/a.png";
+  icon->sprite = sprite;
+  label->text = "12";
+  label->fontSize = 20;
+  auto material = std::make_shared<engine::Material>();
+  const std::string root = engine::Assets::Root();
+  struct RestoreRoot {
+    std::string root;
+    ~RestoreRoot() { engine::Assets::SetRoot(root); }
+  } restore{root};
+
+  using Seen = std::tuple<engine::DrawKind, engine::SortKey, engine::Color, Rect, float, std::vector<Vector2>,
+                          std::string, engine::ImageShape, bool, std::optional<Rect>, std::string, float,
+                          engine::TextAnchor>;
+  const auto frame = [&] {
+    std::vector<Seen> seen;
+    for (const engine::DrawCommand& c : world->GetSystem<engine::Renderer>().BuildFrame().commands()) {
+      if (c.key.group != engine::DrawGroup::Canvas) continue;
+      seen.emplace_back(c.kind, c.key, c.color, c.rect, c.rotation, c.points, c.imagePath, c.shape, c.flipY,
+                        c.source, c.text, c.fontSize, c.anchor);
+    }
+    return seen;
+  };
+  // A change of the canvas's sorting remakes the drawing order, and with it every drawing.
+  const auto fresh = [&] {
+    canvas->sortingOrder = 1;
+    frame();
+    canvas->sortingOrder = 0;
+    return frame();
+  };
+  Step();
+  // The panel (an image without a sprite), the icon and the label.
+  ASSERT_EQ(frame().size(), 3u);
+  EXPECT_EQ(frame(), fresh()) << "steady";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"the image's colour",
+       [&] {
+         icon->color = {1, 0, 0, 1};
+       }},
+      {"the sprite's colour",
+       [&] {
+         sprite->color = {0, 1, 0, 1};
+       }},
+      {"the sprite's picture", [&] { sprite->image = "sprites/b.png"; }},
+      {"the sprite's shape",
+       [&] {
+         sprite->image.clear();
+         sprite->shape = engine::ImageShape::Circle;
+       }},
+      {"another sprite",
+       [&] {
+         sprite = std::make_shared<engine::Sprite>();
+         sprite->image = "sprites/c.png";
+         icon->sprite = sprite;
+       }},
+      {"the assets folder", [&] { engine::Assets::SetRoot(root + "/other"); }},
+      {"the fill amount", [&] { icon->SetFillAmount(0.5f); }},
+      {"the fill method", [&] { icon->fillMethod = engine::FillMethod::Vertical; }},
+      {"the fill origin", [&] { icon->fillOrigin = 1; }},
+      {"a radial fill", [&] { icon->fillMethod = engine::FillMethod::Radial; }},
+      {"its direction", [&] { icon->fillClockwise = false; }},
+      {"a material",
+       [&] {
+         icon->fillMethod = engine::FillMethod::Horizontal;
+         icon->material = material;
+         label->material = material;
+         material->SetFloat(engine::Material::FILL_PHASE, 0.25f);
+       }},
+      {"the material's fill phase", [&] { material->SetFloat(engine::Material::FILL_PHASE, 0.5f); }},
+      {"the material's shader", [&] { material->shader = engine::Material::GRAYSCALE_SHADER; }},
+      {"the text", [&] { label->text = "13"; }},
+      {"the font size", [&] { label->fontSize = 30; }},
+      {"the alignment", [&] { label->alignment = engine::TextAnchor::UpperRight; }},
+      {"the text's colour",
+       [&] {
+         label->color = {0, 0, 1, 1};
+       }},
+      {"the group alpha", [&] { group->SetAlpha(0.5f); }},
+      {"the element moves",
+       [&] {
+         icon->rectTransform()->anchoredPosition = {30, 30};
+       }},
+      {"the parent turns", [&] { panel->transform()->SetLocalRotation(10); }},
+      {"the parent is scaled",
+       [&] {
+         panel->transform()->SetLocalScale({2, 2, 1});
+       }},
+      {"the screen widens", [&] { SetScreen(ui_test::SCREEN_W * 2, ui_test::SCREEN_H); }},
+      {"the canvas matches height", [&] { canvas->matchWidthOrHeight = 1; }},
+      {"the image is disabled", [&] { icon->SetEnabled(false); }},
+      {"the image is enabled again", [&] { icon->SetEnabled(true); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const std::vector<Seen> before = frame();
+    change.apply();
+    const std::vector<Seen> got = frame();
+    EXPECT_NE(got, before);
+    EXPECT_EQ(got, fresh());
+    EXPECT_EQ(frame(), got) << "kept again";
+  }
 }
 
 }  // namespace
