@@ -296,8 +296,10 @@ const DrawList& Renderer::BuildFrame() {
     // whatever their other state, as nothing else could have them drawn.
     const uint64_t pass = _pass;
     const uint64_t epoch = _epoch;
-    for (Component* c : world.TrackedComponents<Drawable>()) {
-      auto* d = static_cast<Drawable*>(c);
+    // The live, active drawables in tracked order: what is left out (doomed, switched off or
+    // disabled and unseen) is never drawn.
+    for (const PassEntry& e : PassDrawables(world)) {
+      Drawable* d = e.drawable;
       const Drawable::OutsideMemo& memo = d->_outside;
       uint64_t version = 0;
       if (nothingMoved && memo.pass == pass && memo.epoch == epoch && !d->isVisible() &&

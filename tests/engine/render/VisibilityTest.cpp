@@ -413,4 +413,33 @@ TEST_F(Visibility, FrameBuiltAfterThePass_DrawsAFarSpriteThatChangedSince) {
   EXPECT_TRUE(renderer->isVisible());
 }
 
+// The frame walks only the live, active drawables the pass kept: one switched on, enabled or made
+// after the pass is drawn by the next frame all the same, and one switched off is not.
+TEST_F(Visibility, FrameBuiltAfterThePass_DrawsWhatWasSwitchedOnEnabledOrMadeSince) {
+  MoveCamera(30);
+  auto& frameRenderer = world->GetSystem<engine::Renderer>();
+  GameObject* sleeper = GameObject::Create("Sleeper");
+  sleeper->transform()->SetPosition({31, 0, 0});
+  sleeper->AddComponent<SpriteRenderer>()->sprite = renderer->sprite;
+  sleeper->SetActive(false);
+  GameObject* idle = GameObject::Create("Idle");
+  idle->transform()->SetPosition({29, 0, 0});
+  auto* idleRenderer = idle->AddComponent<SpriteRenderer>();
+  idleRenderer->sprite = renderer->sprite;
+  idleRenderer->SetEnabled(false);
+  Step();
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 1u);
+
+  sleeper->SetActive(true);
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 2u);
+  idleRenderer->SetEnabled(true);
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 3u);
+  GameObject* late = GameObject::Create("Late");
+  late->transform()->SetPosition({30, 1, 0});
+  late->AddComponent<SpriteRenderer>()->sprite = renderer->sprite;
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 4u);
+  target->SetActive(false);
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 3u);
+}
+
 }  // namespace
