@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/BlockPool.h"
@@ -20,10 +22,11 @@ constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 constexpr size_t WARM_BLOCK_SIZE = 1024;
 constexpr size_t WARM_BLOCKS = 32;
 
-// Holds the snapshot for the whole pass: a hook that adds a system replaces the list, not this one.
+// Walks the list current when the pass began: a hook that adds a system replaces the list, and the
+// world keeps the one walked here.
 template <class F>
-void EachSystem(const std::shared_ptr<const std::vector<System*>>& held, F&& f) {
-  for (System* s : *held) f(s);
+void EachSystem(const std::vector<System*>& systems, F&& f) {
+  for (System* s : systems) f(s);
 }
 
 constexpr uint8_t HOOK_FIXED_UPDATE = 1;
@@ -66,6 +69,8 @@ World::World() {
   _previous = g_current;
   g_current = this;
   Time::state() = Time::State{};
+  _systemLists.push_back(std::make_unique<std::vector<System*>>());
+  _deadComponents.reserve(FEW_DEAD_COMPONENTS * 2);
   _startTime = std::chrono::steady_clock::now();
 }
 
@@ -80,7 +85,7 @@ World::~World() {
     if (IsAlive(r)) DestroyNow(*r);
   }
   CompactObjects();
-  _systemsSorted = std::make_shared<std::vector<System*>>();
+  _systemLists.push_back(std::make_unique<std::vector<System*>>());
   _systemsBySlot.clear();
   _systems.clear();
   g_current = _previous;
@@ -102,11 +107,11 @@ void World::AddSystem(int slot, std::unique_ptr<System> system) {
   const auto index = static_cast<size_t>(slot);
   if (index >= _systemsBySlot.size()) _systemsBySlot.resize(index + 1, nullptr);
   _systemsBySlot[index] = raw;
-  auto sorted = std::make_shared<std::vector<System*>>(*_systemsSorted);
+  auto sorted = std::make_unique<std::vector<System*>>(Systems());
   sorted->push_back(raw);
   std::stable_sort(sorted->begin(), sorted->end(),
                    [](const System* a, const System* b) { return a->Priority() < b->Priority(); });
-  _systemsSorted = std::move(sorted);
+  _systemLists.push_back(std::move(sorted));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,14 +170,38 @@ void World::SortTracker(Tracker& tracker) {
                    [](const Component* a, const Component* b) { return TrackOrder(a) < TrackOrder(b); });
 }
 
-void World::PurgeDeadComponents() {
+void World::PurgeDeadComponents(uint64_t firstDead) {
   if (!_purgePending) return;
   _purgePending = false;
   auto isDead = [](const Component* c) { return !IsAlive(c); };
-  ForEachOrderedList([&](std::vector<Component*>& list) { std::erase_if(list, isDead); });
   std::erase_if(_newComponents, isDead);
   std::erase_if(_batchAwake, isDead);
-  for (auto& tracker : _trackers) std::erase_if(tracker->items, isDead);
+  if (_deadComponents.size() > FEW_DEAD_COMPONENTS) {
+    ForEachOrderedList([&](std::vector<Component*>& list) { std::erase_if(list, isDead); });
+    for (auto& tracker : _trackers) std::erase_if(tracker->items, isDead);
+    _deadComponents.clear();
+    return;
+  }
+  // A few dead (a puff of dust ending): each is found by halving in the lists kept in update
+  // order. The dead still hold their order keys, as their memory goes only after this.
+  for (Component* dead : _deadComponents) {
+    ForEachOrderedList([&](std::vector<Component*>& list) {
+      const auto at = std::lower_bound(list.begin(), list.end(), dead, OrderLess);
+      if (at != list.end() && *at == dead) list.erase(at);
+    });
+  }
+  _deadComponents.clear();
+  // The trackers list by object creation, so nothing before the oldest dead object can be dead.
+  for (auto& tracker : _trackers) {
+    auto& items = tracker->items;
+    auto from = items.begin();
+    if (!tracker->unsorted) {
+      from = std::lower_bound(items.begin(), items.end(), firstDead, [](const Component* c, uint64_t index) {
+        return c->gameObject()->creationIndex() < index;
+      });
+    }
+    items.erase(std::remove_if(from, items.end(), isDead), items.end());
+  }
 }
 
 void World::OnComponentAttached(Component& c) {
@@ -348,20 +377,19 @@ void World::DestroyImmediate(GameObject* object) {
 }
 
 void World::ProcessDestroyQueue() {
-  // OnDestroy hooks may destroy more; those go in the same pass.
-  while (!_destroyQueue.empty()) {
-    std::vector<Ref<Object>> batch;
-    batch.swap(_destroyQueue);
-    for (auto& r : batch) {
-      Object* o = r.get();
-      if (o == nullptr) continue;
-      if (auto* go = dynamic_cast<GameObject*>(o)) {
-        DestroyNow(*go);
-      } else if (auto* c = dynamic_cast<Component*>(o)) {
-        DestroyComponentNow(*c);
-      }
+  // OnDestroy hooks may destroy more; those join the end of the queue and go in the same pass.
+  // The queue keeps its room from frame to frame.
+  for (size_t i = 0; i < _destroyQueue.size(); ++i) {
+    Object* o = _destroyQueue[i].get();
+    if (o == nullptr) continue;
+    // Only objects and components are queued, and the object class is final.
+    if (typeid(*o) == typeid(GameObject)) {
+      DestroyNow(static_cast<GameObject&>(*o));
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+      DestroyComponentNow(*c);
     }
   }
+  _destroyQueue.clear();
   CompactObjects();
 }
 
@@ -380,8 +408,7 @@ void World::DestroyNow(GameObject& root) {
       if (c._awoken) c.OnDestroy();
     }
   }
-  const auto systemsHeld = Systems();  // a hook may add a system
-  const std::vector<System*>& systems = *systemsHeld;
+  const std::vector<System*>& systems = Systems();  // stays whole if a hook adds a system
   for (GameObject* g : subtree) {
     for (auto& c : g->_components) {
       for (System* s : systems) s->OnComponentDestroyed(*c);
@@ -394,8 +421,12 @@ void World::DestroyNow(GameObject& root) {
     root._transform->InvalidateWorld();
   }
   for (GameObject* g : subtree) {
-    for (auto& c : g->_components) c->MarkDead();
+    for (auto& c : g->_components) {
+      c->MarkDead();
+      _deadComponents.push_back(c.get());
+    }
     g->MarkDead();
+    _firstDeadObject = std::min(_firstDeadObject, g->creationIndex());
     _byInstanceId.erase(g->GetInstanceID());
   }
   // The lists are swept once, when the dead objects are deleted, so tearing down many objects
@@ -423,15 +454,27 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::CompactObjects() {
-  PurgeDeadComponents();
+  const uint64_t firstDead = std::exchange(_firstDeadObject, NO_DEAD_OBJECT);
+  PurgeDeadComponents(firstDead);
   if (!_objectsDirty) return;
   _objectsDirty = false;
-  // Move the dead out first: deleting them may not touch the live list.
-  std::vector<std::unique_ptr<GameObject>> graveyard;
-  auto alive =
-      std::stable_partition(_objects.begin(), _objects.end(), [](const auto& g) { return IsAlive(g.get()); });
-  std::move(alive, _objects.end(), std::back_inserter(graveyard));
-  _objects.erase(alive, _objects.end());
+  // Move the dead out first: deleting them may not touch the live list. The objects are in
+  // creation order, so the walk starts at the oldest dead one; it borrows the graveyard's room so
+  // that a death needs no heap.
+  std::vector<std::unique_ptr<GameObject>> graveyard = std::move(_graveyard);
+  auto out = std::lower_bound(_objects.begin(), _objects.end(), firstDead,
+                              [](const auto& g, uint64_t index) { return g->creationIndex() < index; });
+  for (auto it = out; it != _objects.end(); ++it) {
+    if (!IsAlive(it->get())) {
+      graveyard.push_back(std::move(*it));
+    } else {
+      if (out != it) *out = std::move(*it);
+      ++out;
+    }
+  }
+  _objects.erase(out, _objects.end());
+  graveyard.clear();
+  if (graveyard.capacity() > _graveyard.capacity()) _graveyard = std::move(graveyard);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

@@ -10,6 +10,7 @@
 //   returning, and before any of their Start.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -188,12 +189,13 @@ class World final {
   void StartTracking(size_t slot, bool (*matches)(const Component&));
   void SortTracker(Tracker& tracker);
   // Drops dead components from every list that names components; runs before their memory goes.
-  void PurgeDeadComponents();
+  // `firstDead` is the creation index of the oldest object that died since the last purge.
+  void PurgeDeadComponents(uint64_t firstDead);
 
   void AddSystem(int slot, std::unique_ptr<System> system);
-  // The systems in priority order. Replaced, never changed, when a system is added, so a pass
-  // holds its own snapshot without copying the list.
-  std::shared_ptr<const std::vector<System*>> Systems() const { return _systemsSorted; }
+  // The systems in priority order. Replaced, never changed, when a system is added, and the lists
+  // replaced are kept until the world goes: a pass walks the list it began with, uncounted.
+  const std::vector<System*>& Systems() const { return *_systemLists.back(); }
   static bool RunsNow(const Component& c);
   void StartPass();
   void UpdatePass(const std::vector<Component*>& list, void (Component::*hook)());
@@ -243,11 +245,18 @@ class World final {
   std::vector<InvokeEntry> _invokes;
   std::vector<PendingLoad> _pendingLoads;
   std::vector<std::unique_ptr<System>> _systems;
-  std::shared_ptr<const std::vector<System*>> _systemsSorted = std::make_shared<std::vector<System*>>();
+  std::vector<std::unique_ptr<const std::vector<System*>>> _systemLists;  // the last is current
   std::vector<System*> _systemsBySlot;
   std::vector<std::unique_ptr<Tracker>> _trackers;
   std::vector<Tracker*> _trackersBySlot;
   bool _purgePending = false;
+  // What died since the last purge: up to this many components are taken out of the lists one by
+  // one, more by one sweep of every list.
+  static constexpr size_t FEW_DEAD_COMPONENTS = 16;
+  static constexpr uint64_t NO_DEAD_OBJECT = UINT64_MAX;
+  std::vector<Component*> _deadComponents;
+  uint64_t _firstDeadObject = NO_DEAD_OBJECT;
+  std::vector<std::unique_ptr<GameObject>> _graveyard;  // empty; kept for its room
   uint64_t _hierarchyVersion = 1;
   uint64_t _nextCreationIndex = 1;
   bool _inFrame = false;
