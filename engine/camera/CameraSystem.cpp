@@ -45,14 +45,19 @@ void CameraSystem::OnAfterLateUpdate() {
   for (Camera2D* c : _liveCameras) {
     if (c->updateTiming == CameraUpdateTiming::LateUpdate) c->Step(Time::deltaTime());
   }
-  // Cinematic callbacks may destroy anything; take the live list again afterwards.
-  _cinematicsScratch.assign(_cinematics.begin(), _cinematics.end());
-  for (const Ref<Cinematics>& ref : _cinematicsScratch) {
-    if (Cinematics* c = ref.get(); c != nullptr && !c->doomed() && c->isActiveAndEnabled()) {
-      c->Advance(Time::unscaledDeltaTime());
+  // Cinematic callbacks may destroy anything; take the live list again after one played. An
+  // idle cinematic does nothing, and the steps above change no object.
+  bool anyPlayed = false;
+  if (!_cinematics.empty()) {
+    _cinematicsScratch.assign(_cinematics.begin(), _cinematics.end());
+    for (const Ref<Cinematics>& ref : _cinematicsScratch) {
+      if (Cinematics* c = ref.get(); c != nullptr && !c->doomed() && c->isActiveAndEnabled()) {
+        anyPlayed = anyPlayed || c->isPlaying();
+        c->Advance(Time::unscaledDeltaTime());
+      }
     }
   }
-  Live(_cameras, _liveCameras);
+  if (anyPlayed) Live(_cameras, _liveCameras);
   for (Camera2D* c : _liveCameras) c->Apply();
 }
 

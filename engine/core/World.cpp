@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -496,41 +497,56 @@ void World::ScheduleInvoke(Component& target, std::string_view method, float del
                       method);
     return;
   }
-  _invokes.push_back(
-      {Ref<Component>(&target), std::string(method), Time::time() + std::max(0.0f, delay), repeatRate});
+  const float due = Time::time() + std::max(0.0f, delay);
+  _invokes.push_back({Ref<Component>(&target), std::string(method), m, due, repeatRate});
+  _earliestInvoke = std::min(_earliestInvoke, due);
 }
 
 void World::CancelInvokes(const Component& target, std::string_view method) {
   for (auto& e : _invokes) {
-    if (e.target.get() == &target && (method.empty() || e.method == method)) e.cancelled = true;
+    if (e.target.get() == &target && (method.empty() || e.name == method)) e.cancelled = true;
   }
 }
 
 bool World::IsInvoking(const Component& target, std::string_view method) const {
   return std::any_of(_invokes.begin(), _invokes.end(), [&](const InvokeEntry& e) {
-    return !e.cancelled && e.target.get() == &target && (method.empty() || e.method == method);
+    return !e.cancelled && e.target.get() == &target && (method.empty() || e.name == method);
   });
 }
 
 void World::RunInvokes() {
-  float now = Time::time();
-  for (size_t i = 0; i < _invokes.size(); ++i) {
-    if (_invokes[i].cancelled) continue;
-    Component* c = _invokes[i].target.get();
-    if (c == nullptr) {
-      _invokes[i].cancelled = true;
-      continue;
+  const float now = Time::time();
+  // Before the earliest due time no call is due, and the entries of cancelled calls and destroyed
+  // targets may wait until then to go.
+  if (now + 1e-6f >= _earliestInvoke) {
+    float earliest = std::numeric_limits<float>::infinity();
+    bool anyGone = false;
+    // Calls scheduled by a call join the end and are looked at in this walk too.
+    for (size_t i = 0; i < _invokes.size(); ++i) {
+      InvokeEntry& e = _invokes[i];
+      Component* c = e.target.get();
+      if (c == nullptr) e.cancelled = true;
+      if (e.cancelled) {
+        anyGone = true;
+        continue;
+      }
+      if (now + 1e-6f < e.dueTime) {
+        earliest = std::min(earliest, e.dueTime);
+        continue;
+      }
+      const MethodInfo* m = e.method;
+      if (e.repeatRate > 0) {
+        e.dueTime += e.repeatRate;
+        earliest = std::min(earliest, e.dueTime);
+      } else {
+        e.cancelled = true;
+        anyGone = true;
+      }
+      m->invoke(c, {});  // may grow the list: `e` is not used after this
     }
-    if (now + 1e-6f < _invokes[i].dueTime) continue;
-    std::string method = _invokes[i].method;
-    if (_invokes[i].repeatRate > 0) {
-      _invokes[i].dueTime += _invokes[i].repeatRate;
-    } else {
-      _invokes[i].cancelled = true;
-    }
-    if (const MethodInfo* m = c->GetTypeInfo()->FindMethod(method)) m->invoke(c, {});
+    _earliestInvoke = earliest;
+    if (anyGone) std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
   }
-  std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
 
   for (auto& d : _delayedDestroys) {
     d.timeLeft -= Time::deltaTime();

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 namespace engine {
 
 class Prefab;
+struct MethodInfo;
 
 // A scene being loaded in the background; it activates once allowed and loaded.
 struct AsyncOperation {
@@ -164,7 +166,8 @@ class World final {
   };
   struct InvokeEntry {
     Ref<Component> target;
-    std::string method;
+    std::string name;
+    const MethodInfo* method;  // found when scheduled; the target's type does not change
     float dueTime;
     float repeatRate;  // < 0: once
     bool cancelled = false;
@@ -243,6 +246,8 @@ class World final {
   std::vector<Ref<Object>> _destroyQueue;
   std::vector<PendingDestroy> _delayedDestroys;
   std::vector<InvokeEntry> _invokes;
+  // No entry is due before this (a cancelled one may name an earlier time).
+  float _earliestInvoke = std::numeric_limits<float>::infinity();
   std::vector<PendingLoad> _pendingLoads;
   std::vector<std::unique_ptr<System>> _systems;
   std::vector<std::unique_ptr<const std::vector<System*>>> _systemLists;  // the last is current

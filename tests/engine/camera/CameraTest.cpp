@@ -215,6 +215,22 @@ TEST_F(CameraPackage, Cinematic_PlaysAndFinishesAtTimeScaleZero) {
   EXPECT_FLOAT_EQ(cam->orthographicSize, 5);
 }
 
+// The poses are written after the cinematics: a controller that a cinematic's callback switches
+// off in that pass writes none.
+TEST_F(CameraPackage, Cinematic_CallbackThatSwitchesTheControllerOff_StopsItsPoseAtOnce) {
+  follow->AddCameraTarget(MakeTarget("player", {0, 0}));
+  Transform* gate = MakeTarget("gate", {8, 4});
+  auto* cinematic = cam->gameObject()->AddComponent<engine::Cinematics>();
+  cinematic->targets.push_back({gate, 0.5f, 1, 1, engine::CameraEase::Linear});
+  cinematic->onCinematicTargetReached.AddListener([&](int) { follow->SetEnabled(false); });
+  Step();
+  cinematic->Play();
+  Step(1, 0.25f);
+  ExpectNear(CameraAt(), {4, 2});
+  Step(1, 0.25f);  // reaches the gate; the callback switches the controller off
+  ExpectNear(CameraAt(), {4, 2});
+}
+
 TEST_F(CameraPackage, Cinematic_HoldUntilToldThenReturnToAMovingFollow) {
   Transform* player = MakeTarget("player", {0, 0});
   follow->AddCameraTarget(player);

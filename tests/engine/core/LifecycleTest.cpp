@@ -424,6 +424,28 @@ TEST_F(Lifecycle, Instantiate_TemplateAwakesAtOnceWithInternalReferences) {
   EXPECT_EQ(cloneRoot->label, "pair");
 }
 
+// The frame skips the calls until the earliest is due: a call scheduled later for an earlier time,
+// and one scheduled again after a cancel, still run on time.
+TEST_F(Lifecycle, Invoke_EarlierCallScheduledLater_RunsOnTime) {
+  Recorder* late = MakeRecorder("late");
+  Recorder* soon = MakeRecorder("soon");
+  late->Invoke("Ping", 1.0f);
+  Step(5, 0.02f);  // 0.1 s
+  soon->Invoke("Ping", 0.1f);
+  soon->InvokeRepeating("Ping", 0.3f, 0.3f);
+  soon->CancelInvoke("Ping");
+  soon->Invoke("Ping", 0.1f);
+  Step(4, 0.02f);  // 0.18 s
+  EXPECT_EQ(soon->pings, 0);
+  Step(2, 0.02f);  // 0.22 s
+  EXPECT_EQ(soon->pings, 1);
+  EXPECT_EQ(late->pings, 0);
+  Step(40, 0.02f);  // 1.02 s
+  EXPECT_EQ(soon->pings, 1) << "the cancelled repeat stays cancelled";
+  EXPECT_EQ(late->pings, 1);
+  EXPECT_FALSE(late->IsInvoking("Ping"));
+}
+
 TEST_F(Lifecycle, Invoke_ScaledTime_RunsWhileInactive_StopsWithObject) {
   Recorder* r = MakeRecorder("inv");
   r->Invoke("Ping", 0.5f);
