@@ -32,9 +32,12 @@ void CameraSystem::Register(Camera2D& camera) { AddOnce(_cameras, camera); }
 void CameraSystem::Register(Cinematics& cinematic) { AddOnce(_cinematics, cinematic); }
 
 void CameraSystem::OnFixedStep(float step) {
-  Live(_cameras, _liveCameras);
-  for (Camera2D* c : _liveCameras) {
-    if (c->updateTiming != CameraUpdateTiming::FixedUpdate) continue;
+  // Stepping and writing a pose register no camera and switch nothing off, so the list is walked
+  // as it is; most cameras follow after LateUpdate and are passed over at once.
+  for (const Ref<Camera2D>& ref : _cameras) {
+    Camera2D* c = ref.get();
+    if (c == nullptr || c->updateTiming != CameraUpdateTiming::FixedUpdate) continue;
+    if (c->doomed() || !c->isActiveAndEnabled()) continue;
     c->Step(step);
     c->Apply();
   }
