@@ -185,11 +185,16 @@ void World::PurgeDeadComponents(uint64_t firstDead) {
   }
   // A few dead (a puff of dust ending): each is found by halving in the lists kept in update
   // order. The dead still hold their order keys, as their memory goes only after this.
+  auto eraseOrdered = [](std::vector<Component*>& list, Component* dead) {
+    const auto at = std::lower_bound(list.begin(), list.end(), dead, OrderLess);
+    if (at != list.end() && *at == dead) list.erase(at);
+  };
   for (Component* dead : _deadComponents) {
-    ForEachOrderedList([&](std::vector<Component*>& list) {
-      const auto at = std::lower_bound(list.begin(), list.end(), dead, OrderLess);
-      if (at != list.end() && *at == dead) list.erase(at);
-    });
+    // A hook's list holds only the components whose class overrides that hook.
+    eraseOrdered(_unstarted, dead);
+    if ((dead->_hooks & HOOK_FIXED_UPDATE) != 0) eraseOrdered(_fixedUpdates, dead);
+    if ((dead->_hooks & HOOK_UPDATE) != 0) eraseOrdered(_updates, dead);
+    if ((dead->_hooks & HOOK_LATE_UPDATE) != 0) eraseOrdered(_lateUpdates, dead);
   }
   _deadComponents.clear();
   // The trackers list by object creation, so nothing before the oldest dead object can be dead.
