@@ -117,13 +117,8 @@ void SkeletonAnimation::Draw(DrawList& list, const WorldView& view) const {
     const WorldView* view;
     WorldMap(const Transform* transform, const WorldView* worldView) : t(transform), view(worldView) {}
     void ToScreen(std::span<Vector2> points) const override {
-      std::array<Vector3, 32> world;
-      for (size_t from = 0; from < points.size(); from += world.size()) {
-        const size_t n = std::min(world.size(), points.size() - from);
-        for (size_t i = 0; i < n; ++i) world[i] = {points[from + i].x, points[from + i].y, 0};
-        t->TransformPoints(world.data(), world.data(), n);
-        for (size_t i = 0; i < n; ++i) points[from + i] = view->WorldToPixel(Vector2(world[i]));
-      }
+      t->TransformPoints(points.data(), points.size());
+      for (Vector2& p : points) p = view->WorldToPixel(p);
     }
   };
   _instance.Draw(list, sortKey(), WorldMap(transform(), &view), Color::white(), material.get(), fillPhase());

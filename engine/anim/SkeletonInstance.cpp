@@ -124,12 +124,15 @@ void SkeletonInstance::Draw(DrawList& list, SortKey key, const ScreenMap& toScre
   }
   // Every drawn part's corners go to the screen in one call.
   std::vector<Vector2>& corners = _cornersScratch;
-  corners.clear();
+  corners.resize(4 * parts.size());
+  size_t placed = 0;
   for (const Part& p : parts) {
     if (p.color.a <= 0) continue;
     const std::array<Vector2, 4> c = placer.Place(p.local, p.role, p.side);
-    corners.insert(corners.end(), c.begin(), c.end());
+    std::copy(c.begin(), c.end(), corners.begin() + static_cast<std::ptrdiff_t>(placed));
+    placed += 4;
   }
+  corners.resize(placed);
   toScreen.ToScreen(corners);
   size_t next = 0;
   for (const Part& p : parts) {

@@ -27,6 +27,7 @@ const std::string& Assets::Root() { return RootStorage(); }
 void Assets::SetRoot(std::string root) {
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   RootStorage() = std::move(root);
+  ++_rootStamp;
 }
 std::string Assets::Path(const std::string& relative) { return Root() + "/" + relative; }
 bool Assets::Exists(const std::string& relative) {

@@ -2,6 +2,7 @@
 // Where authored data lives, and the cache of loaded assets.
 // The assets folder is taken from PLATFORMER_ASSETS, else ./assets, else the source tree's.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@ class Assets final {
  public:
   static const std::string& Root();
   static void SetRoot(std::string root);
+  // Changes (never to 0) whenever SetRoot is called: what a cache of paths made from Root() keys on.
+  static uint64_t RootStamp() { return _rootStamp; }
   // Root + "/" + relative.
   static std::string Path(const std::string& relative);
   // Never throws: a path the file system refuses (a part too long, say) does not exist.
@@ -76,6 +79,7 @@ class Assets final {
 
  private:
   static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache();
+  static inline uint64_t _rootStamp = 1;
 };
 
 }  // namespace engine

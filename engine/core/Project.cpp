@@ -90,8 +90,13 @@ int Project::LayerIndex(std::string_view name) {
   return -1;
 }
 
+uint64_t SortingLayerList::NextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 int Project::SortingLayerIndex(std::string_view name) {
-  const auto& l = Settings().sortingLayers;
+  const auto& l = Settings().sortingLayers.names();
   auto it = std::find(l.begin(), l.end(), name);
   return it == l.end() ? 0 : static_cast<int>(it - l.begin());
 }

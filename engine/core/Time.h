@@ -8,20 +8,21 @@ namespace engine {
 
 class Time final {
  public:
-  // Inside FixedUpdate and physics callbacks this is the fixed step.
-  static float deltaTime();
-  static float unscaledDeltaTime();
-  static float time();
-  static float unscaledTime();
+  // Read all over every frame, so inline. Inside FixedUpdate and physics callbacks this is the
+  // fixed step.
+  static float deltaTime() { return s_state.inFixedStep ? s_state.fixedDeltaTime : s_state.deltaTime; }
+  static float unscaledDeltaTime() { return s_state.unscaledDeltaTime; }
+  static float time() { return s_state.inFixedStep ? s_state.fixedTime : s_state.time; }
+  static float unscaledTime() { return s_state.unscaledTime; }
   // Real time since the world started, independent of the frame loop.
-  static float realtimeSinceStartup();
-  static float fixedDeltaTime();
-  static float fixedTime();
-  static float timeScale();
-  static int64_t frameCount();
-  static int targetFrameRate();
+  static float realtimeSinceStartup() { return static_cast<float>(s_state.realtime); }
+  static float fixedDeltaTime() { return s_state.fixedDeltaTime; }
+  static float fixedTime() { return s_state.fixedTime; }
+  static float timeScale() { return s_state.timeScale; }
+  static int64_t frameCount() { return s_state.frameCount; }
+  static int targetFrameRate() { return s_state.targetFrameRate; }
   // Longest frame the game will simulate; longer stalls are clamped to it.
-  static float maximumDeltaTime();
+  static float maximumDeltaTime() { return s_state.maximumDeltaTime; }
 
   // Negative scales are clamped to 0.
   static void SetTimeScale(float scale);
@@ -44,7 +45,12 @@ class Time final {
     double realtime = 0;
   };
   // The world's frame loop owns this; tests may read it.
-  static State& state();
+  static State& state() { return s_state; }
+
+ private:
+  static State s_state;
 };
+
+inline Time::State Time::s_state;
 
 }  // namespace engine

@@ -121,6 +121,14 @@ void Transform::TransformPoints(const Vector3* local, Vector3* world, size_t cou
   }
 }
 
+void Transform::TransformPoints(Vector2* points, size_t count) const {
+  const Affine& m = WorldMatrix();
+  for (size_t i = 0; i < count; ++i) {
+    const Vector2 p = points[i];
+    points[i] = {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty};
+  }
+}
+
 Vector3 Transform::TransformDirection(Vector3 local) const {
   float r = rotation() * DEG2RAD;
   return {std::cos(r) * local.x - std::sin(r) * local.y, std::sin(r) * local.x + std::cos(r) * local.y,

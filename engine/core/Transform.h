@@ -26,6 +26,17 @@ class Transform final : public Component {
     _localPosition = p;
     Touch();
   }
+  // SetLocalPosition with only x, or only y, changed.
+  void SetLocalPositionX(float x) {
+    _travel += std::max(std::fabs(x - _localPosition.x), std::fabs(_localPosition.y - _localPosition.y));
+    _localPosition.x = x;
+    Touch();
+  }
+  void SetLocalPositionY(float y) {
+    _travel += std::max(std::fabs(_localPosition.x - _localPosition.x), std::fabs(y - _localPosition.y));
+    _localPosition.y = y;
+    Touch();
+  }
   float localRotation() const { return _localRotation; }  // z angle in degrees
   void SetLocalRotation(float degrees);
   Vector3 localEulerAngles() const { return {0, 0, _localRotation}; }
@@ -59,6 +70,8 @@ class Transform final : public Component {
   Vector3 TransformPoint(Vector3 local) const;
   // TransformPoint of each of `count` points, the chain looked up once.
   void TransformPoints(const Vector3* local, Vector3* world, size_t count) const;
+  // The same for points in the plane, in place: x and y as TransformPoints gives them.
+  void TransformPoints(Vector2* points, size_t count) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const;
   Vector3 InverseTransformDirection(Vector3 world) const;

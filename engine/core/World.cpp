@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -16,7 +17,6 @@
 namespace engine {
 namespace {
 
-World* g_current = nullptr;
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 // Each scene load leaves this many free blocks in every small size class of the block pool, so a
 // level's first shakes, volleys and delayed calls take blocks made at load (about 0.5 MB at most).
@@ -33,30 +33,33 @@ void EachSystem(const std::vector<System*>& systems, F&& f) {
 constexpr uint8_t HOOK_FIXED_UPDATE = 1;
 constexpr uint8_t HOOK_UPDATE = 2;
 constexpr uint8_t HOOK_LATE_UPDATE = 4;
-constexpr uint8_t ALL_HOOKS = HOOK_FIXED_UPDATE | HOOK_UPDATE | HOOK_LATE_UPDATE;
 
-// The frame hooks a component's class overrides, so the passes skip the empty ones. GCC can name
-// the function a virtual call would reach; elsewhere every component counts as overriding all.
-uint8_t OverriddenHooks(Component& c) {
+// Whether `object`'s class overrides `hook`, so that the passes can skip the empty ones. GCC can
+// name the function a virtual call would reach; elsewhere every hook counts as overridden.
+template <class Base, class... Args>
+bool Overrides(Base& object, void (Base::*hook)(Args...)) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"
-  using Fn = void (*)(Component*);
-  static Component probe;
-  auto differs = [&](void (Component::*hook)()) {
-    return reinterpret_cast<Fn>(c.*hook) != reinterpret_cast<Fn>(probe.*hook);
-  };
-  uint8_t hooks = 0;
-  if (differs(&Component::FixedUpdate)) hooks |= HOOK_FIXED_UPDATE;
-  if (differs(&Component::Update)) hooks |= HOOK_UPDATE;
-  if (differs(&Component::LateUpdate)) hooks |= HOOK_LATE_UPDATE;
-  return hooks;
+  using Fn = void (*)(Base*, Args...);
+  static Base probe;
+  return reinterpret_cast<Fn>(object.*hook) != reinterpret_cast<Fn>(probe.*hook);
 #pragma GCC diagnostic pop
 #else
-  (void)c;
-  return ALL_HOOKS;
+  (void)object;
+  (void)hook;
+  return true;
 #endif
+}
+
+// The frame hooks a component's class overrides.
+uint8_t OverriddenHooks(Component& c) {
+  uint8_t hooks = 0;
+  if (Overrides(c, &Component::FixedUpdate)) hooks |= HOOK_FIXED_UPDATE;
+  if (Overrides(c, &Component::Update)) hooks |= HOOK_UPDATE;
+  if (Overrides(c, &Component::LateUpdate)) hooks |= HOOK_LATE_UPDATE;
+  return hooks;
 }
 
 bool OrderLess(const Component* a, const Component* b) {
@@ -66,9 +69,43 @@ bool OrderLess(const Component* a, const Component* b) {
 
 }  // namespace
 
+// Whether a system's class has its own hook for a frame phase.
+bool World::HasHook(System& s, Phase phase) {
+  switch (phase) {
+    case Phase::Input:
+      return Overrides(s, &System::OnInput);
+    case Phase::FixedStep:
+      return Overrides(s, &System::OnFixedStep);
+    case Phase::AfterUpdate:
+      return Overrides(s, &System::OnAfterUpdate);
+    case Phase::Animate:
+      return Overrides(s, &System::OnAnimate);
+    case Phase::AfterLateUpdate:
+      return Overrides(s, &System::OnAfterLateUpdate);
+    case Phase::EndOfFrame:
+      return Overrides(s, &System::OnEndOfFrame);
+    case Phase::Draw:
+      return Overrides(s, &System::OnDraw);
+    case Phase::Count:
+      break;
+  }
+  return true;
+}
+
+struct World::PhaseSystems {
+  std::array<std::vector<System*>, static_cast<size_t>(Phase::Count)> lists;
+};
+
+// Walks the phase's list current when the pass began, as EachSystem does: the world keeps it.
+template <class F>
+void World::EachInPhase(Phase phase, F&& f) {
+  if (_phaseLists.empty()) return;
+  for (System* s : _phaseLists.back()->lists[static_cast<size_t>(phase)]) f(s);
+}
+
 World::World() {
-  _previous = g_current;
-  g_current = this;
+  _previous = s_current;
+  s_current = this;
   Time::state() = Time::State{};
   _systemLists.push_back(std::make_unique<std::vector<System*>>());
   _deadComponents.reserve(FEW_DEAD_COMPONENTS * 2);
@@ -87,20 +124,16 @@ World::~World() {
   }
   CompactObjects();
   _systemLists.push_back(std::make_unique<std::vector<System*>>());
+  _phaseLists.clear();
   _systemsBySlot.clear();
   _systems.clear();
-  g_current = _previous;
+  s_current = _previous;
 }
 
-World& World::Current() {
-  if (g_current == nullptr) {
-    static World fallback;  // code running outside any frame loop still has a world to talk to
-    return fallback;
-  }
-  return *g_current;
+World& World::Fallback() {
+  static World fallback;  // code running outside any frame loop still has a world to talk to
+  return fallback;
 }
-
-bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::AddSystem(int slot, std::unique_ptr<System> system) {
   System* raw = system.get();
@@ -112,7 +145,14 @@ void World::AddSystem(int slot, std::unique_ptr<System> system) {
   sorted->push_back(raw);
   std::stable_sort(sorted->begin(), sorted->end(),
                    [](const System* a, const System* b) { return a->Priority() < b->Priority(); });
+  auto phases = std::make_unique<PhaseSystems>();
+  for (size_t p = 0; p < phases->lists.size(); ++p) {
+    for (System* s : *sorted) {
+      if (HasHook(*s, static_cast<Phase>(p))) phases->lists[p].push_back(s);
+    }
+  }
   _systemLists.push_back(std::move(sorted));
+  _phaseLists.push_back(std::move(phases));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -585,7 +625,7 @@ void World::MergeNewComponents() {
 }
 
 // Component::isActiveAndEnabled without the call, for the passes' inner loops.
-bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
+inline bool World::RunsNow(const Component& c) { return c._enabled && c._gameObject->_activeInHierarchy; }
 
 void World::StartPass() {
   MergeNewComponents();
@@ -647,7 +687,7 @@ void World::Frame(float unscaledDelta) {
   t.realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startTime).count();
   ++t.frameCount;
 
-  EachSystem(Systems(), [&](System* s) { s->OnInput(); });
+  EachInPhase(Phase::Input, [](System* s) { s->OnInput(); });
 
   StartPass();
   _fixedAccumulator += t.deltaTime;
@@ -658,26 +698,26 @@ void World::Frame(float unscaledDelta) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     UpdatePass(_fixedUpdates, &Component::FixedUpdate);
-    EachSystem(Systems(), [&](System* s) { s->OnFixedStep(t.fixedDeltaTime); });
+    EachInPhase(Phase::FixedStep, [&](System* s) { s->OnFixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
   }
   if (steps == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = std::min(_fixedAccumulator, t.fixedDeltaTime);
 
   StartPass();
   UpdatePass(_updates, &Component::Update);
-  EachSystem(Systems(), [&](System* s) { s->OnAfterUpdate(); });
+  EachInPhase(Phase::AfterUpdate, [](System* s) { s->OnAfterUpdate(); });
   RunInvokes();
 
-  EachSystem(Systems(), [&](System* s) { s->OnAnimate(); });
+  EachInPhase(Phase::Animate, [](System* s) { s->OnAnimate(); });
   UpdatePass(_lateUpdates, &Component::LateUpdate);
-  EachSystem(Systems(), [&](System* s) { s->OnAfterLateUpdate(); });
+  EachInPhase(Phase::AfterLateUpdate, [](System* s) { s->OnAfterLateUpdate(); });
 
-  EachSystem(Systems(), [&](System* s) { s->OnEndOfFrame(); });
+  EachInPhase(Phase::EndOfFrame, [](System* s) { s->OnEndOfFrame(); });
   ProcessDestroyQueue();
   ActivatePendingLoads();
   _inFrame = false;
 
-  EachSystem(Systems(), [&](System* s) { s->OnDraw(); });
+  EachInPhase(Phase::Draw, [](System* s) { s->OnDraw(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -52,8 +52,9 @@ class World final {
   World& operator=(const World&) = delete;
 
   // The current world; a world becomes current when made and stops being so when destroyed.
-  static World& Current();
-  static bool HasCurrent();
+  // Inline, as nearly every engine call reads it. Code running outside any world gets a fallback.
+  static World& Current() { return s_current != nullptr ? *s_current : Fallback(); }
+  static bool HasCurrent() { return s_current != nullptr; }
 
   // One frame of `unscaledDelta` real seconds (clamped to Time::maximumDeltaTime for game time).
   void Frame(float unscaledDelta);
@@ -195,11 +196,30 @@ class World final {
   // `firstDead` is the creation index of the oldest object that died since the last purge.
   void PurgeDeadComponents(uint64_t firstDead);
 
+  static World& Fallback();
+  static inline World* s_current = nullptr;
+
   void AddSystem(int slot, std::unique_ptr<System> system);
   // The systems in priority order. Replaced, never changed, when a system is added, and the lists
   // replaced are kept until the world goes: a pass walks the list it began with, uncounted.
   const std::vector<System*>& Systems() const { return *_systemLists.back(); }
-  static bool RunsNow(const Component& c);
+  // The frame loop's phases that call systems. Each has the systems, in priority order, whose
+  // class has that phase's hook (most have only one or two), replaced and kept with the list above.
+  enum class Phase : uint8_t {
+    Input,
+    FixedStep,
+    AfterUpdate,
+    Animate,
+    AfterLateUpdate,
+    EndOfFrame,
+    Draw,
+    Count
+  };
+  struct PhaseSystems;
+  static bool HasHook(System& s, Phase phase);
+  template <class F>
+  void EachInPhase(Phase phase, F&& f);
+  static inline bool RunsNow(const Component& c);
   void StartPass();
   void UpdatePass(const std::vector<Component*>& list, void (Component::*hook)());
   template <class F>
@@ -251,6 +271,7 @@ class World final {
   std::vector<PendingLoad> _pendingLoads;
   std::vector<std::unique_ptr<System>> _systems;
   std::vector<std::unique_ptr<const std::vector<System*>>> _systemLists;  // the last is current
+  std::vector<std::unique_ptr<const PhaseSystems>> _phaseLists;  // the last is current; none: no system yet
   std::vector<System*> _systemsBySlot;
   std::vector<std::unique_ptr<Tracker>> _trackers;
   std::vector<Tracker*> _trackersBySlot;

@@ -40,6 +40,7 @@ class BodyTable final {
   void MarkMassDirty(Rigidbody2D& rb);
   void QueueMass(BodyHandle handle);
   void ApplyPendingMass();
+  bool HasPendingMass() const { return !_massDirty.empty(); }
 
   // A pose kept pending goes to Box2D now: anything about to read a body's Box2D pose, box or
   // fixtures calls this first. Giving it never moves the body in the broad-phase tree.
@@ -108,7 +109,8 @@ inline BodySlot* BodyTable::SlotOfBody(b2Body& body) {
 
 inline void BodyTable::ApplyPendingPose(b2Body& body) {
   if (body.GetType() != b2_staticBody || _pendingPoses == 0) return;
-  if (BodySlot* slot = SlotOfBody(body)) ApplyPendingPose(*slot);
+  // A body whose pose was given keeps its keep zone: nothing it was worked out from has changed.
+  if (BodySlot* slot = SlotOfBody(body); slot != nullptr && slot->posePending) ApplyPendingPose(*slot);
 }
 
 }  // namespace engine::detail

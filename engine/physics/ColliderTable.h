@@ -28,6 +28,7 @@ class ColliderTable final {
   void UpdateFixtureFlags(Collider2D& collider);
   // Rebuilds the queued colliders.
   void RebuildPending();
+  bool HasPending() const { return !_dirty.empty(); }
 
   ColliderRecord* Record(const Collider2D& collider);
   const ColliderRecord* Record(const Collider2D& collider) const;

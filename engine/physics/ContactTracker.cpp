@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsState.h"
@@ -226,12 +227,24 @@ void ContactTracker::Queue(Kind kind, const Pair& pair, bool withPoints) {
 
 void ContactTracker::ProcessStep(int64_t step) {
   _step = step;
+  // No hook runs until the dispatch: while no component came or went and no collider changed
+  // owners, a pair's sides hear as they did in its last step.
+  const World& world = World::Current();
+  const uint64_t hierarchy = world.hierarchyVersion();
+  const uint64_t epoch = _state.listeners.epoch();
   for (size_t i = 0; i < _pairCount;) {
     Pair& p = _pairs[i];
     bool touching = p.touchCount > 0 || p.kinematicStep == step;
     bool trigger = p.a->isTrigger() || p.b->isTrigger();
-    const bool hooksA = _state.listeners.HasListeners(*p.a);
-    const bool hooksB = _state.listeners.HasListeners(*p.b);
+    if (p.hooksWorld != &world || p.hooksHierarchy != hierarchy || p.hooksEpoch != epoch) {
+      p.hooksA = _state.listeners.HasListeners(*p.a);
+      p.hooksB = _state.listeners.HasListeners(*p.b);
+      p.hooksWorld = &world;
+      p.hooksHierarchy = hierarchy;
+      p.hooksEpoch = epoch;
+    }
+    const bool hooksA = p.hooksA;
+    const bool hooksB = p.hooksB;
     const bool hooks = hooksA || hooksB;
     Kind enter = trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
     if (!p.entered) {

@@ -26,6 +26,7 @@ namespace engine {
 class Collider2D;
 class Component;
 class GameObject;
+class World;
 }  // namespace engine
 
 namespace engine::detail {
@@ -125,6 +126,12 @@ class ContactTracker final : public b2ContactListener {
     bool trigger = false;
     bool entered = false;         // its enter has been queued (or skipped for want of hooks)
     bool enterDelivered = false;  // its enter has reached the hooks
+    // Whether each side has hooks, as of the world, hierarchy version and listener epoch below.
+    bool hooksA = false;
+    bool hooksB = false;
+    const World* hooksWorld = nullptr;
+    uint64_t hooksHierarchy = 0;
+    uint64_t hooksEpoch = 0;
   };
 
   struct Event {

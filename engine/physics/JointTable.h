@@ -37,6 +37,7 @@ class JointTable final : public b2DestructionListener {
   bool IsConnected(const Joint2D& joint) const;
   // Builds the joints that wait for a build; those whose bodies are not there yet keep waiting.
   void BuildPending();
+  bool HasPending() const { return !_dirty.empty(); }
 
   // A body's destruction takes its Box2D joints: their records wait for a rebuild.
   void SayGoodbye(b2Joint* joint) override;

@@ -56,22 +56,27 @@ const ListenerList& ListenerCache::Listeners(GameObject& object) {
   return entry.listeners;
 }
 
-bool ListenerCache::HasListeners(const Collider2D& collider) {
-  ColliderRecord* rec = _state.Record(collider);
-  if (rec == nullptr) return false;
+bool ListenerCache::Refresh(const Collider2D& collider, ColliderRecord& rec, const World& world) {
+  rec.listenerWorld = &world;
+  rec.listenerHierarchy = world.hierarchyVersion();
   GameObject* own = collider.gameObject();
-  const BodySlot* slot = _state.Slot(rec->owner);
+  const BodySlot* slot = _state.Slot(rec.owner);
   GameObject* bodyObject =
       slot != nullptr && slot->rigidbody != nullptr && slot->object != own ? slot->object : nullptr;
   size_t ownCount = own->components().size();
   size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
-  if (rec->listenerEpoch == _epoch && rec->ownComponents == ownCount && rec->bodyComponents == bodyCount) {
-    return rec->hasListeners;
+  if (rec.listenerEpoch == _epoch && rec.ownComponents == ownCount && rec.bodyComponents == bodyCount) {
+    return rec.hasListeners;
   }
-  rec->listenerEpoch = _epoch;
-  rec->ownComponents = ownCount;
-  rec->bodyComponents = bodyCount;
-  _gathered = Listeners(*own);
+  return Gather(rec, *own, bodyObject, ownCount, bodyCount);
+}
+
+bool ListenerCache::Gather(ColliderRecord& rec, GameObject& own, GameObject* bodyObject, size_t ownCount,
+                           size_t bodyCount) {
+  rec.listenerEpoch = _epoch;
+  rec.ownComponents = ownCount;
+  rec.bodyComponents = bodyCount;
+  _gathered = Listeners(own);
   if (bodyObject != nullptr) {
     const auto& more = Listeners(*bodyObject);
     _gathered.insert(_gathered.end(), more.begin(), more.end());
@@ -85,16 +90,16 @@ bool ListenerCache::HasListeners(const Collider2D& collider) {
            });
   };
   if (_gathered.empty()) {
-    rec->listeners.reset();
-  } else if (rec->listeners == nullptr || !same(*rec->listeners, _gathered)) {
-    rec->listeners = std::make_shared<const ListenerList>(_gathered);
+    rec.listeners.reset();
+  } else if (rec.listeners == nullptr || !same(*rec.listeners, _gathered)) {
+    rec.listeners = std::make_shared<const ListenerList>(_gathered);
   }
-  rec->hasListeners = !_gathered.empty();
-  rec->stayHooks = 0;
+  rec.hasListeners = !_gathered.empty();
+  rec.stayHooks = 0;
   for (size_t i = 0; i < _gathered.size(); ++i) {
-    if (ListenerHasStayHook(*_gathered[i].second)) rec->stayHooks |= 1u << std::min<size_t>(i, STAY_BITS - 1);
+    if (ListenerHasStayHook(*_gathered[i].second)) rec.stayHooks |= 1u << std::min<size_t>(i, STAY_BITS - 1);
   }
-  return rec->hasListeners;
+  return rec.hasListeners;
 }
 
 bool ListenerCache::WantsStay(const ColliderRecord& record) {

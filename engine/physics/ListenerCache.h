@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/World.h"
+#include "engine/physics/ColliderTable.h"
 #include "engine/physics/ContactTracker.h"
 
 namespace engine {
@@ -20,12 +22,23 @@ struct ColliderRecord;
 
 class ListenerCache final {
  public:
-  explicit ListenerCache(PhysicsState& state) : _state(state) {}
+  ListenerCache(PhysicsState& state, ColliderTable& colliders) : _state(state), _colliders(colliders) {}
 
   // The hooks on an object, cached until its components change.
   const ListenerList& Listeners(GameObject& object);
   // Whether anything hears the collider's contacts; brings its record's listener list up to date.
-  bool HasListeners(const Collider2D& collider);
+  bool HasListeners(const Collider2D& collider) {
+    ColliderRecord* rec = _colliders.Record(collider);
+    if (rec == nullptr) return false;
+    // Asked for every touching pair in every step: while no component came or went anywhere, the
+    // answer stands.
+    const World& world = World::Current();
+    if (rec->listenerEpoch == _epoch && rec->listenerHierarchy == world.hierarchyVersion() &&
+        rec->listenerWorld == &world) {
+      return rec->hasListeners;
+    }
+    return Refresh(collider, *rec, world);
+  }
   // Whether a stay event of the collider would reach a hook with something to do: one of its
   // listeners has a stay hook and says it hears stays now. Asked in every step, after HasListeners.
   static bool WantsStay(const ColliderRecord& record);
@@ -40,7 +53,14 @@ class ListenerCache final {
     size_t components = 0;
     ListenerList listeners;
   };
+  // HasListeners' answer worked out anew: most often the objects' components are as they were.
+  bool Refresh(const Collider2D& collider, ColliderRecord& rec, const World& world);
+  // The hooks of the collider's object and its body's object listed again.
+  [[gnu::noinline]] bool Gather(ColliderRecord& rec, GameObject& own, GameObject* bodyObject, size_t ownCount,
+                                size_t bodyCount);
+
   PhysicsState& _state;
+  ColliderTable& _colliders;
   std::unordered_map<uint64_t, Entry> _cache;
   uint64_t _epoch = 1;
   ListenerList _gathered;  // scratch of HasListeners

@@ -374,47 +374,32 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   }
   if (length <= 0) return;
 
-  class Ray final : public b2RayCastCallback {
-   public:
-    Ray(QueryMask mask, bool all, const std::vector<Collider2D*>& skip, std::vector<RayFound>& found)
-        : found(found), _mask(mask), _all(all), _skip(skip) {
-      found.clear();
-    }
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
-      Collider2D* c = PhysicsState::ColliderOf(fixture);
-      if (c == nullptr || !_mask.Contains(c->gameObject()->layer())) return -1;
-      if (std::find(_skip.begin(), _skip.end(), c) != _skip.end()) return -1;
-      for (RayFound& f : found) {
-        if (f.collider == c) {
-          if (fraction < f.fraction) f = {c, point, normal, fraction};
-          return _all ? 1.0f : fraction;
-        }
-      }
-      found.push_back({c, point, normal, fraction});
-      return _all ? 1.0f : fraction;
-    }
-    std::vector<RayFound>& found;
-
-   private:
-    QueryMask _mask;
-    bool _all;
-    const std::vector<Collider2D*>& _skip;
-  };
   static std::vector<RayFound> found = Reserved<RayFound>();  // queries never nest
-  Ray ray(mask, all, inside, found);
+  found.clear();
   // Each fixture near the segment is traced as Box2D's own ray cast would: a report clips the
-  // rest of the ray to its fraction, and a hit at the very start ends the search.
+  // rest of the ray to its fraction, and a hit at the very start ends the search. A fixture the
+  // mask leaves out, or one the ray starts in, reports nothing and clips nothing, so it is not
+  // traced.
   for (b2Fixture* fixture : near) {
+    Collider2D* c = PhysicsState::ColliderOf(fixture);
+    if (c == nullptr || !mask.Contains(c->gameObject()->layer())) continue;
+    if (std::find(inside.begin(), inside.end(), c) != inside.end()) continue;
     b2RayCastOutput output;
     if (!fixture->RayCast(&output, input, 0)) continue;
     const float fraction = output.fraction;
     const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-    const float value = ray.ReportFixture(fixture, point, output.normal, fraction);
-    if (value == 0) break;
-    if (value > 0) input.maxFraction = value;
+    auto same = std::find_if(found.begin(), found.end(), [c](const RayFound& f) { return f.collider == c; });
+    if (same == found.end()) {
+      found.push_back({c, point, output.normal, fraction});
+    } else if (fraction < same->fraction) {
+      *same = {c, point, output.normal, fraction};
+    }
+    if (!all) {
+      if (fraction == 0) break;
+      if (fraction > 0) input.maxFraction = fraction;
+    }
   }
-  for (const auto& f : ray.found) {
+  for (const RayFound& f : found) {
     RaycastHit2D hit;
     hit.collider = f.collider;
     hit.point = FromB2(f.point);

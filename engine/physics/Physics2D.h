@@ -56,6 +56,10 @@ class Physics2D final {
   static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
   // Longest ray or cast actually traced; longer (and infinite) ones are cut to it.
   static constexpr float MAX_QUERY_DISTANCE = 100000.0f;
+  // No query meets a collider farther than this from the shape it traces (a cast stops a skin
+  // short of touching): where an overlap of a box finds nothing, a ray or cast that stays this far
+  // inside the box finds nothing either.
+  static constexpr float QUERY_REACH = 0.05f;
 
   // Equal values from two calls mean that no query of the layers in `mask` could answer
   // differently at the second than at the first: no step moved a body or a collider of them, no

@@ -7,27 +7,19 @@
 
 namespace engine {
 
-namespace {
-// Components ask for the module on every call; the world's own lookup hashes a type name.
-World* g_cachedWorld = nullptr;
-Physics2DWorld* g_cached = nullptr;
-}  // namespace
-
 Physics2DWorld::Physics2DWorld() : _state(std::make_unique<detail::PhysicsState>()) {}
 
 Physics2DWorld::~Physics2DWorld() {
-  if (g_cached == this) {
-    g_cached = nullptr;
-    g_cachedWorld = nullptr;
+  if (s_cached == this) {
+    s_cached = nullptr;
+    s_cachedWorld = nullptr;
   }
 }
 
-Physics2DWorld& Physics2DWorld::Get() {
-  World& world = World::Current();
-  if (&world == g_cachedWorld && g_cached != nullptr) return *g_cached;
+Physics2DWorld& Physics2DWorld::Find(World& world) {
   Physics2DWorld& physics = world.GetSystem<Physics2DWorld>();
-  g_cachedWorld = &world;
-  g_cached = &physics;
+  s_cachedWorld = &world;
+  s_cached = &physics;
   return physics;
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
@@ -40,7 +41,12 @@ class Physics2DWorld final : public System {
   ~Physics2DWorld() override;
 
   // The current world's physics, made on first use.
-  static Physics2DWorld& Get();
+  static Physics2DWorld& Get() {
+    // Components ask on every call: the last answer stands while the same world is current.
+    World& world = World::Current();
+    if (&world == s_cachedWorld && s_cached != nullptr) return *s_cached;
+    return Find(world);
+  }
 
   int Priority() const override { return PRIORITY; }
   void OnFixedStep(float step) override;
@@ -72,6 +78,12 @@ class Physics2DWorld final : public System {
   const detail::PhysicsState& state() const { return *_state; }
 
  private:
+  static Physics2DWorld& Find(World& world);
+
+  // The world's own lookup by type is dearer than the pointer compare.
+  static inline World* s_cachedWorld = nullptr;
+  static inline Physics2DWorld* s_cached = nullptr;
+
   std::unique_ptr<detail::PhysicsState> _state;
 };
 

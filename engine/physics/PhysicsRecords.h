@@ -23,6 +23,7 @@ class Collider2D;
 class GameObject;
 class Rigidbody2D;
 class Transform;
+class World;
 }  // namespace engine
 
 namespace engine::detail {
@@ -54,7 +55,14 @@ struct BodySlot {
   // its local position at readAngle, read without the world matrix (travel: when last read).
   bool keptRoot = false;
   double keptTravel = 0;
+  // The layer bits of its colliders' objects.
+  uint32_t keptLayers = 0;
   uint64_t movedPass = 0;  // the sync pass that last moved this (non-static) body
+  // A rigid body's: the layer bits of its colliders' objects, as of GameObject::layerChanges()
+  // and the listener epoch (which moves whenever colliders join or leave a body).
+  uint32_t bodyLayers = 0;
+  uint64_t bodyLayersAt = UINT64_MAX;
+  uint64_t bodyLayersEpoch = 0;
   // A rigid body's: the trigger entries in the query cells around it, as of the index's layout.
   std::vector<uint32_t> nearTriggers;
   QueryIndex::CellRange nearRange;
@@ -120,8 +128,12 @@ struct ColliderRecord {
   b2Vec2 relativePosition{0, 0};  // pose in the body's space at the last build
   float relativeAngle = 0;
   Vector2 scale{1, 1};
-  // Whether the collider's object or its body's object has contact hooks.
+  // Whether the collider's object or its body's object has contact hooks, answered again only
+  // once the listener epoch or the world's hierarchy version (which any component added or
+  // removed moves) has changed.
   uint64_t listenerEpoch = 0;
+  const World* listenerWorld = nullptr;
+  uint64_t listenerHierarchy = 0;
   size_t ownComponents = 0;
   size_t bodyComponents = 0;
   bool hasListeners = false;

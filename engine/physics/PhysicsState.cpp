@@ -24,7 +24,7 @@ PhysicsState::PhysicsState()
     : world(ToB2(Project::Settings().gravity)),
       bodies(*this),
       colliders(*this),
-      listeners(*this),
+      listeners(*this, colliders),
       sync(*this),
       contacts(*this),
       filter(*this),
@@ -58,7 +58,7 @@ Rigidbody2D* PhysicsState::RigidbodyOf(const Collider2D& collider) const {
   return slot != nullptr ? slot->rigidbody : nullptr;
 }
 
-void PhysicsState::Flush(bool withJoints) {
+void PhysicsState::FlushPending(bool withJoints) {
   colliders.RebuildPending();
   bodies.ApplyPendingMass();
   if (withJoints) joints.BuildPending();

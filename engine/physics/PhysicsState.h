@@ -36,8 +36,13 @@ class PhysicsState final {
   PhysicsState& operator=(const PhysicsState&) = delete;
 
   // Brings new and changed colliders (and, in a step, joints) into the world. Joints are made
-  // only by the step's flush, once the bodies have read their transforms.
-  void Flush(bool withJoints);
+  // only by the step's flush, once the bodies have read their transforms. Every query asks
+  // first, so the common case, nothing waiting, is settled inline.
+  void Flush(bool withJoints) {
+    if (colliders.HasPending() || bodies.HasPendingMass() || (withJoints && joints.HasPending())) {
+      FlushPending(withJoints);
+    }
+  }
   void Step(float dt);
   void ForgetComponent(Component& component);
 
@@ -67,6 +72,9 @@ class PhysicsState final {
   EffectorSet effectors;
   QueryIndex index;
   int64_t steps = 0;
+
+ private:
+  void FlushPending(bool withJoints);
 };
 
 }  // namespace engine::detail

@@ -73,8 +73,11 @@ class QueryIndex final {
   // set). Joining and leaving are noted here by Insert and Remove (for the fixture's layer); the
   // other changes by their callers. Each change takes a new stamp of one process-wide clock, so no stamp
   // repeats, even in another world.
-  void ChangedLayer(int layer) {
-    if (layer >= 0 && layer < 32) _unstamped |= 1u << static_cast<uint32_t>(layer);
+  void ChangedLayer(int layer) { _unstamped |= LayerBit(layer); }
+  // Each layer whose bit is set in `layers`.
+  void ChangedLayers(uint32_t layers) { _unstamped |= layers; }
+  static uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << static_cast<uint32_t>(layer) : 0;
   }
   void ChangedAll();
   // The stamp of the latest change a query of the layers in `maskBits` could see.
@@ -126,10 +129,14 @@ class QueryIndex final {
 
 inline int32_t QueryIndex::CellOf(float v) {
   constexpr float LIMIT = 1e8f;  // far outside any level; also catches NaN
-  float c = std::floor(v / CELL_SIZE);
-  if (!(c > -LIMIT)) return static_cast<int32_t>(-LIMIT);
-  if (c > LIMIT) return static_cast<int32_t>(LIMIT);
-  return static_cast<int32_t>(c);
+  const float q = v / CELL_SIZE;
+  // Floats this large are whole, so the floor of q passes a limit exactly when q does.
+  if (!(q > -LIMIT)) return static_cast<int32_t>(-LIMIT);
+  if (q > LIMIT) return static_cast<int32_t>(LIMIT);
+  // The floor by rounding toward zero, one less for a negative fraction: without SSE4.1 the
+  // compiler's own floor takes three times the instructions.
+  const auto whole = static_cast<int32_t>(q);
+  return static_cast<float>(whole) > q ? whole - 1 : whole;
 }
 
 template <bool MAY_BE_DISABLED, class S, class F>

@@ -65,6 +65,8 @@ struct FixtureProxies final : b2Fixture {
   static const b2FixtureProxy& First(const b2Fixture& fixture) {
     return *(fixture.*(&FixtureProxies::m_proxies));
   }
+  // The shape's child count for a fixture of an enabled body, without the shape's virtual call.
+  static int32 Count(const b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxyCount); }
 };
 
 }  // namespace
@@ -72,9 +74,40 @@ struct FixtureProxies final : b2Fixture {
 bool TransformSync::KeepPending(BodySlot& slot, b2Vec2 position, float angle) {
   if (slot.rigidbody != nullptr || slot.body->GetContactList() != nullptr) return false;
   if (!slot.keepZoneValid && !MakeKeepZone(slot)) return false;
-  if (!InKeepZone(slot, position, angle)) return false;
+  if (!InKeepZone(slot, position, angle) && !LeavesBoxesAsTheyAre(slot, position, angle)) return false;
   _state.bodies.KeepPosePending(slot, position, angle);
   return true;
+}
+
+bool TransformSync::LeavesBoxesAsTheyAre(const BodySlot& slot, b2Vec2 position, float angle) const {
+  // At the zone's angle, the body's rotation is the one Box2D would set for the move. Past the
+  // zone by more than its margin, the box has left one of the boxes the zone was made from.
+  const b2AABB& zone = slot.keepZone;
+  const float reach = 2 * KEEP_MARGIN;
+  if (angle != slot.keepZoneAngle || position.x < zone.lowerBound.x - reach ||
+      position.x > zone.upperBound.x + reach || position.y < zone.lowerBound.y - reach ||
+      position.y > zone.upperBound.y + reach || slot.colliders.size() != 1) {
+    return false;
+  }
+  const ColliderRecord& rec = _state.colliders.RecordAt(slot.colliders.front());
+  if (rec.fixtures.size() != 1 || rec.entries.size() != 1) return false;
+  const b2AABB* cells = _state.index.CellBox(rec.entries.front());
+  if (cells == nullptr) return false;
+  // The box Box2D would give the fixture there, and its own tests of whether the tree leaf stays:
+  // inside the leaf's fat box, which is not too large for it (a move by SetTransform has no
+  // displacement to stretch the box by).
+  const b2Fixture* f = rec.fixtures.front();
+  b2AABB box;
+  f->GetShape()->ComputeAABB(&box, b2Transform(position, slot.body->GetTransform().q), 0);
+  const b2AABB& fat =
+      _state.world.GetContactManager().m_broadPhase.GetFatAABB(FixtureProxies::First(*f).proxyId);
+  // The largest fat box the leaf may keep: four extensions past the box's own fat box, worked
+  // out in Box2D's order.
+  const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+  b2AABB huge;
+  huge.lowerBound = (box.lowerBound - r) - 4.0f * r;
+  huge.upperBound = (box.upperBound + r) + 4.0f * r;
+  return fat.Contains(box) && huge.Contains(fat) && cells->Contains(box);
 }
 
 bool TransformSync::MakeKeepZone(BodySlot& slot) {
@@ -121,7 +154,7 @@ void TransformSync::WakeForKept(BodySlot& rigid, bool beforeItsMove) {
   b2AABB bounds{b2Vec2(0, 0), b2Vec2(0, 0)};
   bool any = false;
   for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+    for (int32 child = 0; child < FixtureProxies::Count(*f); ++child) {
       if (any) {
         bounds.Combine(f->GetAABB(child));
       } else {
@@ -154,7 +187,7 @@ void TransformSync::WakeForKept(BodySlot& rigid, bool beforeItsMove) {
     trigger->GetShape()->ComputeAABB(&box, b2Transform(kept->pendingPosition, b2Rot(kept->pendingAngle)), 0);
     if (!b2TestOverlap(bounds, box)) continue;
     for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      for (int32 child = 0; child < FixtureProxies::Count(*f); ++child) {
         if (b2TestOverlap(f->GetAABB(child), box)) body->SetAwake(true);
       }
     }
@@ -169,8 +202,13 @@ void TransformSync::SettleContacted() {
   for (uint32_t i : bodies.rigidSlots()) {
     const b2Body* body = slots[i].body;
     if (body->GetType() == b2_staticBody) continue;
-    for (const b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next)
+    // Runs of edges lead to one body (a terrain touched by several shapes): it is settled once.
+    const b2Body* settled = nullptr;
+    for (const b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next) {
+      if (e->other == settled) continue;
+      settled = e->other;
       bodies.ApplyPendingPose(*e->other);
+    }
   }
 }
 
@@ -184,7 +222,7 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
       if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
       SleeperBody group{{}, b, static_cast<uint32_t>(_sleepers.size()), 0};
       for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        for (int32 child = 0; child < FixtureProxies::Count(*f); ++child) {
           const b2AABB& box = f->GetAABB(child);
           if (group.count == 0) {
             group.bounds = box;
@@ -217,7 +255,8 @@ void TransformSync::WakeOverlapping(const ColliderRecord& record) {
   }
 }
 
-void TransformSync::CheckOffBody(int index, const BodySlot& slot) {
+// Called from one place, the read-in's walk over the colliders off their bodies' objects.
+[[gnu::always_inline]] inline void TransformSync::CheckOffBody(int index, const BodySlot& slot) {
   ColliderRecord& rec = _state.colliders.RecordAt(index);
   if (rec.dirty) return;
   uint64_t stamp = rec.transform->changeStamp();
@@ -261,10 +300,7 @@ void TransformSync::CheckShape(int index, const BodySlot& slot) {
   if (StaysInKeepZone(slot, position, angle) || KeepPending(slot, position, angle)) {
     // A query meets the kept pose where the transform put it, so its layers still count as changed.
     for (int index : slot.colliders) _state.index.ChangedLayer(colliders.RecordAt(index).object->layer());
-    slot.keptPass = _pass;
-    _keptThisPass = true;
-    slot.syncedPosition = position;
-    slot.syncedAngle = angle;
+    MarkKept(slot, position, angle);
     return true;
   }
   MovePose(slot, position, angle);
@@ -296,20 +332,44 @@ void TransformSync::MovePose(BodySlot& slot, b2Vec2 position, float angle) {
   slot.syncedAngle = angle;
 }
 
+void TransformSync::KeepLayers(BodySlot& slot) {
+  uint32_t layers = 0;
+  for (int index : slot.colliders)
+    layers |= QueryIndex::LayerBit(_state.colliders.RecordAt(index).object->layer());
+  slot.keptLayers = layers;
+}
+
+// Called from one place, the read-in's walk over the slots.
+[[gnu::always_inline]] inline bool TransformSync::ReadInKeptRoot(BodySlot& slot) {
+  const Transform* t = slot.transform;
+  if (t->parent() != nullptr || t->turnStamp() != slot.readTurn) return false;
+  // Its parent, turn, scale and colliders as last read: only its local position may have moved,
+  // and that is its pose (no travel: it has not).
+  const double travel = t->travel();
+  if (travel == slot.keptTravel) return true;
+  slot.keptTravel = travel;
+  const float angle = slot.readAngle;
+  // The pickups kept pending mostly bob up and down: y settles most of these tests alone.
+  const float y = t->localPosition().y;
+  if (Near(y, slot.syncedPosition.y) && Near(t->localPosition().x, slot.syncedPosition.x) &&
+      Near(angle, slot.syncedAngle)) {
+    return true;
+  }
+  const b2Vec2 position(t->localPosition().x, y);
+  // Most often it moves on inside its zone.
+  if (StaysInKeepZone(slot, position, angle)) {
+    _state.index.ChangedLayers(slot.keptLayers);
+    MarkKept(slot, position, angle);
+    return true;
+  }
+  ReadInPose(slot, position, angle);
+  return true;
+}
+
 // Called from one place, the read-in's walk over the slots.
 [[gnu::always_inline]] inline void TransformSync::ReadInSlot(BodySlot& slot) {
   ColliderTable& colliders = _state.colliders;
   Transform* t = slot.transform;
-  if (slot.posePending && slot.keptRoot && t->parent() == nullptr && t->turnStamp() == slot.readTurn) {
-    // A kept root holder, its parent, turn, scale and colliders as last read: only its local
-    // position may have moved, and that is its pose (no travel: it has not).
-    const double travel = t->travel();
-    if (travel == slot.keptTravel) return;
-    slot.keptTravel = travel;
-    const Vector3 p = t->localPosition();
-    ReadInPose(slot, b2Vec2(p.x, p.y), slot.readAngle);
-    return;
-  }
   uint64_t stamp = t->changeStamp();
   if (stamp == slot.syncedStamp) return;  // nor have its own object's colliders moved
   slot.syncedStamp = stamp;
@@ -344,6 +404,7 @@ void TransformSync::MovePose(BodySlot& slot, b2Vec2 position, float angle) {
     }
     slot.keptRoot = clean;
     slot.keptTravel = t->travel();
+    KeepLayers(slot);
   }
 }
 
@@ -351,20 +412,28 @@ void TransformSync::ReadIn() {
   BodyTable& bodies = _state.bodies;
   ColliderTable& colliders = _state.colliders;
   _sleepersFresh = false;
+  _layersNow = GameObject::layerChanges();
   ++_pass;
   _keptThisPass = false;
   _requeue.clear();
   std::vector<BodySlot>& slots = bodies.slots();
+  if (_layersNow != _layerChanges) {
+    for (BodySlot& slot : slots) {
+      if (slot.posePending && slot.keptRoot) KeepLayers(slot);
+    }
+  }
   for (BodySlot& slot : slots) {
+    // Only a slot in use has a pending pose.
+    if (slot.posePending && slot.keptRoot && ReadInKeptRoot(slot)) continue;
     if (slot.inUse) ReadInSlot(slot);
   }
   if (_keptThisPass) {
     for (uint32_t i : bodies.rigidSlots()) WakeForKept(slots[i], false);
   }
   // After the bodies have moved, as Box2D's buffered moves go in that order.
-  if (const uint64_t layers = GameObject::layerChanges(); layers != _layerChanges) {
+  if (_layersNow != _layerChanges) {
     // Some object changed layer: every shape of a changed one asks the filter again, in record order.
-    _layerChanges = layers;
+    _layerChanges = _layersNow;
     for (ColliderRecord& rec : colliders.records()) {
       if (!rec.inUse) continue;
       int layer = rec.object->layer();
@@ -393,13 +462,23 @@ void TransformSync::WriteOut() {
   _writes.clear();
   _kinematic.clear();
   bool nested = false;
+  const uint64_t layerChanges = GameObject::layerChanges();
+  const uint64_t epoch = _state.listeners.epoch();
   for (uint32_t i : _state.bodies.rigidSlots()) {
-    const BodySlot& slot = slots[i];
+    BodySlot& slot = slots[i];
     const b2Body* body = slot.body;
     if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
     // The step may have moved it, even if it fell asleep in the step or moves too little to write.
-    for (int index : slot.colliders)
-      _state.index.ChangedLayer(_state.colliders.RecordAt(index).object->layer());
+    // Its colliders' layers are read again once an object changed layer or colliders changed
+    // owners (which moves the listener epoch).
+    if (slot.bodyLayersAt != layerChanges || slot.bodyLayersEpoch != epoch) {
+      slot.bodyLayers = 0;
+      for (int index : slot.colliders)
+        slot.bodyLayers |= QueryIndex::LayerBit(_state.colliders.RecordAt(index).object->layer());
+      slot.bodyLayersAt = layerChanges;
+      slot.bodyLayersEpoch = epoch;
+    }
+    _state.index.ChangedLayers(slot.bodyLayers);
     if (body->GetType() == b2_kinematicBody) _kinematic.push_back(i);
     if (!body->IsAwake()) continue;
     if (Near(body->GetPosition(), slot.syncedPosition) && body->GetAngle() == slot.syncedAngle) continue;

@@ -58,6 +58,9 @@ class TransformSync final {
   // A static trigger whose move now would leave Box2D's broad-phase tree and the query index as
   // they are, with nothing touching it, keeps its pose pending (true) rather than being moved.
   bool KeepPending(BodySlot& slot, b2Vec2 position, float angle);
+  // Outside the zone, which keeps a margin: whether the move would still leave Box2D's tree and
+  // the query index as they are, by the very box Box2D would compute for it.
+  bool LeavesBoxesAsTheyAre(const BodySlot& slot, b2Vec2 position, float angle) const;
   // The common case, a pending pose moving on inside its zone.
   static bool StaysInKeepZone(BodySlot& slot, b2Vec2 position, float angle);
   // Whether the position (at the zone's angle) lies in the slot's keep zone.
@@ -69,11 +72,24 @@ class TransformSync final {
   // The checks of a collider whose transform has changed since they last ran: changes that need
   // a rebuild go to _requeue.
   void CheckShape(int index, const BodySlot& slot);
+  // A kept root holder's transform read from its local position, when its parent and turn are
+  // as last read (false: it is to be read in full).
+  bool ReadInKeptRoot(BodySlot& slot);
   // One slot's transform read into its body (nothing if unchanged since the last read).
   void ReadInSlot(BodySlot& slot);
   // The pose read from the slot's transform given to its body or kept pending; whether it is
   // kept pending after it.
   bool ReadInPose(BodySlot& slot, b2Vec2 position, float angle);
+  // The layer bits of the slot's colliders, read now (and again whenever an object changes layer,
+  // for a kept root).
+  void KeepLayers(BodySlot& slot);
+  // The pose read from the slot's transform is kept pending in this pass.
+  void MarkKept(BodySlot& slot, b2Vec2 position, float angle) {
+    slot.keptPass = _pass;
+    _keptThisPass = true;
+    slot.syncedPosition = position;
+    slot.syncedAngle = angle;
+  }
   // The pose given to the body now, with the wakes and index marks of a static's move.
   void MovePose(BodySlot& slot, b2Vec2 position, float angle);
   // Wakes the rigid body if it overlaps a trigger kept pending in this pass, as WakeOverlapping
@@ -93,6 +109,7 @@ class TransformSync final {
   uint64_t _pass = 0;  // sync passes so far
   bool _keptThisPass = false;
   uint64_t _layerChanges = UINT64_MAX;  // GameObject::layerChanges() at the last pass
+  uint64_t _layersNow = 0;              // and at this one
   std::vector<int> _requeue;            // colliders this pass found to rebuild
   std::vector<uint32_t> _writes;
   std::vector<uint64_t> _ordered;    // depth and slot of each write, when parents must go first

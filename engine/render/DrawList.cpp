@@ -52,6 +52,8 @@ DrawCommand& DrawList::Next(DrawKind kind, SortKey key, Color c) {
   const size_t index = _order.size();
   if (index == _pool.size()) Grow();
   DrawCommand& cmd = _pool[index];
+  // Grow keeps room in the order for every slot, so this never reallocates.
+  if (_order.size() == _order.capacity()) __builtin_unreachable();
   _order.push_back(Packed::Of(key, static_cast<uint32_t>(index)));
   // The shape fields back to their defaults (see DrawCommand), the points emptied but keeping their
   // room; a slot handed out whole has every field reset.
@@ -205,8 +207,15 @@ void DrawList::Sort() {
     }
   }
   if (_runs.empty()) return;
-  _runs.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(_order.size())});
+  // The last run's part above every command before it (the canvases after the world, say) is in
+  // place already: it is left out of the merging, kept in both lists the merges trade.
+  Packed top = _order[_runs.front().end - 1];
+  for (const Run& r : _runs) top = std::max(top, _order[r.end - 1]);
+  const auto tail = std::upper_bound(_order.begin() + static_cast<std::ptrdiff_t>(start), _order.end(), top);
+  const auto merged = static_cast<uint32_t>(tail - _order.begin());
+  _runs.push_back({static_cast<uint32_t>(start), merged});
   _scratch.resize(_order.size());
+  std::copy(tail, _order.end(), _scratch.begin() + merged);
   while (_runs.size() > 1) {
     size_t kept = 0;
     for (size_t r = 0; r < _runs.size(); r += 2) {

@@ -15,9 +15,16 @@ void Drawable::Reflect(TypeBuilder<Drawable>& t) {
 }
 ENGINE_REGISTER_TYPE(Drawable)
 
-int Drawable::sortingLayerID() const { return Project::SortingLayerIndex(sortingLayerName); }
-
-SortKey Drawable::sortKey() const { return SortKey::World(sortingLayerID(), sortingOrder); }
+int Drawable::sortingLayerID() const {
+  LayerMemo& m = _layer;
+  const uint64_t layers = Project::Settings().sortingLayers.stamp();
+  if (m.layers != layers || m.name != sortingLayerName) {
+    m.layers = layers;
+    m.name = sortingLayerName;
+    m.index = Project::SortingLayerIndex(sortingLayerName);
+  }
+  return m.index;
+}
 
 namespace {
 void EnsureRenderer(bool onlyOutsideFrames) {

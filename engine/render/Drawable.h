@@ -28,7 +28,7 @@ class Drawable : public Component {
   int sortingOrder = 0;
 
   bool isVisible() const { return _visible; }
-  SortKey sortKey() const;
+  SortKey sortKey() const { return SortKey::World(sortingLayerID(), sortingOrder); }
   int sortingLayerID() const;
   void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
   void SetSortingOrder(int order) { sortingOrder = order; }
@@ -76,6 +76,15 @@ class Drawable : public Component {
     (void)version;
     return false;
   }
+
+ private:
+  // The sorting-layer index, kept with the name and the project's layer list it was looked up for.
+  struct LayerMemo {
+    uint64_t layers = 0;  // SortingLayerList::stamp(); 0 for none
+    std::string name;
+    int index = 0;
+  };
+  mutable LayerMemo _layer;
 
  private:
   friend class Renderer;

@@ -159,15 +159,19 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0) return;
-  Vector2 gravity = Project::Settings().gravity * gravityModifier;
-  if (simulationSpace == SimulationSpace::Local)
-    gravity = Vector2(transform()->InverseTransformDirection(Vector3(gravity)));
-  for (Particle& p : _particles) {
-    p.remainingLifetime -= dt;
-    p.velocity += Vector3(gravity * dt);
-    p.position += p.velocity * dt;
+  // Most systems of a level sit idle most of the time: one with nothing alive does not work out
+  // its gravity.
+  if (!_particles.empty()) {
+    Vector2 gravity = Project::Settings().gravity * gravityModifier;
+    if (simulationSpace == SimulationSpace::Local)
+      gravity = Vector2(transform()->InverseTransformDirection(Vector3(gravity)));
+    for (Particle& p : _particles) {
+      p.remainingLifetime -= dt;
+      p.velocity += Vector3(gravity * dt);
+      p.position += p.velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
   }
-  std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
 
   if (!_playing) return;
   _time += dt;

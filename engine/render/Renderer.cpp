@@ -292,15 +292,21 @@ const DrawList& Renderer::BuildFrame() {
                                  return v.center == view.visible.center && v.size == view.visible.size;
                                });
     const bool nothingMoved = viewWasPassed && Transform::lastStamp() == _stampAfterPass;
+    // Most drawables are those the pass has just proven out of view: they are skipped first,
+    // whatever their other state, as nothing else could have them drawn.
+    const uint64_t pass = _pass;
+    const uint64_t epoch = _epoch;
     for (Component* c : world.TrackedComponents<Drawable>()) {
       auto* d = static_cast<Drawable*>(c);
-      if (d->doomed() || !d->enabled() || !d->gameObject()->activeInHierarchy()) continue;
+      const Drawable::OutsideMemo& memo = d->_outside;
       uint64_t version = 0;
-      if (viewWasPassed && !d->isVisible() && d->BoundsVersion(version)) {
-        const bool provenNow = nothingMoved && d->_outside.pass == _pass && d->_outside.epoch == _epoch &&
-                               d->_outside.version == version;
-        if (provenNow || StillOutside(*d, version)) continue;
+      if (nothingMoved && memo.pass == pass && memo.epoch == epoch && !d->isVisible() &&
+          d->BoundsVersion(version) && memo.version == version) {
+        continue;
       }
+      if (d->doomed() || !d->enabled() || !d->gameObject()->activeInHierarchy()) continue;
+      if (viewWasPassed && !d->isVisible() && d->BoundsVersion(version) && StillOutside(*d, version))
+        continue;
       Bounds b;
       if (!d->GetWorldBounds(b) || !b.Intersects(view.visible)) continue;
       d->Draw(_list, view);

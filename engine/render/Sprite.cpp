@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr Color MISSING_COLOR{1, 0, 1, 1};
+// Room kept for a sprite's full path (the root, its image and the separator).
+constexpr size_t PATH_ROOM = 128;
 
 // Pixel size from a PNG's header, without decoding the image.
 bool ReadPngSize(const std::string& path, int& width, int& height) {
@@ -71,6 +73,11 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
                       static_cast<float>(h) / sprite->pixelsPerUnit};
     }
   }
+  // Made now, with room for a longer root, so that a sprite first drawn late in a level, or after
+  // the root moved, does not allocate.
+  sprite->_pathMemo.image.reserve(PATH_ROOM);
+  sprite->_pathMemo.path.reserve(PATH_ROOM);
+  sprite->FullPath();
   return sprite;
 }
 
@@ -80,9 +87,24 @@ std::string Sprite::imagePath() const {
   return path;
 }
 
+const std::string& Sprite::FullPath() const {
+  PathMemo& m = _pathMemo;
+  const uint64_t stamp = Assets::RootStamp();
+  if (m.rootStamp != stamp || m.image != image) {
+    m.rootStamp = stamp;
+    m.image = image;
+    m.path.clear();
+    if (!image.empty()) m.path.append(Assets::Root()).append("/").append(image);
+  }
+  return m.path;
+}
+
 void Sprite::WriteImagePath(std::string& out) const {
-  out.clear();
-  if (!image.empty()) out.append(Assets::Root()).append("/").append(image);
+  if (image.empty()) {
+    out.clear();
+    return;
+  }
+  out.assign(FullPath());
 }
 
 void Sprite::Draw(DrawList& list, const Rect& destination, Color tint, SortKey key, bool flipX, bool flipY,

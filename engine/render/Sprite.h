@@ -39,6 +39,17 @@ class Sprite final : public Asset {
   // Appends this sprite drawn into `destination` (pixels) with `tint` multiplied in.
   void Draw(DrawList& list, const Rect& destination, Color tint, SortKey key, bool flipX = false,
             bool flipY = false, float rotation = 0) const;
+
+ private:
+  // The full path, kept with the image and the assets root it was made from: drawing copies it
+  // while both are as they were and makes it again when either changed.
+  struct PathMemo {
+    uint64_t rootStamp = 0;
+    std::string image;
+    std::string path;
+  };
+  const std::string& FullPath() const;
+  mutable PathMemo _pathMemo;
 };
 
 // Channel-wise product, as tints combine.

@@ -7,7 +7,6 @@
 
 namespace engine {
 namespace {
-constexpr float TIME_EPSILON = 1e-5f;
 
 float Clean(float seconds) { return std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
 }  // namespace
@@ -121,7 +120,7 @@ void Sequence::RenderForward(float from, float to) {
     Tween& t = *item.tween;
     float local = to - item.at - t._delay;
     if (local < 0) continue;  // not reached yet
-    float length = t._duration * static_cast<float>(std::max(1, t._loops));
+    float length = t._clock.duration * static_cast<float>(std::max(1, t._loops));
     if (t._complete && local + TIME_EPSILON >= length) continue;
     item.position = std::min(local, length);
     t.GotoFromSequence(item.position);
@@ -134,7 +133,7 @@ void Sequence::RenderBackward(float to) {
     Item& item = _items[n];
     if (!item.tween || !item.tween->_started) continue;
     Tween& t = *item.tween;
-    float length = t._duration * static_cast<float>(std::max(1, t._loops));
+    float length = t._clock.duration * static_cast<float>(std::max(1, t._loops));
     float local = std::clamp(to - item.at - t._delay, 0.0f, length);
     if (local >= item.position) continue;
     item.position = local;

@@ -15,6 +15,7 @@ Tween::Tween() : _createdFrame(Time::frameCount()) {}
 void Tween::SetEaseImpl(Ease ease, float overshoot) {
   _ease = ease;
   _overshoot = overshoot;
+  DropFastStep();
 }
 
 void Tween::SetDelayImpl(float seconds) {
@@ -26,6 +27,7 @@ void Tween::SetDelayImpl(float seconds) {
 void Tween::SetLoopsImpl(int loops, LoopType type) {
   _loops = loops < 0 ? -1 : std::max(1, loops);
   _loopType = type;
+  DropFastStep();
 }
 
 void Tween::SetTargetImpl(const void* key, const Object* object) {
@@ -38,6 +40,7 @@ void Tween::SetOwnerImpl(const Object* owner) {
 }
 
 void Tween::AddLink(const Object* object) {
+  DropFastStep();
   for (auto& link : _links) {
     if (!link) {
       link = object->lifeToken();
@@ -48,7 +51,7 @@ void Tween::AddLink(const Object* object) {
 }
 
 float Tween::Duration(bool includeLoops) const {
-  return includeLoops && _loops > 1 ? _duration * static_cast<float>(_loops) : _duration;
+  return includeLoops && _loops > 1 ? _clock.duration * static_cast<float>(_loops) : _clock.duration;
 }
 
 bool Tween::MoreLinksAlive() const {
@@ -64,11 +67,13 @@ void Tween::Play() {
 void Tween::Pause() {
   if (_killed || _parent != nullptr) return;
   _paused = true;
+  DropFastStep();
 }
 
 void Tween::TogglePause() {
   if (_killed || _parent != nullptr) return;
   _paused = !_paused;
+  DropFastStep();
 }
 
 void Tween::Kill(bool complete) {
@@ -113,23 +118,40 @@ bool Tween::Begin(float& dt) {
 }
 
 bool Tween::EndLoop() {
-  while (_loopTime + TIME_EPSILON >= _duration) {
+  while (_clock.time + TIME_EPSILON >= _clock.duration) {
     if (_loops >= 0 && _loopIndex + 1 >= _loops) {
       Finish(true);
       return false;
     }
     // Show the end of the loop before the next one begins, so nothing inside it is skipped.
-    float over = _loopTime - _duration;
-    _loopTime = _duration;
+    float over = _clock.time - _clock.duration;
+    _clock.time = _clock.duration;
     RenderCurrent();
     if (_killed) return false;
     ++_loopIndex;
-    _loopTime = std::max(0.0f, over);
-    if (_duration <= TIME_EPSILON) {
-      _loopTime = 0;
+    _clock.time = std::max(0.0f, over);
+    if (_clock.duration <= TIME_EPSILON) {
+      _clock.time = 0;
       break;
     }
   }
+  return true;
+}
+
+bool Tween::TurnPlain(float dt, float& endProgress, float& progress) {
+  if (_links[0]->object == nullptr || (_loops >= 0 && _loopIndex + 1 >= _loops)) return false;
+  // As EndLoop, for one turn: the end of this loop is shown, then the time left goes on in the next.
+  const float d = _clock.duration;
+  const float next = _clock.time + dt;
+  const float over = next - d;
+  const float time = std::max(0.0f, over);
+  if (!(next + TIME_EPSILON >= d) || d <= TIME_EPSILON || time + TIME_EPSILON >= d) return false;
+  const float end = std::clamp(d, 0.0f, d);
+  endProgress = (Backwards() ? d - end : end) / d;
+  ++_loopIndex;
+  _clock.time = time;
+  const float t = std::clamp(time, 0.0f, d);
+  progress = (Backwards() ? d - t : t) / d;
   return true;
 }
 
@@ -140,15 +162,17 @@ void Tween::GotoFromSequence(float position) {
     if (_killed) return;
   }
   const int loops = std::max(1, _loops);
-  const float total = _duration * static_cast<float>(loops);
+  const float total = _clock.duration * static_cast<float>(loops);
   if (position + TIME_EPSILON >= total) {
     if (!_complete) Finish(false);
     return;
   }
   _complete = false;
-  int loop = _duration > 0 ? std::min(loops - 1, static_cast<int>(std::max(0.0f, position) / _duration)) : 0;
+  int loop = _clock.duration > 0
+                 ? std::min(loops - 1, static_cast<int>(std::max(0.0f, position) / _clock.duration))
+                 : 0;
   _loopIndex = loop;
-  _loopTime = std::max(0.0f, position - static_cast<float>(loop) * _duration);
+  _clock.time = std::max(0.0f, position - static_cast<float>(loop) * _clock.duration);
   RenderCurrent();
   if (_killed) return;
   Fire(_onUpdate);
@@ -158,16 +182,19 @@ void Tween::Rewind() {
   if (!_started || _killed) return;
   _complete = false;
   _loopIndex = 0;
-  _loopTime = 0;
+  _clock.time = 0;
   Render(0, 0);
 }
 
-float Tween::LengthInSequence() const { return _delay + _duration * static_cast<float>(std::max(1, _loops)); }
+float Tween::LengthInSequence() const {
+  return _delay + _clock.duration * static_cast<float>(std::max(1, _loops));
+}
 
 void Tween::Finish(bool standalone) {
   int loops = _loops < 0 ? (standalone ? _loopIndex + 1 : 1) : _loops;
   _loopIndex = loops - 1;
-  _loopTime = _duration;
+  _clock.time = _clock.duration;
+  DropFastStep();
   RenderCurrent();
   if (_killed) return;
   _complete = true;
@@ -190,6 +217,7 @@ bool Tween::Fire(const TweenCallback& callback) {
 void Tween::Die(bool quietly) {
   if (_killed) return;
   _killed = true;
+  DropFastStep();
   ++s_leaves;
   OnKilled(quietly);
   if (!quietly && _onKill && LinksAlive()) _onKill();

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -62,7 +64,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // One loop, or every loop (an infinite tween counts one).
   float Duration(bool includeLoops = false) const;
   // Time in the current loop since it started (or was re-aimed with a new start).
-  float Elapsed() const { return _loopTime; }
+  float Elapsed() const { return _clock.time; }
   int CompletedLoops() const { return _loopIndex; }
   float Delay() const { return _delay; }
   const void* target() const { return _targetKey; }
@@ -102,14 +104,90 @@ class Tween : public std::enable_shared_from_this<Tween> {
     }
     return (_moreLinks.empty() || MoreLinksAlive()) && (!_hasChildren || ChildrenAlive());
   }
+  // A loop's length and the time into it, side by side so that a plain step compares both at once.
+  struct LoopClock {
+    float duration = 0;
+    float time = 0;
+  };
+  // The loop arithmetic of a plain frame step (see SetFastStep) for one clock and frame time,
+  // either way through the loop, exactly as the full step does it. TweenSystem keeps the last one
+  // for the next tween: tweens started together with one duration, a level's bobbing coins among
+  // them, share it.
+  class PlainTiming {
+   public:
+    // Starts with the timing of a clock that never ends (no time reaches a NaN duration's end), so
+    // that whatever clock matches it gets what Take would give it.
+    explicit PlainTiming(float dt) : _dt(dt) { Take({std::numeric_limits<float>::quiet_NaN(), 0}); }
+    bool Matches(LoopClock clock) const { return std::bit_cast<uint64_t>(clock) == _key; }
+    // Takes on this clock; false, with nothing changed, when the loop ends in this step.
+    bool Take(LoopClock clock) {
+      // As AdvanceWith: the time moves on, the end is tested, the time is clamped and mirrored.
+      const float next = clock.time + _dt;
+      const float d = clock.duration;
+      if (next + TIME_EPSILON >= d) return false;
+      const float t = std::clamp(next, 0.0f, d);
+      _key = std::bit_cast<uint64_t>(clock);
+      _nextTime = next;
+      _progress[0] = d > 0 ? t / d : 1.0f;
+      _progress[1] = d > 0 ? (d - t) / d : 1.0f;
+      for (size_t i = 0; i < _progress.size(); ++i) _inside[i] = !(_progress[i] >= 1) && !(_progress[i] <= 0);
+      return true;
+    }
+    float dt() const { return _dt; }
+    float nextTime() const { return _nextTime; }
+    // Forwards (0) or backwards (1) through the loop.
+    float progress(size_t way) const { return _progress[way]; }
+    // The progress lies inside the loop (neither at nor past either end).
+    bool inside(size_t way) const { return _inside[way]; }
+
+   private:
+    uint64_t _key = 0;  // the clock's bits
+    float _dt = 0;
+    float _nextTime = 0;
+    std::array<float, 2> _progress{};
+    std::array<bool, 2> _inside{};
+  };
+  // The plain frame step's timing: false, with nothing changed, when the loop ends in this frame
+  // or its target is gone (TurnPlain, or the full step, takes it then); otherwise the loop time
+  // moves on, `progress` is the progress to render and `inside` tells that it lies inside the loop.
+  bool AdvancePlain(PlainTiming& timing, float& progress, bool& inside) {
+    if (!timing.Matches(_clock) && !timing.Take(_clock)) [[unlikely]] {
+      return false;
+    }
+    if (_links[0]->object == nullptr) return false;
+    _clock.time = timing.nextTime();
+    // Backwards(), as an index with no branch.
+    const auto way = static_cast<size_t>(static_cast<unsigned>(_loopType == LoopType::Yoyo) &
+                                         static_cast<unsigned>(_loopIndex));
+    progress = timing.progress(way);
+    inside = timing.inside(way);
+    return true;
+  }
+  // The plain frame step in which the loop ends and the next one begins, as EndLoop does it: the
+  // loop's end is rendered at `endProgress`, then the next loop at `progress`. False, with nothing
+  // changed, when the tween ends here, turns more than once or its target is gone.
+  bool TurnPlain(float dt, float& endProgress, float& progress);
+  // After its frame step a kind of tween may say that the next steps can take the plain path
+  // (AdvancePlain and a direct write): it plays with no delay left, has one link, no callback to
+  // run every frame and a linear ease. Anything that could end that drops the mark; the next full
+  // step renews it.
+  void SetFastStep(bool fast) {
+    _fastStep = !fast ? FastStep::None : _unscaled ? FastStep::Unscaled : FastStep::Scaled;
+  }
+  void DropFastStep() { _fastStep = FastStep::None; }
+  bool PlainState() const {
+    return _started && !_killed && !_paused && !_complete && _parent == nullptr && !(_delayLeft > 0) &&
+           !_onUpdate && _links[0] && !_links[1] && _moreLinks.empty() && !_hasChildren &&
+           _loopType != LoopType::Incremental && _ease == Ease::Linear;
+  }
   bool started() const { return _started; }
-  float duration() const { return _duration; }
-  void SetDuration(float seconds) { _duration = seconds; }
+  float duration() const { return _clock.duration; }
+  void SetDuration(float seconds) { _clock.duration = seconds; }
   int loopIndex() const { return _loopIndex; }
   LoopType loopType() const { return _loopType; }
   bool killed() const { return _killed; }
-  void RestartLoopTime() { _loopTime = 0; }
-  float loopTime() const { return _loopTime; }
+  void RestartLoopTime() { _clock.time = 0; }
+  float loopTime() const { return _clock.time; }
   bool complete() const { return _complete; }
   void RenderNow() { RenderCurrent(); }
   // The frame step with `render(loop, time)` in place of Render for the frame's value (the rare
@@ -124,12 +202,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
     if (_delayLeft > 0 || !_started) [[unlikely]] {
       if (!Begin(dt)) return;
     }
-    _loopTime += dt;
-    if (_loopTime + TIME_EPSILON >= _duration) [[unlikely]] {
+    _clock.time += dt;
+    if (_clock.time + TIME_EPSILON >= _clock.duration) [[unlikely]] {
       if (!EndLoop()) return;
     }
-    const float t = std::clamp(_loopTime, 0.0f, _duration);
-    render(_loopIndex, Backwards() ? _duration - t : t);
+    const float t = std::clamp(_clock.time, 0.0f, _clock.duration);
+    render(_loopIndex, Backwards() ? _clock.duration - t : t);
     if (_killed) return;
     if (_onUpdate) Fire(_onUpdate);
   }
@@ -168,8 +246,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // A yoyo's odd loops run back (the loop index is never negative).
   bool Backwards() const { return _loopType == LoopType::Yoyo && (_loopIndex & 1) != 0; }
   void RenderCurrent() {
-    const float t = std::clamp(_loopTime, 0.0f, _duration);
-    Render(_loopIndex, Backwards() ? _duration - t : t);
+    const float t = std::clamp(_clock.time, 0.0f, _clock.duration);
+    Render(_loopIndex, Backwards() ? _clock.duration - t : t);
   }
   void Finish(bool standalone);
   void Die(bool quietly);
@@ -183,18 +261,20 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   Ease _ease = Ease::Unset;
   float _overshoot = Easing::BACK_OVERSHOOT;
-  float _duration = 0;
+  LoopClock _clock;
   float _delay = 0;
   float _delayLeft = 0;
   int _loops = 1;
   LoopType _loopType = LoopType::Restart;
   int _loopIndex = 0;
-  float _loopTime = 0;
   bool _started = false;
   bool _complete = false;
   bool _killed = false;
   bool _paused = false;
   bool _hasChildren = false;
+  // See SetFastStep; TweenSystem reads it, with the time the tween runs on.
+  enum class FastStep : uint8_t { None, Scaled, Unscaled };
+  FastStep _fastStep = FastStep::None;
   int64_t _createdFrame = 0;
   Tween* _parent = nullptr;
   const void* _targetKey = nullptr;
@@ -228,6 +308,7 @@ class TweenApi : public Tween {
   }
   std::shared_ptr<Self> SetUpdate(bool ignoreTimeScale) {
     _unscaled = ignoreTimeScale;
+    this->DropFastStep();
     return Me();
   }
   // A tween that must keep running whatever pauses the world (PauseAllPlaying and the pause-all
@@ -268,6 +349,7 @@ class TweenApi : public Tween {
   // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween
   std::shared_ptr<Self> OnUpdate(TweenCallback callback) {
     _onUpdate = std::move(callback);
+    this->DropFastStep();
     return Me();
   }
   // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the tween

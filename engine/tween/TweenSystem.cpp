@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine {
 namespace {
@@ -31,12 +32,27 @@ void TweenSystem::OnAnimate() {
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
   const size_t count = _tweens.size();
-  for (size_t i = 0; i < count; ++i) {
+  // The plain steps' timings on scaled and on unscaled time.
+  Tween::PlainTiming scaledTiming(scaled);
+  Tween::PlainTiming unscaledTiming(unscaled);
+  const TweenHandle* handle = _tweens.data();
+  const TweenHandle* end = handle + count;
+  for (; handle != end; ++handle) {
     // The list's own handle keeps the tween alive until Compact, whatever its callbacks drop, and
     // tweens added meanwhile only move the handles; so a plain pointer serves here.
-    Tween* t = _tweens[i].get();
+    Tween* t = handle->get();
+    // Only a Tweener<float> sets the mark (after its own full step).
+    if (t->_fastStep == Tween::FastStep::Scaled) {
+      if (static_cast<Tweener<float>*>(t)->StepFast(scaledTiming)) continue;
+    } else if (t->_fastStep == Tween::FastStep::Unscaled) {
+      if (static_cast<Tweener<float>*>(t)->StepFast(unscaledTiming)) continue;
+    }
     if (t->_killed || t->_parent != nullptr || t->_createdFrame >= frame) continue;
+    const auto at = handle - _tweens.data();
     t->Step(t->_unscaled ? unscaled : scaled);
+    // Its callbacks may have added tweens, and so moved the list.
+    handle = _tweens.data() + at;
+    end = _tweens.data() + count;
   }
   // Nothing to let go unless some tween died or joined a sequence since the last compaction.
   if (Tween::LeaveCount() != _compactedAtLeave) Compact();

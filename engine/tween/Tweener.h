@@ -151,6 +151,13 @@ class Tweener final : public TweenApi<Tweener<T>> {
       : _endParam(end), _transform(transform), _field(field) {
     this->_durationParam = duration;
     this->SetDuration(std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f);
+    if constexpr (std::is_same_v<T, float>) {
+      using detail::TransformField;
+      _planeAxis = field == TransformField::PositionX || field == TransformField::LocalPositionX   ? 0
+                   : field == TransformField::PositionY || field == TransformField::LocalPositionY ? 1
+                                                                                                   : NO_AXIS;
+      _worldAxis = field == TransformField::PositionX || field == TransformField::PositionY;
+    }
   }
 
   // Re-aims the tween at `end`. With snapStartValue it goes on from the property's current value:
@@ -198,7 +205,10 @@ class Tweener final : public TweenApi<Tweener<T>> {
   }
   // Punch and shake offsets; their durations add up to the tween's duration.
   using Keys = std::vector<Key, PoolAllocator<Key>>;
-  void SetKeys(Keys keys) { _keys = std::move(keys); }
+  void SetKeys(Keys keys) {
+    _keys = std::move(keys);
+    this->DropFastStep();
+  }
 
  protected:
   void Startup() override {
@@ -215,6 +225,9 @@ class Tweener final : public TweenApi<Tweener<T>> {
 
   void Step(float dt) override {
     this->AdvanceWith(dt, [this](int loop, float time) { Tweener::Render(loop, time); });
+    if constexpr (std::is_same_v<T, float>) {
+      this->SetFastStep(_planeAxis != NO_AXIS && _keys.empty() && this->PlainState());
+    }
   }
 
   void Render(int loop, float time) override {
@@ -228,6 +241,39 @@ class Tweener final : public TweenApi<Tweener<T>> {
   }
 
  private:
+  friend class TweenSystem;
+  static constexpr uint8_t NO_AXIS = 2;
+
+  // The plain frame step of a tween of one axis of the local position, or of the world position
+  // of a root (see SetFastStep); false, with nothing done, when the frame needs the full Step.
+  // It writes what Render would write.
+  [[gnu::always_inline]] bool StepFast(Tween::PlainTiming& timing) requires std::is_same_v<T, float> {
+    if (_transform->parent() != nullptr && _worldAxis) return false;
+    float progress = 0;
+    bool inside = false;
+    if (!this->AdvancePlain(timing, progress, inside)) [[unlikely]] {
+      return StepTurn(timing.dt());
+    }
+    // Inside the loop the linear ease is the progress itself (see ValueAtProgress).
+    WritePlain(inside ? _start + _change * progress : ValueAtProgress(progress));
+    return true;
+  }
+  [[gnu::noinline]] bool StepTurn(float dt) requires std::is_same_v<T, float> {
+    float endProgress = 0;
+    float progress = 0;
+    if (!this->TurnPlain(dt, endProgress, progress)) return false;
+    WritePlain(ValueAtProgress(endProgress));
+    WritePlain(ValueAtProgress(progress));
+    return true;
+  }
+  void WritePlain(float value) {
+    if (_planeAxis == 0) {
+      _transform->SetLocalPositionX(value);
+    } else {
+      _transform->SetLocalPositionY(value);
+    }
+  }
+
   T Read() const {
     if constexpr (detail::TRANSFORM_TWEENABLE<T>) {
       if (_transform != nullptr) return detail::ReadTransform(*_transform, _field, static_cast<T*>(nullptr));
@@ -278,9 +324,16 @@ class Tweener final : public TweenApi<Tweener<T>> {
     if (!_keys.empty()) return detail::TweenAdd(base, KeyOffset(time));
     float d = this->duration();
     float p = d > 0 ? time / d : 1.0f;
-    if (p >= 1) return steps == 0 ? _end : detail::TweenAdd(base, _change);
+    if (steps == 0) return ValueAtProgress(p);
+    if (p >= 1) return detail::TweenAdd(base, _change);
     if (p <= 0) return base;
     return detail::TweenLerp(base, _change, this->EaseAt(p));
+  }
+  // The value at progress `p` through a loop that starts from the start value, with no keys.
+  T ValueAtProgress(float p) const {
+    if (p >= 1) return _end;
+    if (p <= 0) return _start;
+    return detail::TweenLerp(_start, _change, this->EaseAt(p));
   }
 
   Getter _getter;
@@ -292,6 +345,8 @@ class Tweener final : public TweenApi<Tweener<T>> {
   Keys _keys;
   Transform* _transform = nullptr;  // with _field, in place of the getter and setter
   detail::TransformField _field = detail::TransformField::None;
+  uint8_t _planeAxis = NO_AXIS;  // the position axis (0 x, 1 y) of a position axis tween
+  bool _worldAxis = false;       // that axis is the world position's
   bool _rotation = false;
   RotateMode _rotateMode = RotateMode::Fast;
   int _incrementBase = 0;

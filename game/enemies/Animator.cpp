@@ -30,11 +30,7 @@ engine::TrackEntry* Animator::PlayAnim(const std::string& animName, int trackInd
     playSfx();
     entry = state.SetAnimation(trackIndex, animName, loop);
   } else {
-    const engine::TrackEntry* current = state.GetCurrent(0);
-    if (!_currentAnimationName.empty() && current != nullptr && _currentAnimationName == animName &&
-        current->loop) {
-      return nullptr;
-    }
+    if (LoopsOnBase(state, animName)) return nullptr;
     playSfx();
     if (animName.empty()) {
       state.SetEmptyAnimation(0, CLEAR_MIX);
@@ -54,6 +50,12 @@ engine::TrackEntry* Animator::PlayAnim(const std::string& animName, int trackInd
         [this, trackIndex, play](engine::TrackEntry*) { OnTrackComplete(trackIndex, play); }, this);
   }
   return entry;
+}
+
+bool Animator::LoopsOnBase(engine::AnimationState& state, const std::string& animName) const {
+  const engine::TrackEntry* current = state.GetCurrent(0);
+  return !_currentAnimationName.empty() && current != nullptr && _currentAnimationName == animName &&
+         current->loop;
 }
 
 void Animator::OnTrackComplete(int trackIndex, uint32_t play) {
@@ -89,6 +91,9 @@ engine::TrackEntry* Animator::PlayMoveDown(bool loop, int trackIndex, Callback c
   return Role(moveDown, trackIndex, loop, std::move(callback));
 }
 engine::TrackEntry* Animator::PlayRun(bool loop, int trackIndex, Callback callback) {
+  // A walker asks for its run every frame: the common answer, already running, comes first.
+  if (trackIndex == 0 && skeletonAnimation && LoopsOnBase(skeletonAnimation->animationState(), run))
+    return nullptr;
   return PlayAnim(run, trackIndex, loop, nullptr, std::move(callback));
 }
 engine::TrackEntry* Animator::PlayFall(bool loop, Callback callback) {

@@ -72,6 +72,8 @@ class Animator final : public engine::Component {
  private:
   engine::TrackEntry* Role(const std::string& animName, int trackIndex, bool loop, Callback callback);
   void OnTrackComplete(int trackIndex, uint32_t play);
+  // Track 0 already loops `animName`, as played through here: playing it again changes nothing.
+  bool LoopsOnBase(engine::AnimationState& state, const std::string& animName) const;
 
   // The callback of the entry last played on each track, with that play's number. A replaced
   // entry never completes, so one slot per track serves every play, and the handler an entry

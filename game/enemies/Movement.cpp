@@ -74,7 +74,7 @@ void Movement::Update() {
     return;
   }
 
-  Vector2 v = rigidBody->velocity();
+  const Vector2 v = rigidBody->velocity();
   Animator* anim = Controller->animator.get();
   if (TestWall(box)) {
     rigidBody->SetVelocity({0, v.y});
@@ -88,8 +88,8 @@ void Movement::Update() {
     if (!Jumping && !Growling && anim != nullptr) anim->PlayIdle(true, 0);
   }
 
-  v = rigidBody->velocity();
-  if (!Jumping && !Growling && _grounded && moveDirection == MoveDirection::None && v.x == 0) {
+  if (!Jumping && !Growling && _grounded && moveDirection == MoveDirection::None &&
+      rigidBody->velocity().x == 0) {
     moveState = MoveState::Idle;
     if (anim != nullptr) anim->PlayIdle(true, 0);
   }

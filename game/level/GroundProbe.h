@@ -44,7 +44,12 @@ class ProbeMemo final {
     const uint64_t version = engine::Physics2D::QueryVersion(mask);
     Shelf& shelf = _shelves[(hash ^ (hash >> 29)) & (_shelves.size() - 1)];
     auto holds = [&](const Slot& slot) {
-      return slot.known && slot.version == version && slot.mask == mask.value && slot.bits == bits;
+      if (!slot.known || slot.version != version || slot.mask != mask.value) return false;
+      // Compared word by word: a library compare of a few bytes costs more than the words do.
+      for (size_t i = 0; i < N; ++i) {
+        if (slot.bits[i] != bits[i]) return false;
+      }
+      return true;
     };
     if (holds(shelf.recent)) return shelf.recent.answer;
     std::swap(shelf.recent, shelf.older);
@@ -69,12 +74,34 @@ class ProbeMemo final {
   std::vector<Shelf> _shelves;
 };
 
+// A box looked at, at a query version, for colliders of a mask. While nothing a query of those
+// layers could see has changed, a probe that reaches only inside a box found empty meets nothing,
+// and needs no query of its own: a body crossing open ground looks once in a while, not each frame.
+class ClearSpace final {
+ public:
+  // True when `reach` (what a probe traces) lies inside a box last found to hold no collider of
+  // `mask`, nothing having changed since. Otherwise the box `space` (grown to hold `reach`, and
+  // by the queries' reach) is looked at and kept, clear or not, for the probes that follow.
+  bool Clear(const engine::Bounds& reach, const engine::Bounds& space, engine::LayerMask mask);
+
+ private:
+  engine::Vector2 _low;  // the box last looked at
+  engine::Vector2 _high;
+  uint64_t _version = 0;
+  int32_t _mask = 0;
+  bool _known = false;
+  bool _clear = false;
+};
+
 class GroundProbe final {
  public:
   // The ground circle never shrinks below this, however thin the body.
   static constexpr float MIN_RADIUS = 0.02f;
   static constexpr float SHADOW_RAY_GAP = 0.1f;
   static constexpr float SHADOW_LIFT = 0.1f;
+  static constexpr float CLEAR_SPACE_SPARE = 1.0f;
+  static constexpr float CLEAR_SPACE_SPARE_Y = 0.05f;
+  static constexpr float CLEAR_SPACE_LOOKAHEAD = 0.25f;
 
   // `room`: the answers each probe keeps (see ProbeMemo).
   explicit GroundProbe(size_t room = 1) : _ground(room), _wall(2 * room), _land(room) {}
@@ -86,7 +113,20 @@ class GroundProbe final {
   // A solid collider of `groundLayer` within `distance` of the body's side toward `direction` (-1 or
   // +1); a wall it touches behind it does not count. A squat body casts a box rather than a capsule:
   // its capsule would be a circle reaching into the floor it stands on.
-  bool Wall(const engine::Bounds& body, float direction, float distance, engine::LayerMask groundLayer);
+  // With a `space`, a wall probe inside a clear box (see ClearSpace) answers at once.
+  bool Wall(const engine::Bounds& body, float direction, float distance, engine::LayerMask groundLayer,
+            const engine::Bounds* space = nullptr);
+  // What a wall probe of the body traces, either way.
+  static engine::Bounds WallReach(const engine::Bounds& body, float distance);
+  // A box for the ClearSpace of probes tracing `reach` on a body moving at `velocity`: the reach
+  // with CLEAR_SPACE_SPARE on each side (less up and down, so as to stay clear of the floor the
+  // body stands on), stretched CLEAR_SPACE_LOOKAHEAD seconds ahead along the velocity. A run
+  // over open ground then looks again only every few frames.
+  static engine::Bounds ProbeSpace(const engine::Bounds& reach, engine::Vector2 velocity);
+  // ClearSpace::Clear on this body's box.
+  bool Clear(const engine::Bounds& reach, const engine::Bounds& space, engine::LayerMask mask) {
+    return _clear.Clear(reach, space, mask);
+  }
   // Drops `shadow` onto the land under the body: hidden over nothing within `distance`, left as it
   // is over a trigger.
   void DropShadow(engine::Transform* shadow, const engine::Bounds& body, float distance,
@@ -103,6 +143,7 @@ class GroundProbe final {
   ProbeMemo<bool, 3> _ground;
   ProbeMemo<bool, 6> _wall;
   ProbeMemo<Land, 3> _land;
+  ClearSpace _clear;
 };
 
 }  // namespace game

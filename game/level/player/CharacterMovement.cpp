@@ -1,5 +1,6 @@
 #include "game/level/player/CharacterMovement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -65,7 +66,8 @@ void CharacterMovement::Update() {
 
   _countRelaxTime -= dt;
 
-  ProbeBox(box);
+  const engine::Bounds space = ProbeSpace(box);
+  ProbeBox(box, space);
 
   if (_jumping) {
     _lastJumpTime -= dt;
@@ -80,8 +82,8 @@ void CharacterMovement::Update() {
   }
 
   const float direction = Sign(moveDirection);
-  Vector2 velocity = rigidBody->velocity();
-  if (TestWall(box)) {
+  const Vector2 velocity = rigidBody->velocity();
+  if (TestWall(box, space)) {
     rigidBody->SetVelocity({0, velocity.y});
   } else if (moveDirection != MoveDirection::None) {
     if (_grounded) {
@@ -104,10 +106,9 @@ void CharacterMovement::Update() {
     }
   }
 
-  velocity = rigidBody->velocity();
   const bool shooting = controller->attack && controller->attack->isShooting;
   if (!_jumping && _grounded && !shooting && moveDirection == MoveDirection::None &&
-      (velocity.x == 0 || _countDeccelTime <= 0)) {
+      (_countDeccelTime <= 0 || rigidBody->velocity().x == 0)) {
     if (CharacterAnimation* anim = controller->animation.get()) {
       if (_countRelaxTime < 0) {
         anim->PlayIdleRelax(true, 0);
@@ -143,16 +144,29 @@ bool CharacterMovement::TestGround(const engine::Bounds& box) const {
   return _probe.Ground({p.x, p.y}, box, GROUND_RADIUS_INSET, groundLayer);
 }
 
-bool CharacterMovement::TestWall(const engine::Bounds& box) const {
-  return _probe.Wall(box, Sign(moveDirection), WALL_CAST_DISTANCE, groundLayer);
+bool CharacterMovement::TestWall(const engine::Bounds& box, const engine::Bounds& space) const {
+  return _probe.Wall(box, Sign(moveDirection), WALL_CAST_DISTANCE, groundLayer, &space);
 }
 
-void CharacterMovement::ProbeBox(const engine::Bounds& box) {
+engine::Bounds CharacterMovement::BoxProbeReach(const engine::Bounds& box, float direction) {
+  return {box.center, {2 * std::abs(direction) * BOX_PROBE_LENGTH, 0}};
+}
+
+engine::Bounds CharacterMovement::ProbeSpace(const engine::Bounds& box) const {
+  const engine::Bounds wall = GroundProbe::WallReach(box, WALL_CAST_DISTANCE);
+  const float halfWidth = std::max(wall.size.x / 2, BOX_PROBE_LENGTH);
+  return GroundProbe::ProbeSpace({box.center, {2 * halfWidth, wall.size.y}}, rigidBody->velocity());
+}
+
+void CharacterMovement::ProbeBox(const engine::Bounds& box, const engine::Bounds& space) {
   const float direction = Sign(moveDirection);
-  engine::Collider2D* ahead = _boxAhead.Ask({box.center.x, box.center.y, direction}, groundLayer, [&] {
-    return engine::Ref<engine::Collider2D>(
-        engine::Physics2D::Raycast(box.center, {direction, 0}, BOX_PROBE_LENGTH, groundLayer).collider);
-  });
+  engine::Collider2D* ahead = nullptr;
+  if (!_probe.Clear(BoxProbeReach(box, direction), space, groundLayer)) {
+    ahead = _boxAhead.Ask({box.center.x, box.center.y, direction}, groundLayer, [&] {
+      return engine::Ref<engine::Collider2D>(
+          engine::Physics2D::Raycast(box.center, {direction, 0}, BOX_PROBE_LENGTH, groundLayer).collider);
+    });
+  }
   if (ahead == nullptr) {
     _isCollidingBox = false;
     return;

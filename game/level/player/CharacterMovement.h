@@ -113,8 +113,12 @@ class CharacterMovement final : public engine::Component {
   void Steer(MoveDirection direction, bool release);
   void UpdateShadow(const engine::Bounds& box);
   bool TestGround(const engine::Bounds& box) const;
-  bool TestWall(const engine::Bounds& box) const;
-  void ProbeBox(const engine::Bounds& box);
+  bool TestWall(const engine::Bounds& box, const engine::Bounds& space) const;
+  void ProbeBox(const engine::Bounds& box, const engine::Bounds& space);
+  // The box ahead's ray, either way.
+  static engine::Bounds BoxProbeReach(const engine::Bounds& box, float direction);
+  // The box the wall and box probes of this frame share (see ClearSpace).
+  engine::Bounds ProbeSpace(const engine::Bounds& box) const;
   void RegisterLanding();
   void OnAirborne();
   void ApplyJumpImpulse();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/core/System.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/serialize/Reflect.h"
 #include "tests/support/TestSupport.h"
@@ -44,6 +47,22 @@ class LateSystem final : public engine::System {
 };
 
 void AddsSystemInUpdate::Update() { engine::World::Current().GetSystem<LateSystem>(); }
+
+// Records the hooks it has, some of them from its base class.
+class SteppingSystem : public engine::System {
+ public:
+  void OnFixedStep(float /*step*/) override { calls.emplace_back("step"); }
+  void OnDraw() override { calls.emplace_back("draw"); }
+  std::vector<std::string> calls;
+};
+class AnimatingSystem final : public SteppingSystem {
+ public:
+  void OnAnimate() override { calls.emplace_back("animate"); }
+  void OnDraw() override {
+    SteppingSystem::OnDraw();
+    calls.emplace_back("draw again");
+  }
+};
 
 using CachedLookup = testing_support::WorldTest;
 
@@ -130,6 +149,13 @@ TEST_F(CachedLookup, SystemAddedDuringAPass_JoinsTheNextPhaseWithoutBreakingThis
   auto* late = world->FindSystem<LateSystem>();
   ASSERT_NE(late, nullptr);
   EXPECT_EQ(late->afterUpdates, 2);
+}
+
+TEST_F(CachedLookup, SystemHooks_EachRunInItsPhase_InheritedOnesIncluded) {
+  engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  auto& system = world->GetSystem<AnimatingSystem>();
+  Step();
+  EXPECT_EQ(system.calls, (std::vector<std::string>{"step", "animate", "draw", "draw again"}));
 }
 
 TEST_F(CachedLookup, ComponentsWithoutFrameHooks_StillStartAndOthersUpdate) {

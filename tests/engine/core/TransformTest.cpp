@@ -33,6 +33,29 @@ TEST_F(TransformTest, WorldPosition_ComposesParentRotationAndScale) {
   ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3, -1, 0})), {3, -1, 0});
 }
 
+// Drawing maps points in the plane through the same chain: each lands exactly where TransformPoint
+// puts it, including after the chain changed.
+TEST_F(TransformTest, PlanePoints_LandExactlyWhereTransformPointPutsThem) {
+  auto* parent = GameObject::Create("p")->transform();
+  auto* child = GameObject::Create("c", parent)->transform();
+  parent->SetLocalPosition({2.3f, -1.7f, 4});
+  parent->SetLocalRotation(33);
+  parent->SetLocalScale({-1.5f, 0.7f, 1});
+  child->SetLocalPosition({0.1f, 0.9f, 0});
+  child->SetLocalRotation(-71);
+  const std::vector<engine::Vector2> local = {{0, 0}, {1.25f, -0.5f}, {-3.1f, 7.7f}, {1e-3f, 1e4f}};
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<engine::Vector2> mapped = local;
+    child->TransformPoints(mapped.data(), mapped.size());
+    for (size_t i = 0; i < local.size(); ++i) {
+      const Vector3 want = child->TransformPoint({local[i].x, local[i].y, 0});
+      EXPECT_EQ(mapped[i].x, want.x) << pass << " " << i;
+      EXPECT_EQ(mapped[i].y, want.y) << pass << " " << i;
+    }
+    parent->SetLocalRotation(-120);
+  }
+}
+
 TEST_F(TransformTest, Reparent_KeepsWorldPoseByDefault) {
   auto* a = GameObject::Create("a")->transform();
   auto* b = GameObject::Create("b")->transform();

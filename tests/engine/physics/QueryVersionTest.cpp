@@ -60,6 +60,18 @@ TEST_F(QueryVersionTest, QueryVersion_MovesWithWhatAQueryOfTheLayersCouldSee) {
          EXPECT_NE(Physics2D::QueryVersion(GROUND_MASK), before);
        },
        true},
+      {"a body of another layer carries a collider of the layer that joined it",
+       [](QueryVersionTest& t, Scene& s) {
+         auto* child = t.Make("child", {-2, 6.4f}, std::nullopt, s.crate->transform());
+         child->SetLayer(GROUND);
+         t.Steps(1);
+         t.AddBox(child, {0.2f, 0.2f});
+         t.Steps(1);
+         const uint64_t before = Physics2D::QueryVersion(GROUND_MASK);
+         t.Steps(1);
+         EXPECT_NE(Physics2D::QueryVersion(GROUND_MASK), before);
+       },
+       true},
       {"a static collider of the layer moved",
        [](QueryVersionTest& t, Scene& s) {
          s.ground->transform()->SetPosition({0, -0.4f, 0});
@@ -72,6 +84,18 @@ TEST_F(QueryVersionTest, QueryVersion_MovesWithWhatAQueryOfTheLayersCouldSee) {
          t.Steps(2);
          const uint64_t before = Physics2D::QueryVersion(GROUND_MASK);
          s.coin->transform()->SetPosition({2, 2.51f, 0});
+         t.Steps(1);
+         EXPECT_NE(Physics2D::QueryVersion(GROUND_MASK), before);
+       },
+       true},
+      {"a trigger kept pending, moved on after its object came to the layer",
+       [](QueryVersionTest& t, Scene& s) {
+         s.coin->transform()->SetPosition({2, 2.51f, 0});
+         t.Steps(1);
+         s.coin->SetLayer(GROUND);
+         t.Steps(1);
+         const uint64_t before = Physics2D::QueryVersion(GROUND_MASK);
+         s.coin->transform()->SetPosition({2, 2.52f, 0});
          t.Steps(1);
          EXPECT_NE(Physics2D::QueryVersion(GROUND_MASK), before);
        },

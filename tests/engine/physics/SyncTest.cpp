@@ -381,6 +381,41 @@ TEST_F(PendingPoseTest, KeptTrigger_QueriesAndBoundsMeetItWhereItsTransformPutIt
   }
 }
 
+TEST_F(PendingPoseTest, KeptTrigger_UpToTheEdgeOfItsBroadPhaseBox_StaysPendingAndLeavesTheTreeAsItWas) {
+  auto* coin = Coin({3, 2});
+  Steps(2);
+  engine::detail::PhysicsState& state = physics().state();
+  const b2Fixture* fixture = state.Record(*coin)->fixtures.front();
+  // Whether Box2D's tree still files the coin under a box reaching down to y (its fat box from the
+  // start reaches 0.1 below its own box).
+  auto filedDownTo = [&](float y) {
+    struct Query final : b2QueryCallback {
+      const b2Fixture* wanted = nullptr;
+      bool found = false;
+      bool ReportFixture(b2Fixture* f) override {
+        found = found || f == wanted;
+        return true;
+      }
+    } query;
+    query.wanted = fixture;
+    state.world.QueryAABB(&query, b2AABB{b2Vec2(2.99f, y), b2Vec2(3.01f, y + 0.001f)});
+    return query.found;
+  };
+  const float bottom = 2 - RADIUS - 0.1f;
+  ASSERT_TRUE(filedDownTo(bottom + 0.005f));
+  // Up by 0.0995: within the fat box by less than the margin its zone keeps.
+  Bob(coin, {0, 0.0199f}, 5);
+  EXPECT_TRUE(IsPending(coin));
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({3, 2.0995f + RADIUS - 0.01f}), coin) << "a query gives the pose";
+  EXPECT_NEAR(state.BodyOf(*coin)->GetPosition().y, 2.0995f, 1e-5f);
+  EXPECT_TRUE(filedDownTo(bottom + 0.005f)) << "and the tree leaf has not moved";
+  // One more step leaves the fat box: the coin is moved in the tree at once.
+  Bob(coin, {0, 0.0199f}, 1);
+  EXPECT_FALSE(IsPending(coin));
+  EXPECT_FALSE(filedDownTo(bottom + 0.005f));
+  EXPECT_NEAR(state.BodyOf(*coin)->GetPosition().y, 2.1194f, 1e-5f);
+}
+
 TEST_F(PendingPoseTest, KeptTrigger_ABodyPutOntoItsNewPlace_EntersThatStep) {
   auto* coin = Coin({0, 0});
   auto* log = coin->gameObject()->AddComponent<ContactLog>();

@@ -27,6 +27,11 @@ TEST(DrawListSort, OrdersLikeAStableSortByKey) {
       {{0, 3}, {0, 1}, {0, 2}, {0, 9}, {0, 0}, {0, 4}},
       {{1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}},
       {{0, 5}, {0, 1}, {0, 4}, {0, 2}, {0, 3}, {0, 0}, {0, -1}, {0, 7}, {0, 6}, {0, 1}},
+      // A last run that ends above everything before it, from inside it or from its start, and
+      // one whose top equals the key of an earlier run's last command.
+      {{0, 5}, {0, 1}, {0, 3}, {0, 6}, {1, 0}, {1, 1}},
+      {{0, 2}, {0, 0}, {1, 0}, {1, 1}, {1, 1}},
+      {{0, 4}, {0, 2}, {0, 4}, {0, 4}, {2, 0}},
       // The ends of the int range, negative and positive, in layers and orders.
       {{-3, 2}, {0, INT_MIN}, {-3, INT_MAX}, {INT_MIN, 0}, {INT_MAX, -1}, {0, INT_MIN}, {-1, INT_MAX}},
   };
@@ -61,6 +66,22 @@ TEST(DrawListSort, OrdersLikeAStableSortByKey) {
   std::vector<int> expected;
   for (const auto& w : want) expected.push_back(w.second);
   EXPECT_EQ(got, expected);
+}
+
+// A list that outgrows its first blocks, between sorts that trade its order lists, keeps every
+// command and sorts them.
+TEST(DrawListSort, AListGrownAfterSortsKeepsAndSortsEveryCommand) {
+  DrawList list;
+  for (int count : {900, 2500, 5000}) {
+    SCOPED_TRACE(count);
+    list.Clear();
+    for (int i = 0; i < count; ++i) {
+      list.FillRect({static_cast<float>(i), 0, 1, 1}, engine::Color::white(), SortKey::World(0, count - i));
+    }
+    list.Sort();
+    ASSERT_EQ(list.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) ASSERT_EQ(static_cast<int>(list.commands()[i].rect.x), count - 1 - i);
+  }
 }
 
 TEST(DrawListReuse, AReusedCommandStartsFromItsDefaults) {

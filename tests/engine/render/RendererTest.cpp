@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Project.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/LineRenderer.h"
@@ -100,6 +102,29 @@ TEST_F(Rendering, WorldSortsByLayerThenOrder_CanvasesFollowBySortingOrder) {
   renderer().RemoveCanvasDrawer(*under);
   Step();
   EXPECT_EQ(renderer().lastFrame().size(), 4u);
+}
+
+// A drawable keeps its sorting-layer index until its layer name or the project's list changes.
+TEST_F(Rendering, SortKey_FollowsTheLayerNameAndTheProjectsLayerList) {
+  SpriteRenderer* s = MakeSprite("s", Color::white(), "Default", 4);
+  engine::Project::Mutable().sortingLayers = std::vector<std::string>{"Back", "Default", "Front"};
+  EXPECT_EQ(s->sortKey(), SortKey::World(1, 4));
+  s->sortingLayerName = "Front";
+  EXPECT_EQ(s->sortKey(), SortKey::World(2, 4));
+  s->sortingLayerName = "Nowhere";
+  EXPECT_EQ(s->sortingLayerID(), 0);
+  s->sortingLayerName = "Default";
+  EXPECT_EQ(s->sortingLayerID(), 1);
+  const engine::SortingLayerList three = engine::Project::Settings().sortingLayers;
+  engine::Project::Mutable().sortingLayers = std::vector<std::string>{"Default", "Back"};
+  EXPECT_EQ(s->sortingLayerID(), 0);
+  engine::Project::Mutable().sortingLayers = three;
+  EXPECT_EQ(s->sortingLayerID(), 1);
+  engine::Project::Reload();
+  EXPECT_EQ(s->sortingLayerID(), engine::Project::SortingLayerIndex("Default"));
+  renderer().BuildFrame();
+  EXPECT_EQ(renderer().lastFrame().commands()[0].key,
+            SortKey::World(engine::Project::SortingLayerIndex("Default"), 4));
 }
 
 TEST_F(Rendering, SpriteRenderer_PlacesScalesFlipsAndCulls) {
@@ -248,6 +273,31 @@ TEST(SpriteAsset, MissingOrMalformedFile_LogsAndGivesMagentaRect) {
   EXPECT_FLOAT_EQ(coin->size.x, 0.6f);
   engine::Assets::SetRoot(previous);
   engine::Assets::ClearCache();
+}
+
+// A drawn sprite's path is kept between draws: each draw names the image and the root of now.
+TEST(SpriteAsset, DrawnPath_FollowsItsImageAndTheAssetsRoot) {
+  const std::string previous = engine::Assets::Root();
+  engine::Sprite sprite;
+  engine::DrawList list;
+  const auto drawnPath = [&] {
+    list.Clear();
+    sprite.Draw(list, {0, 0, 1, 1}, Color::white(), SortKey{});
+    return list.commands()[0].imagePath;
+  };
+  EXPECT_EQ(drawnPath(), "");
+  sprite.image = "sprites/a.png";
+  EXPECT_EQ(drawnPath(), previous + "/sprites/a.png");
+  EXPECT_EQ(drawnPath(), previous + "/sprites/a.png");
+  sprite.image = "sprites/b.png";
+  EXPECT_EQ(drawnPath(), previous + "/sprites/b.png");
+  engine::Assets::SetRoot("/elsewhere/");
+  EXPECT_EQ(drawnPath(), "/elsewhere/sprites/b.png");
+  EXPECT_EQ(sprite.imagePath(), "/elsewhere/sprites/b.png");
+  engine::Assets::SetRoot(previous);
+  EXPECT_EQ(drawnPath(), previous + "/sprites/b.png");
+  sprite.image.clear();
+  EXPECT_EQ(drawnPath(), "");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -639,4 +641,124 @@ TEST_F(Tweening, SecondRoundOfTheSameTweens_TakesEveryBlockFromTheFreeLists) {
   EXPECT_EQ(engine::BlockPool::stats().made, madeAfterFirst);
   EXPECT_GT(engine::BlockPool::stats().reused, reusedAfterFirst);
   EXPECT_EQ(calls, 4 * 3);
+}
+
+// A looping transform tween with no callback takes the tween system's plain step; its twin, the same
+// tween with an update callback, takes the full step. Whatever happens to them, both write the same
+// bits. Many pairs run at once, several on one clock, so that shared loop arithmetic is tried too.
+TEST_F(Tweening, PlainLoopingTween_WritesTheBitsOfTheFullStep_WhateverHappensToIt) {
+  struct BobCase {
+    const char* name;
+    bool worldAxis;
+    bool underParent;
+    LoopType type;
+    Ease ease;
+    float duration;
+    bool unscaled;
+    int loops = -1;
+  };
+  const BobCase cases[] = {
+      {"coin bob", true, false, LoopType::Yoyo, Ease::Linear, 0.5f, false},
+      {"second coin", true, false, LoopType::Yoyo, Ease::Linear, 0.5f, false},
+      {"restart", false, false, LoopType::Restart, Ease::Linear, 0.37f, false},
+      {"local axis under a parent, eased", false, true, LoopType::Yoyo, Ease::OutQuad, 0.5f, false},
+      {"world axis under a parent", true, true, LoopType::Yoyo, Ease::Linear, 0.5f, false},
+      {"unscaled", true, false, LoopType::Yoyo, Ease::Linear, 0.5f, true},
+      {"seven loops", false, false, LoopType::Yoyo, Ease::Linear, 0.1f, false, 7},
+  };
+  struct Pair {
+    const char* name;
+    std::array<engine::GameObject*, 2> objects{};
+    std::array<std::shared_ptr<engine::Tweener<float>>, 2> tweens;  // plain, full
+    int updates = 0;
+  };
+  auto* parent = engine::GameObject::Create("Parent")->transform();
+  parent->SetLocalPosition({1, -2, 0});
+  parent->SetLocalScale({2, 0.5f, 1});
+  std::vector<std::unique_ptr<Pair>> pairs;
+  auto add = [&](const BobCase& c) {
+    auto pair = std::make_unique<Pair>();
+    pair->name = c.name;
+    for (size_t k = 0; k < 2; ++k) {
+      pair->objects[k] = engine::GameObject::Create("Bob", c.underParent ? parent : nullptr);
+      engine::Transform* t = pair->objects[k]->transform();
+      t->SetLocalPosition({3.7f, 1.3f, 0.25f});
+      auto tween =
+          c.worldAxis ? Tweens::MoveY(t, 2.9f, c.duration) : Tweens::LocalMoveX(t, -4.1f, c.duration);
+      tween->SetEase(c.ease)->SetLoops(c.loops, c.type)->SetUpdate(c.unscaled);
+      pair->tweens[k] = tween;
+    }
+    pair->tweens[1]->OnUpdate([p = pair.get()] { ++p->updates; });
+    pairs.push_back(std::move(pair));
+  };
+  auto both = [&](size_t index, auto&& change) {
+    for (auto& tween : pairs[index]->tweens) change(*tween);
+  };
+  auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  int frame = 0;
+  auto run = [&](int frames, float dt) {
+    for (int f = 0; f < frames; ++f, ++frame) {
+      world->Frames(1, dt);
+      for (const auto& p : pairs) {
+        SCOPED_TRACE(std::string(p->name) + " at frame " + std::to_string(frame));
+        const engine::Transform* a = p->objects[0]->transform();
+        const engine::Transform* b = p->objects[1]->transform();
+        ASSERT_EQ(bits(a->localPosition().x), bits(b->localPosition().x));
+        ASSERT_EQ(bits(a->localPosition().y), bits(b->localPosition().y));
+        ASSERT_EQ(a->travel(), b->travel());
+        ASSERT_EQ(bits(p->tweens[0]->Elapsed()), bits(p->tweens[1]->Elapsed()));
+        ASSERT_EQ(p->tweens[0]->CompletedLoops(), p->tweens[1]->CompletedLoops());
+        ASSERT_EQ(p->tweens[0]->IsActive(), p->tweens[1]->IsActive());
+      }
+    }
+  };
+  for (const BobCase& c : cases) add(c);
+  run(30, DT);
+  for (const BobCase& c : cases) add(c);  // on the first ones' clock, running the other way
+  run(45, DT);
+  engine::Time::SetTimeScale(0.5f);
+  run(40, DT);
+  engine::Time::SetTimeScale(0);
+  run(10, DT);
+  engine::Time::SetTimeScale(1);
+  run(3, 0.7f);  // more than a whole loop in one frame
+  run(7, 1 / 30.0f);
+
+  both(1, [](auto& t) { t.Pause(); });
+  both(2, [](auto& t) { t.SetLoops(-1, LoopType::Incremental); });
+  both(3, [](auto& t) { t.SetEase(Ease::Linear); });
+  both(5, [](auto& t) { t.SetUpdate(false); });
+  both(7, [](auto& t) { t.ChangeEndValue(5, false)->SetEase(Ease::InOutSine); });
+  both(8, [](auto& t) { t.ChangeEndValue(-3, true, 0.9f); });
+  engine::GameObject* owner = engine::GameObject::Create("Owner");
+  both(3, [&](auto& t) { t.SetOwner(owner); });
+  engine::Destroy(owner);  // at the end of the next frame
+  both(12, [](auto& t) {
+    engine::Tweener<float>::Keys keys;
+    keys.push_back({0.5f, 0.2f});
+    keys.push_back({0, 0.3f});
+    t.SetKeys(keys);
+  });
+  engine::Time::SetTimeScale(0.5f);
+  run(20, DT);
+  engine::Time::SetTimeScale(1);
+  const Vector3 held = pairs[1]->objects[0]->transform()->localPosition();
+  both(1, [](auto& t) { t.Play(); });
+  both(0, [](auto& t) { t.Kill(); });
+  int plainUpdates = 0;
+  pairs[9]->tweens[0]->OnUpdate([&] { ++plainUpdates; });
+  const int fullUpdates = pairs[9]->updates;
+  run(40, DT);
+  EXPECT_NE(pairs[1]->objects[0]->transform()->localPosition(), held) << "plays again";
+  EXPECT_FALSE(pairs[0]->tweens[0]->IsActive());
+  EXPECT_FALSE(pairs[3]->tweens[0]->IsActive()) << "died with its owner";
+  EXPECT_TRUE(pairs[6]->tweens[0]->IsComplete()) << "played its loops";
+  EXPECT_EQ(plainUpdates, pairs[9]->updates - fullUpdates);
+  EXPECT_EQ(plainUpdates, 40);
+
+  // A destroyed target ends the tween quietly, on either step.
+  for (engine::GameObject* go : pairs[7]->objects) engine::Destroy(go);
+  pairs.erase(pairs.begin() + 7);
+  run(2, DT);
+  EXPECT_EQ(engine::TweenSystem::Get().activeCount(), 2 * pairs.size() - 8);
 }

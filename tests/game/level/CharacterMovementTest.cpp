@@ -267,6 +267,18 @@ TEST_F(CharacterMovementTest, BoxAheadIsDrivenAtMaxSpeedThirdTimesMassRatio_Play
   }
 }
 
+TEST_F(CharacterMovementTest, BoxDroppedAheadOfARunOverOpenGroundIsMetAtOnce) {
+  rig->player->MoveRight(false);
+  LevelRig::Step(4);
+  ASSERT_FALSE(rig->movement->isCollidingBox());
+  // Just ahead, in the frame after a run that found the way clear.
+  const engine::Vector3 at = rig->movement->transform()->position();
+  engine::GameObject* crate = level_test::MakeBox("Crate", {at.x + 1.2f, 0.5f}, {1, 1}, "Ground", true, 2);
+  crate->AddComponent<game::Box>();
+  LevelRig::Step();
+  EXPECT_TRUE(rig->movement->isCollidingBox());
+}
+
 TEST_F(CharacterMovementTest, SpeedBoostDoublesTheInitialCapAndRestoresIt) {
   ASSERT_FLOAT_EQ(rig->movement->normalSpeed(), 7);
   rig->movement->maxSpeed = 10;  // changed in between: the boost still works from the captured value

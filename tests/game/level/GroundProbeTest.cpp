@@ -65,6 +65,28 @@ TEST_F(GroundProbeTest, Answers_AreAskedAgainWhenTheGroundChangesOrTheInputsDo) 
   EXPECT_TRUE(probe.Ground({20, 0}, body, 0.1f, GROUND_MASK)) << "the earlier answer there is gone";
 }
 
+TEST_F(GroundProbeTest, Wall_InAClearSpace_IsLookedForAgainWhenSomethingComesInOrTheReachLeavesIt) {
+  game::GroundProbe probe;
+  Block("floor", {0, -0.5f}, {40, 1});
+  Block("far wall", {10.6f, 1}, {0.2f, 2});
+  Step();
+  auto spaceAround = [](const Bounds& b) { return Bounds{b.center, {6, b.size.y / 2}}; };
+  const Bounds space = spaceAround(body);
+  EXPECT_FALSE(probe.Wall(body, 1, 0.1f, GROUND_MASK, &space)) << "the floor below is not in the space";
+
+  // A wall set right ahead, in the same frame, inside the space found clear: it is met.
+  engine::BoxCollider2D* wall = Block("wall", {0.6f, 1}, {0.2f, 2});
+  EXPECT_TRUE(probe.Wall(body, 1, 0.1f, GROUND_MASK, &space));
+  wall->gameObject()->SetActive(false);
+  EXPECT_FALSE(probe.Wall(body, 1, 0.1f, GROUND_MASK, &space));
+
+  // Nothing changed since, but the body has walked up to a wall beyond the space looked at.
+  const Bounds there{{10, body.center.y}, body.size};
+  const Bounds spaceThere = spaceAround(there);
+  EXPECT_TRUE(probe.Wall(there, 1, 0.1f, GROUND_MASK, &spaceThere));
+  EXPECT_FALSE(probe.Wall(there, -1, 0.1f, GROUND_MASK, &spaceThere)) << "behind it, open ground";
+}
+
 TEST_F(GroundProbeTest, DropShadow_IsPlacedAgainEveryTime_AndFollowsTheLandBelow) {
   game::GroundProbe probe(8);
   engine::BoxCollider2D* floor = Block("floor", {0, -0.5f}, {10, 1});
