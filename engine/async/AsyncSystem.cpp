@@ -65,8 +65,10 @@ void AsyncSystem::Unregister(CoFrame& frame) {
   if (_tearingDown) return;
   if (frame.slot >= 0) {
     auto& list = frame.wait == WaitKind::EndOfFrame ? _endOfFrame : _timed;
-    if (static_cast<size_t>(frame.slot) < list.size() && list[frame.slot] == &frame)
+    if (static_cast<size_t>(frame.slot) < list.size() && list[frame.slot] == &frame) {
       list[frame.slot] = nullptr;
+      if (&list == &_timed) ++_timedHoles;
+    }
     frame.slot = -1;
   }
   if (frame.inReady) RemoveFrom(_ready, &frame);
@@ -164,17 +166,17 @@ void AsyncSystem::OnComponentDestroyed(Component& component) {
 }
 
 void AsyncSystem::OnObjectDeactivated(GameObject& object) {
-  detail::PooledVector<const void*> keys;
-  for (const auto& c : object.components()) keys.push_back(static_cast<const void*>(c.get()));
-  for (const void* key : keys) {
-    auto it = _owned.find(key);
+  // Marking changes neither the object's components nor the owner lists: both are walked as
+  // they are, and the marked frames go in the reap below.
+  for (const auto& c : object.components()) {
+    if (_owned.empty()) break;
+    auto it = _owned.find(static_cast<const void*>(c.get()));
     if (it == _owned.end()) continue;
-    detail::PooledVector<CoFrame*> frames = it->second;
-    for (CoFrame* f : frames) {
+    for (CoFrame* f : it->second) {
       if (f->stopOnDeactivate) CancelDeferred(*f);
     }
   }
-  ProcessReaps();
+  if (!_reap.empty()) ProcessReaps();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,10 +426,7 @@ void AsyncSystem::Resume(CoFrame& frame) {
   ++_depth;
   frame.handle.resume();  // the frame may be gone after this
   --_depth;
-  if (_depth == 0) {
-    DrainReady();
-    ProcessReaps();
-  }
+  if (_depth == 0) Settle();
 }
 
 void AsyncSystem::Ready(CoFrame& frame) {
@@ -451,8 +450,7 @@ void AsyncSystem::DrainReady() {
 }
 
 void AsyncSystem::OnAfterUpdate() {
-  DrainReady();
-  ProcessReaps();
+  Settle();
   const int64_t frame = Time::frameCount();
   const float scaled = Time::deltaTime();
   const float real = Time::unscaledDeltaTime();
@@ -487,17 +485,21 @@ void AsyncSystem::OnAfterUpdate() {
     }
     if (!due || f->Dead()) continue;
     _timed[i] = nullptr;
+    ++_timedHoles;
     f->slot = -1;
     Resume(*f);
   }
-  Compact(_timed);
-  DrainReady();
-  ProcessReaps();
+  // Untouched when no wait ended or went away.
+  if (_timedHoles > 0) {
+    Compact(_timed);
+    _timedHoles = 0;
+  }
+  Settle();
 }
 
 void AsyncSystem::OnEndOfFrame() {
-  DrainReady();
-  ProcessReaps();
+  Settle();
+  if (_endOfFrame.empty()) return;
   const size_t count = _endOfFrame.size();
   for (size_t i = 0; i < count; ++i) {
     CoFrame* f = _endOfFrame[i];
@@ -507,8 +509,7 @@ void AsyncSystem::OnEndOfFrame() {
     Resume(*f);
   }
   Compact(_endOfFrame);
-  DrainReady();
-  ProcessReaps();
+  Settle();
 }
 
 }  // namespace engine

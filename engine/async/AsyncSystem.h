@@ -77,6 +77,11 @@ class AsyncSystem final : public System {
   void Ready(CoFrame& frame);
   void DrainReady();
   void ProcessReaps();
+  // Both of the above, called only when they have something to do.
+  void Settle() {
+    if (!_ready.empty()) DrainReady();
+    if (!_reap.empty()) ProcessReaps();
+  }
   void AddReap(CoFrame& frame);
   void DisposeIfOrphan(CoFrame& frame);
   void AttachOwner(CoFrame& frame, detail::CoOwner owner);
@@ -86,6 +91,7 @@ class AsyncSystem final : public System {
   static void Compact(std::vector<CoFrame*>& list);
 
   std::vector<CoFrame*> _timed;       // every wait but end-of-frame
+  size_t _timedHoles = 0;             // entries of _timed emptied since it was last compacted
   std::vector<CoFrame*> _endOfFrame;  // end-of-frame waits
   std::vector<CoFrame*> _ready;       // parents whose awaited child finished
   std::vector<CoFrame*> _reap;        // cancelled chains waiting for a safe point

@@ -66,10 +66,14 @@ void AudioDevice::Mix(float realDelta) {
 }
 
 void AudioDevice::OnComponentDestroyed(Component& component) {
-  if (auto* source = dynamic_cast<AudioSource*>(&component)) Unregister(*source);
+  // Sources are of one final class: its registered type tells them apart without a cast. Before
+  // the first registration no source needs letting go.
+  if (_sourceType == nullptr || component.GetTypeInfo() != _sourceType) return;
+  Unregister(static_cast<AudioSource&>(component));
 }
 
 void AudioDevice::Register(AudioSource& source) {
+  if (_sourceType == nullptr) _sourceType = source.GetTypeInfo();
   if (source._registration == 0) {
     source._registration = ++_registrations;
     if (source.MayBeHeard()) Wake(source);

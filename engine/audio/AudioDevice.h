@@ -28,6 +28,7 @@
 namespace engine {
 
 class AudioSource;
+struct TypeInfo;
 class AudioClip;
 
 // The names point into storage kept for the process's life (each distinct name once), so writing
@@ -81,6 +82,7 @@ class AudioDevice final : public System {
   // The registered sources that may sound, in registration order.
   std::vector<Ref<AudioSource>> _awake;
   uint64_t _registrations = 0;
+  const TypeInfo* _sourceType = nullptr;  // the registered type of every source
   std::vector<PlayRecord> _log;
   std::unique_ptr<AudioOutput> _output;
   double _mixedSeconds = 0;

@@ -153,14 +153,14 @@ void Camera2D::Step(float delta) {
   };
   _aim = {drag(_aim.x, led.x, deadZone.x), drag(_aim.y, led.y, deadZone.y)};
   if (settleTime > 0 && std::fabs(moved.y) <= LEAD_TURN && _started) {
-    _aim.y += (rest - _aim.y) * (1 - std::exp(-std::max(0.0f, delta) / settleTime));
+    _aim.y += (rest - _aim.y) * _settleEase.Factor(delta, settleTime);
   }
   const Vector2 wanted = _aim;
   if (!_started || followSmoothness <= 0) {
     _follow = wanted;
     _started = true;
   } else {
-    _follow = _follow + (wanted - _follow) * (1 - std::exp(-std::max(0.0f, delta) / followSmoothness));
+    _follow = _follow + (wanted - _follow) * _followEase.Factor(delta, followSmoothness);
   }
   if (_transitionTime < _transitionDuration) _transitionTime += std::max(0.0f, delta);
   _lastBase = basePosition();

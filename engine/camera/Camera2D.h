@@ -25,6 +25,8 @@
 //              "deadZone": [1, 2], "lookAhead": [2, 1], "settleTime": 0.6,
 //              "updateTiming": "LateUpdate" | "FixedUpdate"}
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/camera/CameraEase.h"
@@ -120,6 +122,24 @@ class Camera2D final : public Component {
   Vector2 _lastWanted;
   float _leadX = 0;
   bool _falling = false;
+  // The share of the way an ease covers in one step, 1 - e^(-delta / timeConstant), worked out
+  // again only when the step or the time constant changes (frames mostly repeat both).
+  struct EaseShare {
+    float delta = -1;
+    float timeConstant = 0;
+    float share = 0;
+    float Factor(float stepDelta, float constant) {
+      const float d = std::max(0.0f, stepDelta);
+      if (d != delta || constant != timeConstant) {
+        delta = d;
+        timeConstant = constant;
+        share = 1 - std::exp(-d / constant);
+      }
+      return share;
+    }
+  };
+  EaseShare _followEase;
+  EaseShare _settleEase;
 };
 
 }  // namespace engine

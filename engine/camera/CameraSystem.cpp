@@ -32,9 +32,12 @@ void CameraSystem::Register(Camera2D& camera) { AddOnce(_cameras, camera); }
 void CameraSystem::Register(Cinematics& cinematic) { AddOnce(_cinematics, cinematic); }
 
 void CameraSystem::OnFixedStep(float step) {
-  Live(_cameras, _liveCameras);
-  for (Camera2D* c : _liveCameras) {
-    if (c->updateTiming != CameraUpdateTiming::FixedUpdate) continue;
+  // Stepping and writing a pose register no camera and switch nothing off, so the list is walked
+  // as it is; most cameras follow after LateUpdate and are passed over at once.
+  for (const Ref<Camera2D>& ref : _cameras) {
+    Camera2D* c = ref.get();
+    if (c == nullptr || c->updateTiming != CameraUpdateTiming::FixedUpdate) continue;
+    if (c->doomed() || !c->isActiveAndEnabled()) continue;
     c->Step(step);
     c->Apply();
   }
@@ -45,14 +48,19 @@ void CameraSystem::OnAfterLateUpdate() {
   for (Camera2D* c : _liveCameras) {
     if (c->updateTiming == CameraUpdateTiming::LateUpdate) c->Step(Time::deltaTime());
   }
-  // Cinematic callbacks may destroy anything; take the live list again afterwards.
-  _cinematicsScratch.assign(_cinematics.begin(), _cinematics.end());
-  for (const Ref<Cinematics>& ref : _cinematicsScratch) {
-    if (Cinematics* c = ref.get(); c != nullptr && !c->doomed() && c->isActiveAndEnabled()) {
-      c->Advance(Time::unscaledDeltaTime());
+  // Cinematic callbacks may destroy anything; take the live list again after one played. An
+  // idle cinematic does nothing, and the steps above change no object.
+  bool anyPlayed = false;
+  if (!_cinematics.empty()) {
+    _cinematicsScratch.assign(_cinematics.begin(), _cinematics.end());
+    for (const Ref<Cinematics>& ref : _cinematicsScratch) {
+      if (Cinematics* c = ref.get(); c != nullptr && !c->doomed() && c->isActiveAndEnabled()) {
+        anyPlayed = anyPlayed || c->isPlaying();
+        c->Advance(Time::unscaledDeltaTime());
+      }
     }
   }
-  Live(_cameras, _liveCameras);
+  if (anyPlayed) Live(_cameras, _liveCameras);
   for (Camera2D* c : _liveCameras) c->Apply();
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/BlockPool.h"
@@ -20,10 +23,11 @@ constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 constexpr size_t WARM_BLOCK_SIZE = 1024;
 constexpr size_t WARM_BLOCKS = 32;
 
-// Holds the snapshot for the whole pass: a hook that adds a system replaces the list, not this one.
+// Walks the list current when the pass began: a hook that adds a system replaces the list, and the
+// world keeps the one walked here.
 template <class F>
-void EachSystem(const std::shared_ptr<const std::vector<System*>>& held, F&& f) {
-  for (System* s : *held) f(s);
+void EachSystem(const std::vector<System*>& systems, F&& f) {
+  for (System* s : systems) f(s);
 }
 
 constexpr uint8_t HOOK_FIXED_UPDATE = 1;
@@ -92,18 +96,19 @@ struct World::PhaseSystems {
   std::array<std::vector<System*>, static_cast<size_t>(Phase::Count)> lists;
 };
 
-// Holds the phase's list for the whole pass, as EachSystem does.
+// Walks the phase's list current when the pass began, as EachSystem does: the world keeps it.
 template <class F>
 void World::EachInPhase(Phase phase, F&& f) {
-  const std::shared_ptr<const PhaseSystems> held = _phaseSystems;
-  if (held == nullptr) return;
-  for (System* s : held->lists[static_cast<size_t>(phase)]) f(s);
+  if (_phaseLists.empty()) return;
+  for (System* s : _phaseLists.back()->lists[static_cast<size_t>(phase)]) f(s);
 }
 
 World::World() {
   _previous = s_current;
   s_current = this;
   Time::state() = Time::State{};
+  _systemLists.push_back(std::make_unique<std::vector<System*>>());
+  _deadComponents.reserve(FEW_DEAD_COMPONENTS * 2);
   _startTime = std::chrono::steady_clock::now();
 }
 
@@ -118,8 +123,8 @@ World::~World() {
     if (IsAlive(r)) DestroyNow(*r);
   }
   CompactObjects();
-  _systemsSorted = std::make_shared<std::vector<System*>>();
-  _phaseSystems.reset();
+  _systemLists.push_back(std::make_unique<std::vector<System*>>());
+  _phaseLists.clear();
   _systemsBySlot.clear();
   _systems.clear();
   s_current = _previous;
@@ -136,18 +141,18 @@ void World::AddSystem(int slot, std::unique_ptr<System> system) {
   const auto index = static_cast<size_t>(slot);
   if (index >= _systemsBySlot.size()) _systemsBySlot.resize(index + 1, nullptr);
   _systemsBySlot[index] = raw;
-  auto sorted = std::make_shared<std::vector<System*>>(*_systemsSorted);
+  auto sorted = std::make_unique<std::vector<System*>>(Systems());
   sorted->push_back(raw);
   std::stable_sort(sorted->begin(), sorted->end(),
                    [](const System* a, const System* b) { return a->Priority() < b->Priority(); });
-  auto phases = std::make_shared<PhaseSystems>();
+  auto phases = std::make_unique<PhaseSystems>();
   for (size_t p = 0; p < phases->lists.size(); ++p) {
     for (System* s : *sorted) {
       if (HasHook(*s, static_cast<Phase>(p))) phases->lists[p].push_back(s);
     }
   }
-  _systemsSorted = std::move(sorted);
-  _phaseSystems = std::move(phases);
+  _systemLists.push_back(std::move(sorted));
+  _phaseLists.push_back(std::move(phases));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,14 +211,43 @@ void World::SortTracker(Tracker& tracker) {
                    [](const Component* a, const Component* b) { return TrackOrder(a) < TrackOrder(b); });
 }
 
-void World::PurgeDeadComponents() {
+void World::PurgeDeadComponents(uint64_t firstDead) {
   if (!_purgePending) return;
   _purgePending = false;
   auto isDead = [](const Component* c) { return !IsAlive(c); };
-  ForEachOrderedList([&](std::vector<Component*>& list) { std::erase_if(list, isDead); });
   std::erase_if(_newComponents, isDead);
   std::erase_if(_batchAwake, isDead);
-  for (auto& tracker : _trackers) std::erase_if(tracker->items, isDead);
+  if (_deadComponents.size() > FEW_DEAD_COMPONENTS) {
+    ForEachOrderedList([&](std::vector<Component*>& list) { std::erase_if(list, isDead); });
+    for (auto& tracker : _trackers) std::erase_if(tracker->items, isDead);
+    _deadComponents.clear();
+    return;
+  }
+  // A few dead (a puff of dust ending): each is found by halving in the lists kept in update
+  // order. The dead still hold their order keys, as their memory goes only after this.
+  auto eraseOrdered = [](std::vector<Component*>& list, Component* dead) {
+    const auto at = std::lower_bound(list.begin(), list.end(), dead, OrderLess);
+    if (at != list.end() && *at == dead) list.erase(at);
+  };
+  for (Component* dead : _deadComponents) {
+    // A hook's list holds only the components whose class overrides that hook.
+    eraseOrdered(_unstarted, dead);
+    if ((dead->_hooks & HOOK_FIXED_UPDATE) != 0) eraseOrdered(_fixedUpdates, dead);
+    if ((dead->_hooks & HOOK_UPDATE) != 0) eraseOrdered(_updates, dead);
+    if ((dead->_hooks & HOOK_LATE_UPDATE) != 0) eraseOrdered(_lateUpdates, dead);
+  }
+  _deadComponents.clear();
+  // The trackers list by object creation, so nothing before the oldest dead object can be dead.
+  for (auto& tracker : _trackers) {
+    auto& items = tracker->items;
+    auto from = items.begin();
+    if (!tracker->unsorted) {
+      from = std::lower_bound(items.begin(), items.end(), firstDead, [](const Component* c, uint64_t index) {
+        return c->gameObject()->creationIndex() < index;
+      });
+    }
+    items.erase(std::remove_if(from, items.end(), isDead), items.end());
+  }
 }
 
 void World::OnComponentAttached(Component& c) {
@@ -389,20 +423,19 @@ void World::DestroyImmediate(GameObject* object) {
 }
 
 void World::ProcessDestroyQueue() {
-  // OnDestroy hooks may destroy more; those go in the same pass.
-  while (!_destroyQueue.empty()) {
-    std::vector<Ref<Object>> batch;
-    batch.swap(_destroyQueue);
-    for (auto& r : batch) {
-      Object* o = r.get();
-      if (o == nullptr) continue;
-      if (auto* go = dynamic_cast<GameObject*>(o)) {
-        DestroyNow(*go);
-      } else if (auto* c = dynamic_cast<Component*>(o)) {
-        DestroyComponentNow(*c);
-      }
+  // OnDestroy hooks may destroy more; those join the end of the queue and go in the same pass.
+  // The queue keeps its room from frame to frame.
+  for (size_t i = 0; i < _destroyQueue.size(); ++i) {
+    Object* o = _destroyQueue[i].get();
+    if (o == nullptr) continue;
+    // Only objects and components are queued, and the object class is final.
+    if (typeid(*o) == typeid(GameObject)) {
+      DestroyNow(static_cast<GameObject&>(*o));
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+      DestroyComponentNow(*c);
     }
   }
+  _destroyQueue.clear();
   CompactObjects();
 }
 
@@ -421,8 +454,7 @@ void World::DestroyNow(GameObject& root) {
       if (c._awoken) c.OnDestroy();
     }
   }
-  const auto systemsHeld = Systems();  // a hook may add a system
-  const std::vector<System*>& systems = *systemsHeld;
+  const std::vector<System*>& systems = Systems();  // stays whole if a hook adds a system
   for (GameObject* g : subtree) {
     for (auto& c : g->_components) {
       for (System* s : systems) s->OnComponentDestroyed(*c);
@@ -435,8 +467,12 @@ void World::DestroyNow(GameObject& root) {
     root._transform->InvalidateWorld();
   }
   for (GameObject* g : subtree) {
-    for (auto& c : g->_components) c->MarkDead();
+    for (auto& c : g->_components) {
+      c->MarkDead();
+      _deadComponents.push_back(c.get());
+    }
     g->MarkDead();
+    _firstDeadObject = std::min(_firstDeadObject, g->creationIndex());
     _byInstanceId.erase(g->GetInstanceID());
   }
   // The lists are swept once, when the dead objects are deleted, so tearing down many objects
@@ -464,15 +500,27 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::CompactObjects() {
-  PurgeDeadComponents();
+  const uint64_t firstDead = std::exchange(_firstDeadObject, NO_DEAD_OBJECT);
+  PurgeDeadComponents(firstDead);
   if (!_objectsDirty) return;
   _objectsDirty = false;
-  // Move the dead out first: deleting them may not touch the live list.
-  std::vector<std::unique_ptr<GameObject>> graveyard;
-  auto alive =
-      std::stable_partition(_objects.begin(), _objects.end(), [](const auto& g) { return IsAlive(g.get()); });
-  std::move(alive, _objects.end(), std::back_inserter(graveyard));
-  _objects.erase(alive, _objects.end());
+  // Move the dead out first: deleting them may not touch the live list. The objects are in
+  // creation order, so the walk starts at the oldest dead one; it borrows the graveyard's room so
+  // that a death needs no heap.
+  std::vector<std::unique_ptr<GameObject>> graveyard = std::move(_graveyard);
+  auto out = std::lower_bound(_objects.begin(), _objects.end(), firstDead,
+                              [](const auto& g, uint64_t index) { return g->creationIndex() < index; });
+  for (auto it = out; it != _objects.end(); ++it) {
+    if (!IsAlive(it->get())) {
+      graveyard.push_back(std::move(*it));
+    } else {
+      if (out != it) *out = std::move(*it);
+      ++out;
+    }
+  }
+  _objects.erase(out, _objects.end());
+  graveyard.clear();
+  if (graveyard.capacity() > _graveyard.capacity()) _graveyard = std::move(graveyard);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -494,41 +542,56 @@ void World::ScheduleInvoke(Component& target, std::string_view method, float del
                       method);
     return;
   }
-  _invokes.push_back(
-      {Ref<Component>(&target), std::string(method), Time::time() + std::max(0.0f, delay), repeatRate});
+  const float due = Time::time() + std::max(0.0f, delay);
+  _invokes.push_back({Ref<Component>(&target), std::string(method), m, due, repeatRate});
+  _earliestInvoke = std::min(_earliestInvoke, due);
 }
 
 void World::CancelInvokes(const Component& target, std::string_view method) {
   for (auto& e : _invokes) {
-    if (e.target.get() == &target && (method.empty() || e.method == method)) e.cancelled = true;
+    if (e.target.get() == &target && (method.empty() || e.name == method)) e.cancelled = true;
   }
 }
 
 bool World::IsInvoking(const Component& target, std::string_view method) const {
   return std::any_of(_invokes.begin(), _invokes.end(), [&](const InvokeEntry& e) {
-    return !e.cancelled && e.target.get() == &target && (method.empty() || e.method == method);
+    return !e.cancelled && e.target.get() == &target && (method.empty() || e.name == method);
   });
 }
 
 void World::RunInvokes() {
-  float now = Time::time();
-  for (size_t i = 0; i < _invokes.size(); ++i) {
-    if (_invokes[i].cancelled) continue;
-    Component* c = _invokes[i].target.get();
-    if (c == nullptr) {
-      _invokes[i].cancelled = true;
-      continue;
+  const float now = Time::time();
+  // Before the earliest due time no call is due, and the entries of cancelled calls and destroyed
+  // targets may wait until then to go.
+  if (now + 1e-6f >= _earliestInvoke) {
+    float earliest = std::numeric_limits<float>::infinity();
+    bool anyGone = false;
+    // Calls scheduled by a call join the end and are looked at in this walk too.
+    for (size_t i = 0; i < _invokes.size(); ++i) {
+      InvokeEntry& e = _invokes[i];
+      Component* c = e.target.get();
+      if (c == nullptr) e.cancelled = true;
+      if (e.cancelled) {
+        anyGone = true;
+        continue;
+      }
+      if (now + 1e-6f < e.dueTime) {
+        earliest = std::min(earliest, e.dueTime);
+        continue;
+      }
+      const MethodInfo* m = e.method;
+      if (e.repeatRate > 0) {
+        e.dueTime += e.repeatRate;
+        earliest = std::min(earliest, e.dueTime);
+      } else {
+        e.cancelled = true;
+        anyGone = true;
+      }
+      m->invoke(c, {});  // may grow the list: `e` is not used after this
     }
-    if (now + 1e-6f < _invokes[i].dueTime) continue;
-    std::string method = _invokes[i].method;
-    if (_invokes[i].repeatRate > 0) {
-      _invokes[i].dueTime += _invokes[i].repeatRate;
-    } else {
-      _invokes[i].cancelled = true;
-    }
-    if (const MethodInfo* m = c->GetTypeInfo()->FindMethod(method)) m->invoke(c, {});
+    _earliestInvoke = earliest;
+    if (anyGone) std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
   }
-  std::erase_if(_invokes, [](const InvokeEntry& e) { return e.cancelled; });
 
   for (auto& d : _delayedDestroys) {
     d.timeLeft -= Time::deltaTime();

@@ -10,7 +10,9 @@
 //   returning, and before any of their Start.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +30,7 @@
 namespace engine {
 
 class Prefab;
+struct MethodInfo;
 
 // A scene being loaded in the background; it activates once allowed and loaded.
 struct AsyncOperation {
@@ -164,7 +167,8 @@ class World final {
   };
   struct InvokeEntry {
     Ref<Component> target;
-    std::string method;
+    std::string name;
+    const MethodInfo* method;  // found when scheduled; the target's type does not change
     float dueTime;
     float repeatRate;  // < 0: once
     bool cancelled = false;
@@ -189,17 +193,18 @@ class World final {
   void StartTracking(size_t slot, bool (*matches)(const Component&));
   void SortTracker(Tracker& tracker);
   // Drops dead components from every list that names components; runs before their memory goes.
-  void PurgeDeadComponents();
+  // `firstDead` is the creation index of the oldest object that died since the last purge.
+  void PurgeDeadComponents(uint64_t firstDead);
 
   static World& Fallback();
   static inline World* s_current = nullptr;
 
   void AddSystem(int slot, std::unique_ptr<System> system);
-  // The systems in priority order. Replaced, never changed, when a system is added, so a pass
-  // holds its own snapshot without copying the list.
-  std::shared_ptr<const std::vector<System*>> Systems() const { return _systemsSorted; }
+  // The systems in priority order. Replaced, never changed, when a system is added, and the lists
+  // replaced are kept until the world goes: a pass walks the list it began with, uncounted.
+  const std::vector<System*>& Systems() const { return *_systemLists.back(); }
   // The frame loop's phases that call systems. Each has the systems, in priority order, whose
-  // class has that phase's hook (most have only one or two), replaced with the list above.
+  // class has that phase's hook (most have only one or two), replaced and kept with the list above.
   enum class Phase : uint8_t {
     Input,
     FixedStep,
@@ -261,14 +266,23 @@ class World final {
   std::vector<Ref<Object>> _destroyQueue;
   std::vector<PendingDestroy> _delayedDestroys;
   std::vector<InvokeEntry> _invokes;
+  // No entry is due before this (a cancelled one may name an earlier time).
+  float _earliestInvoke = std::numeric_limits<float>::infinity();
   std::vector<PendingLoad> _pendingLoads;
   std::vector<std::unique_ptr<System>> _systems;
-  std::shared_ptr<const std::vector<System*>> _systemsSorted = std::make_shared<std::vector<System*>>();
-  std::shared_ptr<const PhaseSystems> _phaseSystems;  // none: no system yet
+  std::vector<std::unique_ptr<const std::vector<System*>>> _systemLists;  // the last is current
+  std::vector<std::unique_ptr<const PhaseSystems>> _phaseLists;  // the last is current; none: no system yet
   std::vector<System*> _systemsBySlot;
   std::vector<std::unique_ptr<Tracker>> _trackers;
   std::vector<Tracker*> _trackersBySlot;
   bool _purgePending = false;
+  // What died since the last purge: up to this many components are taken out of the lists one by
+  // one, more by one sweep of every list.
+  static constexpr size_t FEW_DEAD_COMPONENTS = 16;
+  static constexpr uint64_t NO_DEAD_OBJECT = UINT64_MAX;
+  std::vector<Component*> _deadComponents;
+  uint64_t _firstDeadObject = NO_DEAD_OBJECT;
+  std::vector<std::unique_ptr<GameObject>> _graveyard;  // empty; kept for its room
   uint64_t _hierarchyVersion = 1;
   uint64_t _nextCreationIndex = 1;
   bool _inFrame = false;

@@ -85,6 +85,23 @@ TEST_F(CameraPackage, Follow_WeightedAverageOfTargetsByInfluence) {
   EXPECT_LT(CameraAt().x, 20);
 }
 
+// The eased share of each step follows both the frame time and the smoothness as they change.
+TEST_F(CameraPackage, Smoothing_FollowsChangesOfFrameTimeAndSmoothness) {
+  Transform* player = MakeTarget("player", {10, 0});
+  follow->AddCameraTarget(player);
+  follow->followSmoothness = 0.5f;
+  Step(1, 0.1f);  // the first update snaps
+  ExpectNear(CameraAt(), {10, 0});
+  player->SetPosition({20, 0, 0});
+  Step(1, 0.1f);  // 1 - e^-0.2 of the way
+  ExpectNear(CameraAt(), {11.81269f, 0});
+  follow->followSmoothness = 0.1f;
+  Step(1, 0.1f);  // 1 - e^-1
+  ExpectNear(CameraAt(), {16.98806f, 0});
+  Step(1, 0.2f);  // 1 - e^-2
+  ExpectNear(CameraAt(), {19.59238f, 0});
+}
+
 TEST_F(CameraPackage, DeadZoneHoldsTheCameraUntilItsEdge_LookAheadLeadsTheWayTheTargetMoves) {
   Transform* player = MakeTarget("player", {0, 0});
   follow->AddCameraTarget(player);
@@ -213,6 +230,22 @@ TEST_F(CameraPackage, Cinematic_PlaysAndFinishesAtTimeScaleZero) {
   EXPECT_FALSE(cinematic->isPlaying());
   ExpectNear(CameraAt(), {0, 0});
   EXPECT_FLOAT_EQ(cam->orthographicSize, 5);
+}
+
+// The poses are written after the cinematics: a controller that a cinematic's callback switches
+// off in that pass writes none.
+TEST_F(CameraPackage, Cinematic_CallbackThatSwitchesTheControllerOff_StopsItsPoseAtOnce) {
+  follow->AddCameraTarget(MakeTarget("player", {0, 0}));
+  Transform* gate = MakeTarget("gate", {8, 4});
+  auto* cinematic = cam->gameObject()->AddComponent<engine::Cinematics>();
+  cinematic->targets.push_back({gate, 0.5f, 1, 1, engine::CameraEase::Linear});
+  cinematic->onCinematicTargetReached.AddListener([&](int) { follow->SetEnabled(false); });
+  Step();
+  cinematic->Play();
+  Step(1, 0.25f);
+  ExpectNear(CameraAt(), {4, 2});
+  Step(1, 0.25f);  // reaches the gate; the callback switches the controller off
+  ExpectNear(CameraAt(), {4, 2});
 }
 
 TEST_F(CameraPackage, Cinematic_HoldUntilToldThenReturnToAMovingFollow) {

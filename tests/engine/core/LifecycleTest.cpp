@@ -238,6 +238,60 @@ TEST_F(Lifecycle, UpdateOrder_ExecutionOrderThenCreationOrder) {
   EXPECT_THAT(Log(), ElementsAre("Update early", "Update r1", "Update r2"));
 }
 
+// A few dead leave the lists one by one, many by one sweep: either way the survivors keep their
+// update order and every list forgets exactly the dead, also when the first destroyed is not the
+// oldest and a parent goes with its child.
+TEST_F(Lifecycle, DestroyingFewOrMany_SurvivorsUpdateInOrder) {
+  constexpr int COUNT = 30;
+  const std::vector<std::vector<int>> cases = {
+      {14}, {29, 0, 13}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22, 23}};
+  for (const std::vector<int>& doomed : cases) {
+    world.reset();
+    world = std::make_unique<engine::World>();
+    std::vector<Recorder*> made;
+    for (int i = 0; i < COUNT; ++i) {
+      const std::string label = "r" + std::to_string(i);
+      world->BeginBatch();
+      GameObject* go = GameObject::Create(label);
+      Recorder* r = i % 3 == 0 ? go->AddComponent<lifecycle::EarlyRecorder>() : go->AddComponent<Recorder>();
+      r->label = label;
+      world->EndBatch();
+      made.push_back(r);
+    }
+    // r13's object holds r12's: destroying r13 takes r12 along.
+    made[12]->transform()->SetParent(made[13]->transform(), false);
+    ASSERT_EQ(world->TrackedComponents<Recorder>().size(), static_cast<size_t>(COUNT));
+    Step();
+    std::vector<bool> gone(COUNT, false);
+    for (int i : doomed) {
+      engine::Destroy(made[static_cast<size_t>(i)]->gameObject());
+      gone[static_cast<size_t>(i)] = true;
+    }
+    if (gone[13]) gone[12] = true;
+    Step();
+    Log().clear();
+    Step();
+
+    std::vector<std::string> expected;
+    std::vector<Recorder*> survivors;
+    for (int early = 1; early >= 0; --early) {
+      for (int i = 0; i < COUNT; ++i) {
+        if (!gone[static_cast<size_t>(i)] && (i % 3 == 0) == (early == 1)) {
+          expected.push_back("Update r" + std::to_string(i));
+        }
+      }
+    }
+    for (int i = 0; i < COUNT; ++i) {
+      if (!gone[static_cast<size_t>(i)]) survivors.push_back(made[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(Log(), expected) << "destroyed " << doomed.size();
+    const auto& tracked = world->TrackedComponents<Recorder>();
+    EXPECT_EQ(std::vector<engine::Component*>(tracked.begin(), tracked.end()),
+              std::vector<engine::Component*>(survivors.begin(), survivors.end()));
+    EXPECT_EQ(world->objects().size(), survivors.size());
+  }
+}
+
 TEST_F(Lifecycle, RefsAndActions_SkipDestroyedOwners) {
   Recorder* a = MakeRecorder("a");
   Recorder* b = MakeRecorder("b");
@@ -368,6 +422,28 @@ TEST_F(Lifecycle, Instantiate_TemplateAwakesAtOnceWithInternalReferences) {
   EXPECT_EQ(cloneRoot->peer.get(), cloneInner);
   EXPECT_NE(cloneRoot, root);
   EXPECT_EQ(cloneRoot->label, "pair");
+}
+
+// The frame skips the calls until the earliest is due: a call scheduled later for an earlier time,
+// and one scheduled again after a cancel, still run on time.
+TEST_F(Lifecycle, Invoke_EarlierCallScheduledLater_RunsOnTime) {
+  Recorder* late = MakeRecorder("late");
+  Recorder* soon = MakeRecorder("soon");
+  late->Invoke("Ping", 1.0f);
+  Step(5, 0.02f);  // 0.1 s
+  soon->Invoke("Ping", 0.1f);
+  soon->InvokeRepeating("Ping", 0.3f, 0.3f);
+  soon->CancelInvoke("Ping");
+  soon->Invoke("Ping", 0.1f);
+  Step(4, 0.02f);  // 0.18 s
+  EXPECT_EQ(soon->pings, 0);
+  Step(2, 0.02f);  // 0.22 s
+  EXPECT_EQ(soon->pings, 1);
+  EXPECT_EQ(late->pings, 0);
+  Step(40, 0.02f);  // 1.02 s
+  EXPECT_EQ(soon->pings, 1) << "the cancelled repeat stays cancelled";
+  EXPECT_EQ(late->pings, 1);
+  EXPECT_FALSE(late->IsInvoking("Ping"));
 }
 
 TEST_F(Lifecycle, Invoke_ScaledTime_RunsWhileInactive_StopsWithObject) {
