@@ -172,11 +172,13 @@ size_t UISystem::OpenBatch(int order) {
 
 bool UISystem::TreeCurrent() {
   const World& world = World::Current();
-  if (!_treeValid || _treeEnableVersion != world.enableVersion()) return false;
-  if (_treeHierarchyVersion != world.hierarchyVersion()) {
-    // Most hierarchy changes happen outside the UI (objects spawned or destroyed in the level).
+  if (!_treeValid) return false;
+  if (_treeHierarchyVersion != world.hierarchyVersion() || _treeEnableVersion != world.enableVersion()) {
+    // Most hierarchy and enabling changes happen outside the UI (objects spawned, destroyed,
+    // switched on or off in the level).
     if (!TreeMatches()) return false;
     _treeHierarchyVersion = world.hierarchyVersion();
+    _treeEnableVersion = world.enableVersion();
   }
   // With every remembered canvas alive (checked above on any hierarchy change).
   return std::all_of(_sortings.begin(), _sortings.end(), [](const CanvasSorting& s) {
@@ -186,11 +188,26 @@ bool UISystem::TreeCurrent() {
 
 namespace {
 
-void ComponentPrint(const GameObject& go, uint32_t& count, uint64_t& ids) {
-  count = static_cast<uint32_t>(go.components().size());
-  ids = 0;
-  for (const auto& c : go.components()) ids += c->GetInstanceID();
-}
+// What an object's components are and which of them are enabled (a bit per place in the list):
+// the tree's walk reads both. An object with more components than bits never matches.
+struct ComponentPrint {
+  static constexpr size_t MASK_BITS = 64;
+  uint32_t count = 0;
+  uint64_t ids = 0;
+  uint64_t enabled = 0;
+
+  explicit ComponentPrint(const GameObject& go) : count(static_cast<uint32_t>(go.components().size())) {
+    uint64_t bit = 1;
+    for (const auto& c : go.components()) {
+      ids += c->GetInstanceID();
+      if (c->enabled()) enabled |= bit;
+      bit <<= 1;
+    }
+  }
+  bool Matches(uint32_t otherCount, uint64_t otherIds, uint64_t otherEnabled) const {
+    return count <= MASK_BITS && count == otherCount && ids == otherIds && enabled == otherEnabled;
+  }
+};
 
 }  // namespace
 
@@ -219,10 +236,8 @@ bool UISystem::SubtreeMatches(const GameObject& go, size_t& index, bool isBatchR
   if (index >= _nodes.size()) return false;
   const Node& n = _nodes[index];
   if (n.go != &go || n.isRoot != isBatchRoot) return false;
-  uint32_t count = 0;
-  uint64_t ids = 0;
-  ComponentPrint(go, count, ids);
-  if (count != n.componentCount || ids != n.componentIds) return false;
+  const ComponentPrint print(go);
+  if (!print.Matches(n.componentCount, n.componentIds, n.enabledComponents)) return false;
   ++index;
   if (n.hidden) return true;
   for (const Transform* child : go.transform()->children()) {
@@ -281,7 +296,10 @@ void UISystem::Visit(GameObject& go, size_t batch, int parent, const Canvas& roo
   Node node;
   node.go = &go;
   node.transform = go.transform();
-  ComponentPrint(go, node.componentCount, node.componentIds);
+  const ComponentPrint print(go);
+  node.componentCount = print.count;
+  node.componentIds = print.ids;
+  node.enabledComponents = print.enabled;
   if (!isBatchRoot) {
     if (auto* nested = go.GetComponent<Canvas>()) {
       if (!nested->enabled()) {

@@ -11,10 +11,11 @@
 // since the last frame's drawing. The drawing order (canvases by sorting order, then hierarchy
 // order; elements depth first) is remembered: after a hierarchy change anywhere in the world the
 // remembered tree is compared with the live one (objects, their components, order, root
-// canvases) and rebuilt only when they differ, or when an enabled flag or a canvas's sorting
-// changes; group alphas and raycast blocking are read afresh on every pass. Hits take the
-// last-drawn raycast target under the point whose canvas groups all block raycasts; see
-// PointerHandler for the event order and Button for keys and virtual buttons.
+// canvases), and so it is after an enabled flag changes anywhere (the tree's components' flags
+// are part of it); it is rebuilt only when they differ, or when a canvas's sorting changes; group alphas and
+// raycast blocking are read afresh on every pass. Hits take the last-drawn raycast target under the point
+// whose canvas groups all block raycasts; see PointerHandler for the event order and Button for keys and
+// virtual buttons.
 
 #include <array>
 #include <map>
@@ -126,9 +127,11 @@ class UISystem final : public System, public CanvasDrawer {
     bool underGroup = false;  // a canvas group sits on this node or above it
     uint32_t layoutsBegin = 0, layoutsEnd = 0;
     // The object's components when the tree was built: their count and the sum of their
-    // instance ids (ids only grow, so any swap of components changes one or the other).
+    // instance ids (ids only grow, so any swap of components changes one or the other), and
+    // which of them were enabled, a bit per place in the list.
     uint32_t componentCount = 0;
     uint64_t componentIds = 0;
+    uint64_t enabledComponents = 0;
     GroupState state;
     SyncMemo sync;
     Rect rect;  // the rectangle as of this pass
@@ -158,8 +161,9 @@ class UISystem final : public System, public CanvasDrawer {
   // Keeps a root's rectangle stretched over the screen; whether the canvas size is unchanged.
   static bool RootParentSame(Node& n, const ScreenInfo& screen);
   bool TreeCurrent();
-  // After a hierarchy change somewhere in the world: whether the remembered tree still lists the
-  // same objects, components and order under the same root canvases.
+  // After a hierarchy or enabling change somewhere in the world: whether the remembered tree
+  // still lists the same objects, components (and their enabled flags) and order under the same
+  // root canvases.
   bool TreeMatches() const;
   bool SubtreeMatches(const GameObject& go, size_t& index, bool isBatchRoot) const;
   void RebuildTree();

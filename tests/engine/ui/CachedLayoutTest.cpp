@@ -322,6 +322,18 @@ TEST_F(CachedLayout, DrawOrder_FollowsChangesInsideTheCanvas_NotOutside) {
   engine::GameObject::Create("unrelated");
   Step();
   EXPECT_EQ(DrawnNames(ui()), "abc");
+  // Enabling outside the canvas keeps the tree; the next change inside is still seen.
+  auto* outsideImage = outside->GetComponent<engine::Image>();
+  outsideImage->SetEnabled(false);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "abc");
+  a->SetEnabled(false);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "bc");
+  outsideImage->SetEnabled(true);
+  a->SetEnabled(true);
+  Step();
+  EXPECT_EQ(DrawnNames(ui()), "abc");
   a->gameObject()->AddComponent<engine::Text>();  // a second graphic on an element
   Step();
   EXPECT_EQ(DrawnNames(ui()), "aabc");
