@@ -241,7 +241,10 @@ bool UISystem::SubtreeMatches(const GameObject& go, size_t& index, bool isBatchR
   ++index;
   if (n.hidden) return true;
   for (const Transform* child : go.transform()->children()) {
-    if (!SubtreeMatches(*child->gameObject(), index, false)) return false;
+    // Skipped here as at the top of the walk, without a call per inactive object.
+    const GameObject& c = *child->gameObject();
+    if (c.doomed() || !c.activeInHierarchy()) continue;
+    if (!SubtreeMatches(c, index, false)) return false;
   }
   return true;
 }
