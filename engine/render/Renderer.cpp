@@ -225,12 +225,16 @@ const std::vector<Renderer::PassEntry>& Renderer::PassDrawables(World& world) {
       list.enableVersion == world.enableVersion() && list.trackedCount == drawables.size()) {
     return list.entries;
   }
-  list.entries.clear();
-  for (size_t i = 0; i < drawables.size(); ++i) {
+  // Written in place over room for every tracked one, then cut to what was kept.
+  const size_t count = drawables.size();
+  list.entries.resize(count);
+  PassEntry* out = list.entries.data();
+  for (size_t i = 0; i < count; ++i) {
     auto* d = static_cast<Drawable*>(drawables[i]);
     if (d->doomed() || !d->gameObject()->activeInHierarchy() || !(d->enabled() || d->isVisible())) continue;
-    list.entries.push_back({d, i});
+    *out++ = {d, i};
   }
+  list.entries.resize(static_cast<size_t>(out - list.entries.data()));
   list.world = &world;
   list.hierarchyVersion = world.hierarchyVersion();
   list.enableVersion = world.enableVersion();

@@ -413,6 +413,31 @@ TEST_F(Visibility, FrameBuiltAfterThePass_DrawsAFarSpriteThatChangedSince) {
   EXPECT_TRUE(renderer->isVisible());
 }
 
+// What the pass found far before a listener ran is looked at again by the frame: here a listener
+// later in the same pass widens the far sprite into view, with no transform written.
+TEST_F(Visibility, FrameBuiltAfterThePass_DrawsAFarSpriteAListenerChangedLaterInThePass) {
+  MoveCamera(0);
+  auto& frameRenderer = world->GetSystem<engine::Renderer>();
+  GameObject* changer = GameObject::Create("Changer");  // made after "Target": visited after it
+  changer->transform()->SetPosition({30, 0, 0});
+  changer->AddComponent<SpriteRenderer>()->sprite = renderer->sprite;
+  auto* change = changer->AddComponent<SceneChanger>();
+  auto wide = std::make_shared<engine::Sprite>();
+  wide->size = {80, 1};
+  change->onVisible = [&] { renderer->sprite = wide; };
+  change->onInvisible = [] {};
+  Step();
+  ASSERT_EQ(frameRenderer.BuildFrame().size(), 0u);
+
+  changer->transform()->SetPosition({1, 0, 0});
+  Step();
+  ASSERT_TRUE(changer->GetComponent<SpriteRenderer>()->isVisible());
+  EXPECT_FALSE(renderer->isVisible());  // found far before the listener ran
+  EXPECT_EQ(frameRenderer.BuildFrame().size(), 2u);
+  Step();
+  EXPECT_TRUE(renderer->isVisible());
+}
+
 // The frame walks only the live, active drawables the pass kept: one switched on, enabled or made
 // after the pass is drawn by the next frame all the same, and one switched off is not.
 TEST_F(Visibility, FrameBuiltAfterThePass_DrawsWhatWasSwitchedOnEnabledOrMadeSince) {
