@@ -104,9 +104,11 @@ class QueryIndex final {
   void Place(uint32_t entry);
   void Unplace(uint32_t entry);
   // Cells hold only fixtures of enabled bodies (static holders are never disabled); the loose
-  // list may hold a disabled body's.
-  template <bool MAY_BE_DISABLED, class S, class F>
-  void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report);
+  // list may hold a disabled body's. VisitLoose walks the first `end` loose entries.
+  template <class S, class F>
+  void Visit(const std::vector<uint32_t>& cell, const b2AABB& wide, S& settle, F& report);
+  template <class S, class F>
+  void VisitLoose(size_t unmarked, size_t end, const b2AABB& wide, S& settle, F& report);
   // Starts a query: a fresh mark, and the box widened by MARGIN.
   b2AABB Begin(const b2AABB& box);
   void NextMark();
@@ -139,17 +141,12 @@ inline int32_t QueryIndex::CellOf(float v) {
   return static_cast<float>(whole) > q ? whole - 1 : whole;
 }
 
-template <bool MAY_BE_DISABLED, class S, class F>
-void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report) {
-  for (uint32_t index : list) {
+template <class S, class F>
+void QueryIndex::Visit(const std::vector<uint32_t>& cell, const b2AABB& wide, S& settle, F& report) {
+  for (uint32_t index : cell) {
     Entry& e = _entries[index];
     if (e.mark == _mark) continue;
     e.mark = _mark;
-    // A disabled body's fixtures keep their entries but have left Box2D's broad-phase (and have
-    // no box).
-    if constexpr (MAY_BE_DISABLED) {
-      if (!e.fixture->GetBody()->IsEnabled()) continue;
-    }
     if (e.posePending) settle(e.fixture);
     if (b2TestOverlap(e.fixture->GetAABB(0), wide)) report(e.fixture);
   }
@@ -193,12 +190,38 @@ void QueryIndex::ForEachCell(const CellRange& range, V&& visit) {
 }
 
 template <class S, class F>
+void QueryIndex::VisitLoose(size_t unmarked, size_t end, const b2AABB& wide, S& settle, F& report) {
+  // No query adds or drops entries, so the list of them stays where it is.
+  Entry* const entries = _entries.data();
+  auto hear = [&](Entry& e) {
+    b2Fixture* fixture = e.fixture;
+    // A disabled body's fixtures keep their entries but have left Box2D's broad-phase (and have
+    // no box).
+    if (!fixture->GetBody()->IsEnabled()) return;
+    if (e.posePending) settle(fixture);
+    if (b2TestOverlap(fixture->GetAABB(0), wide)) report(fixture);
+  };
+  // An entry is listed here once and filed in no cell, so only one that left its cells during
+  // this query (from `unmarked` on) may have been heard already.
+  for (size_t i = 0; i < unmarked; ++i) hear(entries[_loose[i]]);
+  for (size_t i = unmarked; i < end; ++i) {
+    Entry& e = entries[_loose[i]];
+    if (e.mark == _mark) continue;
+    e.mark = _mark;
+    hear(e);
+  }
+}
+
+template <class S, class F>
 void QueryIndex::Query(const b2AABB& box, S&& settle, F&& report) {
   const b2AABB wide = Begin(box);
   const CellRange range{CellOf(wide.lowerBound.x), CellOf(wide.lowerBound.y), CellOf(wide.upperBound.x),
                         CellOf(wide.upperBound.y)};
-  ForEachCell(range, [&](const std::vector<uint32_t>& cell) { Visit<false>(cell, wide, settle, report); });
-  Visit<true>(_loose, wide, settle, report);
+  // Settling a pose may move entries out of their cells onto the end of the loose list; those
+  // moved while the loose list is walked are not heard by this query.
+  const size_t unmarked = _loose.size();
+  ForEachCell(range, [&](const std::vector<uint32_t>& cell) { Visit(cell, wide, settle, report); });
+  VisitLoose(unmarked, _loose.size(), wide, settle, report);
 }
 
 template <class F>
