@@ -123,7 +123,9 @@ template <class F>
 void ForEachCandidate(PhysicsState& state, const b2AABB& box, QueryMask mask, F&& f) {
   BoxCandidates query(mask, CandidateScratch());
   query._state = &state;
-  state.index.Query(box, SettlePose(state), [&query](b2Fixture* fixture) { query.ReportFixture(fixture); });
+  state.index.Query(
+      box, SettlePose(state), [&query](b2Fixture* fixture) { query.ReportFixture(fixture); },
+      static_cast<uint32_t>(mask.bits));
   ForEachFound(state, query, f);
 }
 
@@ -338,7 +340,10 @@ void RayHits(Vector2 origin, Vector2 direction, float distance, QueryMask mask, 
   // its start.
   static std::vector<b2Fixture*> near = Reserved<b2Fixture*>();  // queries never nest
   near.clear();
-  state.index.Query(segment, SettlePose(state), [](b2Fixture* fixture) { near.push_back(fixture); });
+  // A fixture the mask leaves out is neither reported nor traced, so the index may leave it out.
+  state.index.Query(
+      segment, SettlePose(state), [](b2Fixture* fixture) { near.push_back(fixture); },
+      static_cast<uint32_t>(mask.bits));
 
   // Rays that start inside a collider report it at once.
   b2AABB atWide;

@@ -13,6 +13,8 @@ namespace {
 uint64_t g_changeClock = 0;
 }  // namespace
 
+uint64_t QueryIndex::LayerEra() { return GameObject::layerChanges(); }
+
 void QueryIndex::ChangedAll() { _changedAll = ++g_changeClock; }
 
 uint64_t QueryIndex::LastChange(int32_t maskBits) {

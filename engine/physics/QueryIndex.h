@@ -49,9 +49,10 @@ class QueryIndex final {
   const b2AABB* CellBox(uint32_t entry) const;
 
   // Calls report(fixture) once for each fixture of an enabled body near the box, after
-  // settle(fixture) for each one met whose pose is pending.
+  // settle(fixture) for each one met whose pose is pending. A fixture whose object was on a layer
+  // outside `layers` when it joined, and has stayed there, may go unreported (it is still settled).
   template <class S, class F>
-  void Query(const b2AABB& box, S&& settle, F&& report);
+  void Query(const b2AABB& box, S&& settle, F&& report, uint32_t layers = ~0u);
   // The cells near a box (as a query would look at them).
   struct CellRange {
     int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
@@ -104,9 +105,22 @@ class QueryIndex final {
   void Place(uint32_t entry);
   void Unplace(uint32_t entry);
   // Cells hold only fixtures of enabled bodies (static holders are never disabled); the loose
-  // list may hold a disabled body's.
-  template <bool MAY_BE_DISABLED, class S, class F>
-  void Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report);
+  // list may hold a disabled body's. VisitLoose walks the first `end` loose entries.
+  struct Look {
+    b2AABB wide;          // the query's box widened by MARGIN
+    uint32_t layers = 0;  // the layers it asks about
+    uint64_t era = 0;     // the count of layer changes now
+  };
+  // True if the entry's object is known to be on a layer the look leaves out (a fixture with no
+  // object counts for every layer).
+  static bool LeftOut(const Entry& e, const Look& look) {
+    return e.layer >= 0 && (LayerBit(e.layer) & look.layers) == 0 && e.layerEra == look.era;
+  }
+  static uint64_t LayerEra();
+  template <class S, class F>
+  void Visit(const std::vector<uint32_t>& cell, const Look& look, S& settle, F& report);
+  template <class S, class F>
+  void VisitLoose(size_t unmarked, size_t end, const Look& look, S& settle, F& report);
   // Starts a query: a fresh mark, and the box widened by MARGIN.
   b2AABB Begin(const b2AABB& box);
   void NextMark();
@@ -139,19 +153,14 @@ inline int32_t QueryIndex::CellOf(float v) {
   return static_cast<float>(whole) > q ? whole - 1 : whole;
 }
 
-template <bool MAY_BE_DISABLED, class S, class F>
-void QueryIndex::Visit(const std::vector<uint32_t>& list, const b2AABB& wide, S& settle, F& report) {
-  for (uint32_t index : list) {
+template <class S, class F>
+void QueryIndex::Visit(const std::vector<uint32_t>& cell, const Look& look, S& settle, F& report) {
+  for (uint32_t index : cell) {
     Entry& e = _entries[index];
     if (e.mark == _mark) continue;
     e.mark = _mark;
-    // A disabled body's fixtures keep their entries but have left Box2D's broad-phase (and have
-    // no box).
-    if constexpr (MAY_BE_DISABLED) {
-      if (!e.fixture->GetBody()->IsEnabled()) continue;
-    }
     if (e.posePending) settle(e.fixture);
-    if (b2TestOverlap(e.fixture->GetAABB(0), wide)) report(e.fixture);
+    if (!LeftOut(e, look) && b2TestOverlap(e.fixture->GetAABB(0), look.wide)) report(e.fixture);
   }
 }
 
@@ -193,12 +202,40 @@ void QueryIndex::ForEachCell(const CellRange& range, V&& visit) {
 }
 
 template <class S, class F>
-void QueryIndex::Query(const b2AABB& box, S&& settle, F&& report) {
-  const b2AABB wide = Begin(box);
+void QueryIndex::VisitLoose(size_t unmarked, size_t end, const Look& look, S& settle, F& report) {
+  // No query adds or drops entries, so the list of them stays where it is.
+  Entry* const entries = _entries.data();
+  auto hear = [&](Entry& e) {
+    b2Fixture* fixture = e.fixture;
+    // A disabled body's fixtures keep their entries but have left Box2D's broad-phase (and have
+    // no box).
+    if (LeftOut(e, look) && !e.posePending) return;
+    if (!fixture->GetBody()->IsEnabled()) return;
+    if (e.posePending) settle(fixture);
+    if (!LeftOut(e, look) && b2TestOverlap(fixture->GetAABB(0), look.wide)) report(fixture);
+  };
+  // An entry is listed here once and filed in no cell, so only one that left its cells during
+  // this query (from `unmarked` on) may have been heard already.
+  for (size_t i = 0; i < unmarked; ++i) hear(entries[_loose[i]]);
+  for (size_t i = unmarked; i < end; ++i) {
+    Entry& e = entries[_loose[i]];
+    if (e.mark == _mark) continue;
+    e.mark = _mark;
+    hear(e);
+  }
+}
+
+template <class S, class F>
+void QueryIndex::Query(const b2AABB& box, S&& settle, F&& report, uint32_t layers) {
+  const Look look{Begin(box), layers, LayerEra()};
+  const b2AABB& wide = look.wide;
   const CellRange range{CellOf(wide.lowerBound.x), CellOf(wide.lowerBound.y), CellOf(wide.upperBound.x),
                         CellOf(wide.upperBound.y)};
-  ForEachCell(range, [&](const std::vector<uint32_t>& cell) { Visit<false>(cell, wide, settle, report); });
-  Visit<true>(_loose, wide, settle, report);
+  // Settling a pose may move entries out of their cells onto the end of the loose list; those
+  // moved while the loose list is walked are not heard by this query.
+  const size_t unmarked = _loose.size();
+  ForEachCell(range, [&](const std::vector<uint32_t>& cell) { Visit(cell, look, settle, report); });
+  VisitLoose(unmarked, _loose.size(), look, settle, report);
 }
 
 template <class F>

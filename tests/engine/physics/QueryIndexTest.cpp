@@ -1,8 +1,9 @@
 // The query index's cells: which cells a box falls in, for boxes on cell edges, on either side of
-// zero and far outside any level.
+// zero and far outside any level; and which fixtures a query hears.
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "engine/physics/QueryIndex.h"
 #include "tests/support/TestSupport.h"
@@ -58,6 +59,55 @@ TEST(QueryIndexTest, RangeOf_TakesTheFloorCellOfEveryEdgeWhereverItLies) {
     EXPECT_EQ(range.x1, FloorCell(upper + QueryIndex::MARGIN));
     EXPECT_EQ(range.y1, FloorCell(upper + QueryIndex::MARGIN));
   }
+}
+
+b2Fixture* AddBox(b2World& world, b2BodyType type, b2Vec2 at, bool enabled) {
+  b2BodyDef def;
+  def.type = type;
+  def.position = at;
+  def.enabled = enabled;
+  b2PolygonShape box;
+  box.SetAsBox(0.5f, 0.5f);
+  return world.CreateBody(&def)->CreateFixture(&box, 1);
+}
+
+// A query hears each near fixture of an enabled body once: one filed in cells, one tested loose,
+// and one that leaves its cells for the loose list while the query settles its pose (heard in
+// its cell, not again as loose). A disabled body's fixture is not heard.
+TEST(QueryIndexTest, Query_HearsEachNearFixtureOnceEvenOneThatLeavesItsCellsMeanwhile) {
+  b2World world(b2Vec2(0, 0));
+  QueryIndex index;
+  b2Fixture* filed = AddBox(world, b2_staticBody, b2Vec2(-2, 0), true);
+  b2Fixture* leaving = AddBox(world, b2_staticBody, b2Vec2(0, 0), true);
+  b2Fixture* loose = AddBox(world, b2_dynamicBody, b2Vec2(2, 0), true);
+  b2Fixture* disabled = AddBox(world, b2_dynamicBody, b2Vec2(1, 0), false);
+  index.Insert(filed, false);
+  const uint32_t leavingEntry = index.Insert(leaving, false);
+  index.Insert(loose, true);
+  index.Insert(disabled, true);
+  index.SetPosePending(leavingEntry, true);
+
+  std::map<b2Fixture*, int> heard;
+  int settled = 0;
+  auto settle = [&](b2Fixture* fixture) {
+    ++settled;
+    ASSERT_EQ(fixture, leaving);
+    fixture->GetBody()->SetTransform(b2Vec2(1.5f, 0), 0);
+    index.SetPosePending(leavingEntry, false);
+    index.Moved(leavingEntry);
+  };
+  index.Query(b2AABB{b2Vec2(-3, -1), b2Vec2(3, 1)}, settle, [&](b2Fixture* fixture) { ++heard[fixture]; });
+
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(index.CellBox(leavingEntry), nullptr);  // now loose
+  EXPECT_EQ(heard, (std::map<b2Fixture*, int>{{filed, 1}, {leaving, 1}, {loose, 1}}));
+
+  // The next query hears the moved fixture once, as loose, where it now is.
+  heard.clear();
+  index.Query(b2AABB{b2Vec2(1.2f, -1), b2Vec2(1.8f, 1)}, settle,
+              [&](b2Fixture* fixture) { ++heard[fixture]; });
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(heard, (std::map<b2Fixture*, int>{{leaving, 1}, {loose, 1}}));
 }
 
 }  // namespace

@@ -258,5 +258,38 @@ TEST_F(QueryTest, QueriesMaskedByLayer_FindTheRightPieceOfATerrainAndSkipWhatIsM
   EXPECT_EQ(Physics2D::OverlapCircle({42, -0.5f}, 1.5f), pitTrigger);
 }
 
+// Queries pass over what is on a layer the mask leaves out; an object that changes layer after its
+// collider was built is found under its new layer and no longer under its old one, whether its
+// collider is filed in place (static) or on a moving body.
+TEST_F(QueryTest, QueriesMaskedByLayer_FollowAnObjectThatChangesLayer) {
+  auto* wall = AddBox(Make("wall", {3, 0}), {1, 2});
+  auto* crate = Make("crate", {6, 0}, RigidbodyType2D::Kinematic);
+  AddBox(crate, {1, 2});
+  wall->gameObject()->SetLayer(8);
+  crate->SetLayer(8);
+  Steps(1);
+  const int layer8 = 1 << 8;
+  const int layer9 = 1 << 9;
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10, layer8).collider, wall);
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10, layer9));
+  EXPECT_FALSE(Physics2D::OverlapCircle({6, 0}, 0.5f, layer9));
+
+  crate->SetLayer(9);
+  RaycastHit2D ray = Physics2D::Raycast({0, 0}, {1, 0}, 10, layer9);
+  ASSERT_TRUE(ray);
+  EXPECT_EQ(ray.collider, crate->GetComponent<engine::BoxCollider2D>());
+  EXPECT_NEAR(ray.distance, 5.5f, 1e-4f);
+  EXPECT_EQ(Physics2D::OverlapCircle({6, 0}, 0.5f, layer9), ray.collider);
+  EXPECT_EQ(Physics2D::OverlapCircle({6, 0}, 0.5f, layer8), nullptr);
+  EXPECT_EQ(Physics2D::BoxCast({0, 0}, {0.5f, 0.5f}, 0, {1, 0}, 10, layer9).collider, ray.collider);
+
+  wall->gameObject()->SetLayer(9);
+  Steps(1);
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10, layer8));
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10, layer9).collider, wall);
+  EXPECT_EQ(Physics2D::OverlapCircle({3, 0}, 0.25f, layer9), wall);
+  EXPECT_EQ(Physics2D::CircleCast({0, 0}, 0.25f, {1, 0}, 10, layer9).collider, wall);
+}
+
 }  // namespace
 }  // namespace physics_test
