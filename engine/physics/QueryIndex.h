@@ -155,11 +155,18 @@ inline int32_t QueryIndex::CellOf(float v) {
 
 template <class S, class F>
 void QueryIndex::Visit(const std::vector<uint32_t>& cell, const Look& look, S& settle, F& report) {
-  for (uint32_t index : cell) {
-    Entry& e = _entries[index];
+  size_t i = 0;
+  while (i < cell.size()) {
+    Entry& e = _entries[cell[i++]];
     if (e.mark == _mark) continue;
     e.mark = _mark;
-    if (e.posePending) settle(e.fixture);
+    if (e.posePending) {
+      const size_t size = cell.size();
+      settle(e.fixture);
+      // Settling may take entries out of their cells (they turn loose), each replaced in this
+      // cell by its last entry: the walk starts over, and the marks pass over what it heard.
+      if (cell.size() != size) i = 0;
+    }
     if (!LeftOut(e, look) && b2TestOverlap(e.fixture->GetAABB(0), look.wide)) report(e.fixture);
   }
 }

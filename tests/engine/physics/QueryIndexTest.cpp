@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "engine/physics/QueryIndex.h"
 #include "tests/support/TestSupport.h"
@@ -108,6 +109,36 @@ TEST(QueryIndexTest, Query_HearsEachNearFixtureOnceEvenOneThatLeavesItsCellsMean
               [&](b2Fixture* fixture) { ++heard[fixture]; });
   EXPECT_EQ(settled, 1);
   EXPECT_EQ(heard, (std::map<b2Fixture*, int>{{leaving, 1}, {loose, 1}}));
+}
+
+// Settling one pose may take several entries out of the cell being walked (a body's fixtures
+// leave together), each replaced by the cell's last: every entry still in the cell is heard
+// once, and those that left are heard where they now are.
+TEST(QueryIndexTest, Query_HearsTheWholeCellWhenASettledPoseTakesSeveralEntriesOutOfIt) {
+  b2World world(b2Vec2(0, 0));
+  QueryIndex index;
+  std::vector<b2Fixture*> row;
+  std::vector<uint32_t> entries;
+  for (float x : {1.2f, 1.6f, 2.0f, 2.4f, 2.8f}) {  // all in the one cell (0, 0)
+    row.push_back(AddBox(world, b2_staticBody, b2Vec2(x, 2), true));
+    entries.push_back(index.Insert(row.back(), false));
+  }
+  index.SetPosePending(entries[1], true);
+  auto settle = [&](b2Fixture* fixture) {
+    ASSERT_EQ(fixture, row[1]);
+    index.SetPosePending(entries[1], false);
+    for (size_t k : {1u, 2u}) {
+      row[k]->GetBody()->SetTransform(b2Vec2(20, 2), 0);
+      index.Moved(entries[k]);
+    }
+  };
+  std::map<b2Fixture*, int> heard;
+  index.Query(b2AABB{b2Vec2(0.5f, 0.5f), b2Vec2(3.5f, 3.5f)}, settle, [&](b2Fixture* f) { ++heard[f]; });
+  EXPECT_EQ(heard, (std::map<b2Fixture*, int>{{row[0], 1}, {row[3], 1}, {row[4], 1}}));
+
+  heard.clear();
+  index.Query(b2AABB{b2Vec2(19, 1), b2Vec2(21, 3)}, settle, [&](b2Fixture* f) { ++heard[f]; });
+  EXPECT_EQ(heard, (std::map<b2Fixture*, int>{{row[1], 1}, {row[2], 1}}));
 }
 
 }  // namespace
