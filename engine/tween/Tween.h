@@ -150,6 +150,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // The plain frame step's timing: false, with nothing changed, when the loop ends in this frame
   // or its target is gone (TurnPlain, or the full step, takes it then); otherwise the loop time
   // moves on, `progress` is the progress to render and `inside` tells that it lies inside the loop.
+  // The first link's object lives on: the plain step may touch its target.
+  bool TargetAlive() const { return _links[0]->object != nullptr; }
   bool AdvancePlain(PlainTiming& timing, float& progress, bool& inside) {
     if (!timing.Matches(_clock) && !timing.Take(_clock)) [[unlikely]] {
       return false;

@@ -248,7 +248,8 @@ class Tweener final : public TweenApi<Tweener<T>> {
   // of a root (see SetFastStep); false, with nothing done, when the frame needs the full Step.
   // It writes what Render would write.
   [[gnu::always_inline]] bool StepFast(Tween::PlainTiming& timing) requires std::is_same_v<T, float> {
-    if (_transform->parent() != nullptr && _worldAxis) return false;
+    // A gone target is not touched: the full step kills its tween.
+    if (!this->TargetAlive() || (_worldAxis && _transform->parent() != nullptr)) return false;
     float progress = 0;
     bool inside = false;
     if (!this->AdvancePlain(timing, progress, inside)) [[unlikely]] {

@@ -758,6 +758,7 @@ TEST_F(Tweening, PlainLoopingTween_WritesTheBitsOfTheFullStep_WhateverHappensToI
 
   // A destroyed target ends the tween quietly, on either step.
   for (engine::GameObject* go : pairs[7]->objects) engine::Destroy(go);
+  const std::unique_ptr<Pair> gone = std::move(pairs[7]);  // its update callback counts into it
   pairs.erase(pairs.begin() + 7);
   run(2, DT);
   EXPECT_EQ(engine::TweenSystem::Get().activeCount(), 2 * pairs.size() - 8);
