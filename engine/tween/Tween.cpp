@@ -139,7 +139,7 @@ bool Tween::EndLoop() {
 }
 
 bool Tween::TurnPlain(float dt, float& endProgress, float& progress) {
-  if (_links[0]->object == nullptr || (_loops >= 0 && _loopIndex + 1 >= _loops)) return false;
+  if (_loops >= 0 && _loopIndex + 1 >= _loops) return false;
   // As EndLoop, for one turn: the end of this loop is shown, then the time left goes on in the next.
   const float d = _clock.duration;
   const float next = _clock.time + dt;

@@ -147,16 +147,16 @@ class Tween : public std::enable_shared_from_this<Tween> {
     std::array<float, 2> _progress{};
     std::array<bool, 2> _inside{};
   };
-  // The plain frame step's timing: false, with nothing changed, when the loop ends in this frame
-  // or its target is gone (TurnPlain, or the full step, takes it then); otherwise the loop time
-  // moves on, `progress` is the progress to render and `inside` tells that it lies inside the loop.
-  // The first link's object lives on: the plain step may touch its target.
+  // The first link's object lives on: the plain step may touch its target. The plain step asks
+  // this first; AdvancePlain and TurnPlain are for a tween whose target lives.
   bool TargetAlive() const { return _links[0]->object != nullptr; }
+  // The plain frame step's timing: false, with nothing changed, when the loop ends in this frame
+  // (TurnPlain, or the full step, takes it then); otherwise the loop time moves on, `progress` is
+  // the progress to render and `inside` tells that it lies inside the loop.
   bool AdvancePlain(PlainTiming& timing, float& progress, bool& inside) {
     if (!timing.Matches(_clock) && !timing.Take(_clock)) [[unlikely]] {
       return false;
     }
-    if (_links[0]->object == nullptr) return false;
     _clock.time = timing.nextTime();
     // Backwards(), as an index with no branch.
     const auto way = static_cast<size_t>(static_cast<unsigned>(_loopType == LoopType::Yoyo) &
@@ -167,7 +167,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   }
   // The plain frame step in which the loop ends and the next one begins, as EndLoop does it: the
   // loop's end is rendered at `endProgress`, then the next loop at `progress`. False, with nothing
-  // changed, when the tween ends here, turns more than once or its target is gone.
+  // changed, when the tween ends here or turns more than once.
   bool TurnPlain(float dt, float& endProgress, float& progress);
   // After its frame step a kind of tween may say that the next steps can take the plain path
   // (AdvancePlain and a direct write): it plays with no delay left, has one link, no callback to

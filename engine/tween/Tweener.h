@@ -53,12 +53,11 @@ inline void WriteTransform(Transform& t, TransformField field, float value) {
       return;
     }
     case TransformField::LocalPositionX:
-    case TransformField::LocalPositionY: {
-      Vector3 p = t.localPosition();
-      (field == TransformField::LocalPositionX ? p.x : p.y) = value;
-      t.SetLocalPosition(p);
+      t.SetLocalPositionX(value);
       return;
-    }
+    case TransformField::LocalPositionY:
+      t.SetLocalPositionY(value);
+      return;
     case TransformField::Rotation:
       t.SetRotation(value);
       return;
